@@ -111,3 +111,23 @@ INSERT INTO kaldo_ven.item_multicte (id_item_multicte, cte_situacao, integrado, 
 INSERT INTO kaldo_ven.multicte_complementar (id_multicte_complementar, integrado, protocolo_integracao, cte_numero, cte_serie,
             cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_finalizado) VALUES
   (136101, 1, 1360201, 136104, 1, '35261212345678000195570010001361041001361040', date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours', 'A', NULL, 0);
+-- The authority's answers the manifest stand-in gives for three keys: a
+-- duplicate, a rejection and an error (the others are registered).
+INSERT INTO kaldo_fis.mde_resposta_manifesto (chave_acesso, resposta) VALUES
+  ('35261212345678000195550010001361021001361020', 'AUTORIZADA, 573 Duplicidade de evento'),
+  ('35261212345678000195550010001361101001361100', 'REJEITADA|Evento não permitido para o emitente'),
+  ('35261212345678000195570010001361051001361050', 'EXCEPTION: tempo esgotado no servidor');
+-- Two entered notes of this and the previous month whose XML is stored, for
+-- the XML export.
+INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+            data_entrada, codigo_fornecedor, situacao, origem, valor_total, senha, chave_acesso_nfe, importada)
+VALUES (136195, 1360, 136195, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
+        136001, 'A', 'M', 250, 195, '35261212345678000195550010001361951001361950', 1),
+       (136196, 1360, 136196, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 month',
+        date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 month', 136001, 'F', 'M', 250, 196,
+        '35261212345678000195550010001361961001361960', 1);
+INSERT INTO kaldo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, codigo_empresa, arquivo_xml)
+SELECT n.sequencial_nota_entrada, n.chave_acesso_nfe, 1360,
+       replace(x.arquivo_xml, '35261212345678000195550010001361011001361010', n.chave_acesso_nfe)
+  FROM kaldo_mat.nota_entrada n, kaldo_fis.mde_xmlnfe x
+ WHERE n.sequencial_nota_entrada IN (136195, 136196) AND x.id_mde_xmlnfe = 136101;

@@ -39,6 +39,8 @@ QString Chave(int id, bool cte = false) {
 }
 
 const char* const kLimpa = R"(
+DELETE FROM kaldo_fis.mde_resposta_manifesto WHERE chave_acesso LIKE '35261212345678000195%';
+DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada IN (136195, 136196);
 DELETE FROM kaldo_fis.mde_xmlnfe WHERE id_mde_xmlnfe BETWEEN 136100 AND 136299;
 DELETE FROM kaldo_nfe.historico_manifesto WHERE chave_acesso LIKE '35261212345678000195%';
 DELETE FROM kaldo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno BETWEEN 136100 AND 136299;
