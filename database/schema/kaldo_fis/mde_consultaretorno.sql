@@ -21,6 +21,9 @@ CREATE TABLE kaldo_fis.mde_consultaretorno (
   chave_importadamanual varchar(1) DEFAULT 'N',
   webservice_retorno varchar(200),
   data_hora_criacao timestamp(0),
+  -- 1: the user chose not to import this document on the incoming list
+  ignorar_importacao numeric DEFAULT 0,
+  handle numeric,
   CONSTRAINT mde_consultaretorno_pkey PRIMARY KEY (id_mdeconsultaretorno),
   CONSTRAINT mde_consultaretorno_chave UNIQUE (chave)
 );

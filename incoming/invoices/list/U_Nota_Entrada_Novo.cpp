@@ -193,7 +193,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner)
     Q_ConfigKaldo = Consulta(this, "Q_ConfigKaldo", sql::kConfigKaldo);
     qryFluxoEntrada = Consulta(this, "qryFluxoEntrada", sql::kFluxoEntrada);
     SP_DESCRICAO_SITUACAO_TELAS = CriaDescricaoSituacaoTelas(this, QStringLiteral("SP_DESCRICAO_SITUACAO_TELAS"));
-    // The statements of the XML and Multi CT-e tabs come with those tabs.
+    // The statements of the XML and Multi CT-e tabs are set by each tab's unit.
     Q_ImportaXML = Make<TQuery>(this, QStringLiteral("Q_ImportaXML"));
     Q_ImportaXML->SetDatabaseName(QStringLiteral("Data_Base"));
     Q_MultiCTE = Make<TQuery>(this, QStringLiteral("Q_MultiCTE"));
@@ -205,6 +205,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner)
     CriaConexaoEDoc();
 
     CriaJanela();
+    CriaAbaImportacaoXml();
+    CriaAbaMultiCTe();
 
     OnCreate = Method(this, &TF_Nota_Entrada_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_Novo::FormShow);
@@ -417,7 +419,7 @@ void TF_Nota_Entrada_Novo::CriaJanela() {
     DS_ImportaXML->SetDataSet(Q_ImportaXML);
     grd_ImportacaoXml = Make<TcxGrid>(this, tsImportacaoXML, QStringLiteral("grd_ImportacaoXml"));
     grd_ImportacaoXml->SetAlign(alClient);
-    view_ImportacaoXml = grd_ImportacaoXml->CreateView<TcxGridDBTableView>(QStringLiteral("view_ImportacaoXml"));
+    view_ImportacaoXml = grd_ImportacaoXml->CreateView<TcxGridDBBandedTableView>(QStringLiteral("view_ImportacaoXml"));
     view_ImportacaoXml->DataController()->SetDataSource(DS_ImportaXML);
 
     // Multi CT-e tab.
@@ -431,7 +433,7 @@ void TF_Nota_Entrada_Novo::CriaJanela() {
     DS_MultiCTE->SetDataSet(Q_MultiCTE);
     grd_MultiCTE = Make<TcxGrid>(this, tsMultiCte, QStringLiteral("grd_MultiCTE"));
     grd_MultiCTE->SetAlign(alClient);
-    view_MultiCTE = grd_MultiCTE->CreateView<TcxGridDBTableView>(QStringLiteral("view_MultiCTE"));
+    view_MultiCTE = grd_MultiCTE->CreateView<TcxGridDBBandedTableView>(QStringLiteral("view_MultiCTE"));
     view_MultiCTE->DataController()->SetDataSource(DS_MultiCTE);
 }
 
@@ -830,10 +832,6 @@ void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(TObject*) {
 void TF_Nota_Entrada_Novo::btnExportaExcelClick(TObject*) {
     if (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()) return;
     ExportaGridExcel(grd_ImportacaoXml);
-}
-
-void TF_Nota_Entrada_Novo::cxButton2Click(TObject*) {
-    MessageDlg(QStringLiteral("Exportação de XML não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
 }
 
 QString TF_Nota_Entrada_Novo::MensagemNotaCancelada(const QString& situacao) const {

@@ -21,10 +21,16 @@ class TcxDateEdit;
 class TcxGrid;
 class TcxGridColumn;
 class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
+class TcxCustomGridTableView;
+class TGridCanvas;
+using TcxCanvas = TGridCanvas;
+class TcxGridTableDataCellViewInfo;
 class TDataSource;
 class TDBLookupComboBox;
 class TEdit;
 class TLabel;
+class TProgressBar;
 class TPageControl;
 class TRichEdit;
 class TStoredProc;
@@ -138,7 +144,7 @@ public:
     vcl::TSpeedButton* btnIgnorarImportacao = nullptr;
     vcl::TSpeedButton* btnDesfazerIgnorarImportacao = nullptr;
     vcl::TcxGrid* grd_ImportacaoXml = nullptr;
-    vcl::TcxGridDBTableView* view_ImportacaoXml = nullptr;
+    vcl::TcxGridDBBandedTableView* view_ImportacaoXml = nullptr;
     vcl::TDataSource* DS_ImportaXML = nullptr;
     vcl::TSpeedButton* btnExportaExcel = nullptr;
     vcl::TSpeedButton* cxButton2 = nullptr;
@@ -147,7 +153,7 @@ public:
     vcl::TLabel* lblPeriodoEmissaoMultiCTE = nullptr;
     vcl::TcxDateEdit *cxDataInicialMultiCTE = nullptr, *cxDataFinalMultiCTE = nullptr;
     vcl::TcxGrid* grd_MultiCTE = nullptr;
-    vcl::TcxGridDBTableView* view_MultiCTE = nullptr;
+    vcl::TcxGridDBBandedTableView* view_MultiCTE = nullptr;
     vcl::TDataSource* DS_MultiCTE = nullptr;
 
     // ---- the screen's operations
@@ -227,7 +233,59 @@ public:
     bool parametrosEDocDaEmpresa_ = false;   // AbreParametrosEDoc names the company itself
     void CriaConexaoEDoc();
 
+    // ---- XML import and Multi CT-e tabs, recipient manifest and XML export
+    vcl::TUpdateSQL *UpImportaXML = nullptr, *UpMultiCTE = nullptr;   // never applied
+    vcl::TQuery* Q_ConsultaNota = nullptr;
+    vcl::TSpeedButton *b_importa_nota = nullptr, *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr,
+                      *b_InverterSelecao = nullptr, *b_mde = nullptr, *btnForcarDownloadXml = nullptr,
+                      *btnCargaXmlManual = nullptr;
+    vcl::TProgressBar* ProgressBar1 = nullptr;
+    vcl::TLabel *lblPendente = nullptr, *lblManifestado = nullptr, *lblManifestadoConfirmado = nullptr,
+                *lblManifestadoDesconhecimento = nullptr, *lblXmlBaixado = nullptr;
+    vcl::TcxGridColumn *view_ImportacaoXmlCheck = nullptr, *view_ImportacaoXmlMdeDescricao = nullptr;
+    vcl::TSpeedButton *btnPosicinarInconcistencia = nullptr, *btnImportarMultiCTE = nullptr;
+    vcl::TPanel* pnlGerandoNota = nullptr;
+    TXMLDocument* DocXMLCTe = nullptr;   // the CT-e VersaoXml last bound
+    void b_importa_notaClick(vcl::TObject* Sender);
+    void view_ImportacaoXmlCheckPropertiesEditValueChanged(vcl::TObject* Sender);
+    void b_SelecionarTodosClick(vcl::TObject* Sender);
+    void b_DesmarcarTodosClick(vcl::TObject* Sender);
+    void b_InverterSelecaoClick(vcl::TObject* Sender);
+    void view_ImportacaoXmlCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TcxCanvas* ACanvas,
+                                          vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // The ellipsis button for a manifested row, else its plain text (nullptr).
+    vcl::TcxCustomEditProperties* view_ImportacaoXmlMdeDescricaoGetProperties(int recordIndex);
+    QString view_ImportacaoXmlMdeDescricaoGetCellHint() const;
+    void btnIgnorarImportacaoClick(vcl::TObject* Sender);
+    void btnDesfazerIgnorarImportacaoClick(vcl::TObject* Sender);
+    void cbExibiDocumentosImportacaoXmllgnoradaClick(vcl::TObject* Sender);
+    void Q_ImportaXMLBeforeOpen(vcl::TDataSet* DataSet);
+    // One received document into the mapping screen; false when refused
+    // (the reason is in the log and the run ends).
+    bool ImportaXmlChaveAcesso(double empresa, const QString& chave, const QString& especie);
+    // The layout version of an XML text; `versao` is only overwritten.
+    void VersaoXml(const QString& xml, const QString& especie, QString& versao);
+    // The CT-e version check and the mapping screen loaded with the text;
+    // false when refused (its text in the log).
+    bool PreparaImportacaoCTe(const QString& xml, const QString& especie);
+    void btnImportarMultiCTEClick(vcl::TObject* Sender);
+    void btnPosicinarInconcistenciaClick(vcl::TObject* Sender);
+    void view_MultiCTEDblClick(vcl::TObject* Sender);
+    // The focused Multi CT-e row's table by its TIPO.
+    void GravaLogErroMultiCTE(double FProtocoloIntegracao, const QString& FMessage);
+    void b_mdeClick(vcl::TObject* Sender);
+    // Sends the event of the manifest dialog's keys, one committed call each.
+    void EnviaManifestacao(const QString& especie);
+    // The manifest history of the notes tab's note or the XML tab's row.
+    void cxEditRepository1ButtonItem1PropertiesButtonClick(vcl::TObject* Sender);
+
 private:
+    void CriaAbaImportacaoXml();
+    void CriaAbaMultiCTe();
+    void MarcaIgnorarImportacao(int valor);
+    void MarcaTodos(int modo);   // 1 all, 0 none, -1 invert
+    std::unique_ptr<TXMLDocument> docXmlCte_;
+
     void CriaJanela();
     void SelecionaEmpresa(double codigo);
     [[noreturn]] void RecusaTodas();
