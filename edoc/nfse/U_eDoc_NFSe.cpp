@@ -300,7 +300,7 @@ void TF_eDoc::gerarNFSe(TNFe& rNFe) {
         TField* uso = Q_UsuarioPreferencias->FieldByName(QStringLiteral("utiliza_impressao_edoc"));
         if (uso->IsNull() || uso->AsInteger() == 0) return;
         if (uso->AsInteger() == 1 && ComboBoxImpressoras->ItemIndex() == 0 && ComboBoxImpressoras->Items()->Count() > 0 &&
-            ComboBoxImpressoras->Items()->Strings(0) == QLatin1String("Impressora Padrão eDoc"))
+            ComboBoxImpressoras->Items()->Strings(0) == QStringLiteral("Impressora Padrão eDoc"))
             return;
         l << LinhaTx2(QStringLiteral("IMPRESSORA"), Q_UsuarioPreferencias->FieldByName(QStringLiteral("IMPRESSORA"))->AsString());
     };

@@ -55,6 +55,22 @@ TEST_F(NFSeTest, GoldenStandardRpsWithPrinterAndEmailLines) {
     EXPECT_FALSE(h.join(QLatin1Char('\n')).contains(QLatin1String("IMPRESSORA=")));
 }
 
+// With the centre's printing on (1) and its first entry, the default eDoc
+// printer, chosen, the server prints on its own default: no printer line.
+TEST_F(NFSeTest, TheDefaultEDocPrinterChosenSendsNoPrinterLine) {
+    Servico(701, 2, 2);
+    Exec("UPDATE kaldo_nfe.parametros SET impressoras_edoc = 'Impressora Padrão eDoc;Faturamento'");
+    Exec("INSERT INTO kaldo.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade) "
+         "VALUES (1, 1, 'Faturamento', 77)");
+    AbreNFSe({701});
+    Form()->carregarPreferenciasImpressao();
+    ASSERT_GT(Form()->ComboBoxImpressoras->Items()->Count(), 1);
+    Form()->ComboBoxImpressoras->SetItemIndex(1);
+    EXPECT_TRUE(Rps(701).contains(QStringLiteral("IMPRESSORA=Faturamento")));
+    Form()->ComboBoxImpressoras->SetItemIndex(0);
+    EXPECT_FALSE(Rps(701).join(QLatin1Char('\n')).contains(QLatin1String("IMPRESSORA=")));
+}
+
 TEST_F(NFSeTest, GoldenTormaliRpsWithTitlesAndServices) {
     Tormali();
     Servico(711, 2, 2);

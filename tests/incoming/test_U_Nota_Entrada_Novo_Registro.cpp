@@ -117,6 +117,9 @@ TEST_F(Recusas, EveryStepRefusesWithItsTextAndDialogAndLeavesTheRowInEdit) {
         {"2 SEFAZ", 136011, [](Registro& r) { r.d->ErroChaveAcessoSefaz = Q(" CANCELADA "); }, Dialogo::Erro,
          "Não é permitido gravar essa Nota com a Chave de acesso 35240112345678000195550010000001231000000011 pois ela se "
          "encontra com a situação  CANCELADA , na SEFAZ! Por favor,verifique! ", nullptr},
+        {"2 SEFAZ não localizada", 136011, [](Registro& r) { r.d->ErroChaveAcessoSefaz = Q("NÃO LOCALIZADA"); }, Dialogo::Erro,
+         "Não é permitido gravar essa Nota com a Chave de acesso 35240112345678000195550010000001231000000011 pois ela se "
+         "encontra com a situação NÃO LOCALIZADA, na SEFAZ! Por favor,verifique! ", nullptr},
         {"3 série", 136011, [](Registro& r) { r.d->vNFE_Produtor_Rural = 1; r.C("SERIE")->SetAsString(Q("919")); }, Dialogo::Erro,
          "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos "
          "Parametros Comerciais, aba Faturamento!", nullptr},

@@ -121,7 +121,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet*) {
                             "utilizar o cadastro de Manutenção Nota Entrada! "));
     // 2
     const QString erroSefaz = d ? d->ErroChaveAcessoSefaz.trimmed() : QString();
-    if ((erroSefaz == QLatin1String("CANCELADA") || erroSefaz == QLatin1String("NÃO LOCALIZADA")) &&
+    if ((erroSefaz == QLatin1String("CANCELADA") || erroSefaz == QStringLiteral("NÃO LOCALIZADA")) &&
         !texto("CHAVE_ACESSO_NFE").trimmed().isEmpty())
         Para(QStringLiteral("Não é permitido gravar essa Nota com a Chave de acesso ") + texto("CHAVE_ACESSO_NFE") +
              QStringLiteral(" pois ela se encontra com a situação ") + d->ErroChaveAcessoSefaz +
