@@ -43,6 +43,11 @@ const char* const kSqlParametrosEDoc = R"(SELECT P.XML_USUARIO, P.XML_HOST, P.XM
   JOIN KALDO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
  WHERE P.CODIGO_EMPRESA = :codigo_empresa)";
 
+// Only a shown field takes the focus (a dialog driven by code is not shown).
+void Foca(TWinControl* c) {
+    if (c && c->Showing() && c->CanFocus()) c->SetFocus();
+}
+
 bool SemExtensao(const QString& arquivo) { return QFileInfo(arquivo.trimmed()).suffix().isEmpty(); }
 
 // Text up to and including the first delimiter removed (nothing when there is none).
@@ -178,8 +183,8 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form5(owner)
     edtChaveAcesso = Make<TEdit>(this, pnlDados, QStringLiteral("edtChaveAcesso"), {8, 113, 460, 21});
     edtChaveAcesso->SetMaxLength(44);
     lblCaminhoBackup = rotulo("lblCaminhoBackup", "Mover para", {8, 140, 200, 13});
+    // A folder path is not held to a key's 44 characters.
     edtCaminhoBackup = Make<TEdit>(this, pnlDados, QStringLiteral("edtCaminhoBackup"), {8, 155, 460, 21});
-    edtCaminhoBackup->SetMaxLength(44);
     btnCaminhoBackup = botao("btnCaminhoBackup", {472, 155, 23, 21});
     for (TControl* c : std::initializer_list<TControl*>{lblChaveAcesso, edtChaveAcesso, lblCaminhoBackup, edtCaminhoBackup})
         c->SetVisible(false);
@@ -294,7 +299,7 @@ void TF_Dados_XML_Novo::FormCreate(TObject* Sender) {
 
 void TF_Dados_XML_Novo::FormShow(TObject* Sender) {
     TF_Single_Form5::FormShow(Sender);
-    if (edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
+    Foca(edt_ChaveAcesso);
     vAtivaModoDesenvolvedor = false;
     SetCaption(QStringLiteral("Dados XML"));
 }
@@ -303,6 +308,8 @@ void TF_Dados_XML_Novo::AlternaModoDesenvolvedor() {
 #ifdef KALDO_MODO_DESENVOLVEDOR
     vAtivaModoDesenvolvedor = !vAtivaModoDesenvolvedor;
     SetCaption(vAtivaModoDesenvolvedor ? QStringLiteral("Dados XML - Modo Desenvolvedor Ativado") : QStringLiteral("Dados XML"));
+    // The main field then names a local file.
+    edt_ChaveAcesso->SetMaxLength(vAtivaModoDesenvolvedor || CTe() ? 0 : 44);
 #endif
 }
 
@@ -314,6 +321,8 @@ void TF_Dados_XML_Novo::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
 }
 
 void TF_Dados_XML_Novo::rdgTipoDocumentoClick(TObject*) {
+    // A key is typed, a file or folder path may be longer.
+    edt_ChaveAcesso->SetMaxLength(CTe() ? 0 : 44);
     const std::initializer_list<TControl*> pasta = {lblChaveAcesso,   edtChaveAcesso,   lblCaminhoBackup,
                                                     edtCaminhoBackup, btnCaminhoBackup, btnImportacaoPasta};
     if (!CTe()) {
@@ -509,7 +518,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
     }
     auto recusa = [&](const QString& texto, TEdit* foco) {
         MessageDlg(texto, mtWarning, TMsgDlgButtons() << mbOK);
-        if (foco && foco->CanFocus()) foco->SetFocus();
+        Foca(foco);
         Abort();
     };
     if (Pasta()) {
@@ -546,7 +555,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
         edt_ChaveAcesso->SetText(arquivo);
         if (!QFileInfo::exists(arquivo)) {
             MessageDlg(QStringLiteral("Arquivo Inexistente !"), mtError, TMsgDlgButtons() << mbOK);
-            if (edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
+            Foca(edt_ChaveAcesso);
             Abort();
         }
         // 8.4
@@ -636,7 +645,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*) {
     }
     // 8.11
     MostraTela();
-    if (edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
+    Foca(edt_ChaveAcesso);
 }
 
 void TF_Dados_XML_Novo::moverXML() {
