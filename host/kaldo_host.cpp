@@ -102,6 +102,7 @@ void usage(FILE* to) {
         "                       banco (the bank registry),\n"
         "                       importacao-xml-v3:FILE (the XML mapping screen on the NF-e 4.00 or\n"
         "                       CT-e 3.00 in FILE, for the --company company),\n"
+        "                       dados-xml (the XML source dialog, for the --company company),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
         "Each job printed to a printer or file is reported on the output:\n"

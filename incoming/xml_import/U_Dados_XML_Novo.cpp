@@ -50,12 +50,6 @@ void Foca(TWinControl* c) {
 
 bool SemExtensao(const QString& arquivo) { return QFileInfo(arquivo.trimmed()).suffix().isEmpty(); }
 
-// Text up to and including the first delimiter removed (nothing when there is none).
-QString TiraAteDelimitador(const QString& texto, const QString& delimitador) {
-    const int i = texto.indexOf(delimitador);
-    return i < 0 ? texto : texto.mid(i + delimitador.size());
-}
-
 QString LeArquivo(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) throw EInOutError(QStringLiteral("Não foi possível ler o arquivo ") + caminho);
@@ -105,26 +99,6 @@ T* CriaMapeamento(TComponent* owner, const QString& texto, const QString& especi
 
 } // namespace
 
-TTelaXML TelaDaVersaoXML(bool nfe, const QString& versao) {
-    if (nfe) {
-        if (versao == QLatin1String("2.00") || versao == QLatin1String("2.0")) return TTelaXML::PrimeiraVersao;
-        if (versao == QLatin1String("3.10")) return TTelaXML::V2;
-        if (versao == QLatin1String("4.00")) return TTelaXML::V3;
-        return TTelaXML::Recusada;
-    }
-    if (versao == QLatin1String("1.04")) return TTelaXML::PrimeiraVersao;
-    if (versao == QLatin1String("3.00") || versao == QLatin1String("4.00")) return TTelaXML::V3;
-    return TTelaXML::V2;
-}
-
-QString VersaoNFeTexto(const QString& texto) {
-    if (texto.contains(QLatin1String("versao=\"2.00\""))) return QStringLiteral("2.00");
-    QString r;
-    if (texto.contains(QLatin1String("versao=\"3.10\""))) r = QStringLiteral("3.10");
-    if (texto.contains(QLatin1String("versao=\"4.00\""))) r = QStringLiteral("4.00");
-    return r;
-}
-
 TCriaTelaPrimeiraVersao& CriaTelaPrimeiraVersaoXML() {
     static TCriaTelaPrimeiraVersao f;
     return f;
@@ -134,7 +108,7 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form5(owner)
     SetName(QStringLiteral("F_Dados_XML_Novo"));
     SetCaption(QStringLiteral("Dados XML"));
     SetClientWidth(520);
-    SetClientHeight(300);
+    SetClientHeight(230);
     SetPosition(poScreenCenter);
     SetKeyPreview(true);
     XMLDocument1 = xml_.get();
@@ -188,11 +162,6 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form5(owner)
     btnCaminhoBackup = botao("btnCaminhoBackup", {472, 155, 23, 21});
     for (TControl* c : std::initializer_list<TControl*>{lblChaveAcesso, edtChaveAcesso, lblCaminhoBackup, edtCaminhoBackup})
         c->SetVisible(false);
-    lblOrientacao = rotulo("lblOrientacao",
-                           "NFe: informe a chave de acesso (44 dígitos). CTe: escolha o arquivo XML, ou a pasta, a chave "
-                           "a localizar e a pasta para onde o arquivo é movido.",
-                           {8, 186, 490, 40});
-    lblOrientacao->SetWordWrap(true);
 
     OpenDialog1 = Make<TOpenDialog>(this, QStringLiteral("OpenDialog1"));
     OpenDialog1->SetFilter(QStringLiteral("xml|*.xml"));
@@ -275,6 +244,8 @@ void TF_Dados_XML_Novo::ImportaXML(TObject*, const Variant& CodigoEmpresa) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 throw Exception(QStringLiteral("Atenção! Credenciais do servidor de XML com caracteres inválidos!"));
     IdHTTP1->CustomHeaders.clear();
+    // The authorities the installation trusts for the document server; empty: the system's store.
+    IdHTTP1->CAFile = ReadSetting(QStringLiteral("Software\\Kaldo\\eDoc"), QStringLiteral("ArquivoCA"));
     IdHTTP1->CustomHeaders = QStringList{QStringLiteral("encode: true"), QStringLiteral("cnpj: ") + cnpj_,
                                          QStringLiteral("grupo: ") + grupo_};
     IdHTTP1->Request.BasicAuthentication = true;
@@ -434,17 +405,13 @@ QString TF_Dados_XML_Novo::BaixaNFe(const QString& chave) {
     q.addQueryItem(QStringLiteral("grupo"), grupo_);
     q.addQueryItem(QStringLiteral("cnpj"), cnpj_);
     url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
-    QString texto = IdHTTP1->Get(url.toString(QUrl::FullyEncoded));
-    texto.remove(QLatin1Char('|'));
-    if (texto.toUpper().contains(QLatin1String("EXCEPTION"))) {
-        if (texto.toUpper().contains(QLatin1String("ESPDMANNFEHANDLENOTFOUNDEXCEPTION"))) {
-            MessageBox(TextoNotaNaoEncontrada(), QStringLiteral(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
-            throw Exception(TextoNotaNaoEncontrada());
-        }
-        // The delimiter was stripped with every "|" when it is one.
-        throw Exception(TiraAteDelimitador(TiraAteDelimitador(texto, delimitador), delimitador));
+    const TRespostaXmlNFe r = LeRespostaXmlNFe(IdHTTP1->Get(url.toString(QUrl::FullyEncoded)), delimitador);
+    if (r.NaoEncontrada) {
+        MessageBox(TextoNotaNaoEncontrada(), QStringLiteral(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
+        throw Exception(TextoNotaNaoEncontrada());
     }
-    return texto;
+    if (r.Erro) throw Exception(r.MensagemErro);
+    return r.Texto;
 }
 
 QString TF_Dados_XML_Novo::retornaVersao(const QStringList& sfile, const QString& retorno) {

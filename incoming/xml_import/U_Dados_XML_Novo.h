@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/base/C_Form5.h"
+#include "incoming/xml_import/U_Dados_XML_Leitura.h"
 #include "incoming/xml_import/XMLDocument.h"
 
 #include <QStringList>
@@ -26,16 +27,6 @@ class TSpeedButton;
 } // namespace vcl
 
 namespace kaldo {
-
-// Which mapping screen a document of a layout version opens.
-enum class TTelaXML { PrimeiraVersao, V2, V3, Recusada };
-// NF-e: "2.00"/"2.0" the first version, "3.10" V2, "4.00" V3, any other
-// refused. CT-e: "1.04" the first version, "3.00"/"4.00" V3, any other V2.
-TTelaXML TelaDaVersaoXML(bool nfe, const QString& versao);
-
-// The NF-e version as the dialog reads it from the text: "2.00" when it holds
-// versao="2.00" anywhere; else "4.00" over "3.10"; empty with none.
-QString VersaoNFeTexto(const QString& texto);
 
 // What the dialog needs of a mapping screen it created.
 struct TTelaMapeamento {
@@ -63,7 +54,7 @@ public:
     vcl::TMenuItem* Importar1 = nullptr;
     vcl::TPanel* pnlDados = nullptr;
     vcl::TRadioGroup *RGPTIPO = nullptr, *RGTipoImportacao = nullptr;
-    vcl::TLabel *lblComando = nullptr, *lblChaveAcesso = nullptr, *lblCaminhoBackup = nullptr, *lblOrientacao = nullptr;
+    vcl::TLabel *lblComando = nullptr, *lblChaveAcesso = nullptr, *lblCaminhoBackup = nullptr;
     vcl::TEdit *edt_ChaveAcesso = nullptr, *edtChaveAcesso = nullptr, *edtCaminhoBackup = nullptr;
     vcl::TSpeedButton *b_arquivo = nullptr, *btnImportacaoPasta = nullptr, *btnCaminhoBackup = nullptr;
     vcl::TOpenDialog* OpenDialog1 = nullptr;
