@@ -152,6 +152,25 @@ TEST_F(DadosXML, AnNFe310KeyIsFetchedWithTheCredentialsAndOpensTheVersion2Screen
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(DadosXML, AnNFe400OpensTheVersion3Screen) {
+    empresa.xmlNFe[kChave] = Fixture("nfe_310.xml").replace(Q("versao=\"3.10\""), Q("versao=\"4.00\""));
+    servidor.AddEmpresa(empresa);
+    Abre();
+    form->edt_ChaveAcesso->SetText(kChave);
+    ui.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t) {
+        EXPECT_EQ(t.Owner(), form);
+        EXPECT_EQ(t.CodigoEmpresa, 175);
+        EXPECT_EQ(t.UfEmpresa, Q("MT"));
+        EXPECT_EQ(t.nEspecie, Q("NFE"));
+        EXPECT_EQ(t.nChaveAcesso, kChave);
+        EXPECT_EQ(t.codigo_fornecedor, 17501);
+        t.Close();
+    });
+    EXPECT_EQ(Importa(), QString());
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr);
+    EXPECT_TRUE(ui.Done());
+}
+
 TEST_F(DadosXML, TheServersErrorAnswers) {
     struct Caso {
         const char* nome;
