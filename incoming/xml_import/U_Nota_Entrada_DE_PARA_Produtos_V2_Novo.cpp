@@ -796,7 +796,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoA
 
 // ---- filled by the line mapping, the titles and the orders
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::defineRegraCFOP() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaOrdensCompraXml() {}

@@ -525,6 +525,57 @@ TEST_F(TelaV2, ShowingLoadsAndTheRuleViewerOpensOnTheRowsRules) {
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(TelaV2, TheFirstCategoryBuildsOneRowPerItemWithTheDocumentsValuesAndTheSuppliersMemory) {
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
+          "values (173101, 17301, 'FT-01')"));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set informar_qtde_aux_mov_estoque = 1 "
+          "where sequencial_categoria_entrada = 17312"));
+    // Freight on the first item, and its PIS situation other than its COFINS one.
+    QString texto = Fixture("nfe_310.xml");
+    texto.replace(Q("<vDesc>10.00</vDesc>"), Q("<vFrete>7.00</vFrete><vDesc>10.00</vDesc>"));
+    texto.replace(Q("<PISAliq><CST>01</CST>"), Q("<PISAliq><CST>02</CST>"));
+    Carrega(texto, Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    // A category that reads as 0 builds nothing.
+    form->edt_CategoriaEntrada->SetText(Q("0"));
+    form->buscaDeParaCategoria();
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->calcula_qtd, 1);
+    QStringList linhas;
+    TDataSet* l = form->RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next())
+        linhas << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 [%8] %9 %10")
+                      .arg(l->FieldByName(Q("id_item"))->AsInteger())
+                      .arg(l->FieldByName(Q("ProdutoDe"))->AsString(), l->FieldByName(Q("UnidadeMedida"))->AsString())
+                      .arg(l->FieldByName(Q("ProdutoQtde"))->AsFloat())
+                      .arg(QString::number(l->FieldByName(Q("ProdutoValor"))->AsFloat(), 'f', 2),
+                           QString::number(l->FieldByName(Q("ProdutoValorLiquido"))->AsFloat(), 'f', 2),
+                           l->FieldByName(Q("CfopDe"))->AsString(), l->FieldByName(Q("ProdutoPara"))->AsString(),
+                           l->FieldByName(Q("CofinsDe"))->AsString(),
+                           QString::number(l->FieldByName(Q("ValorFrete"))->AsFloat(), 'f', 2));
+    EXPECT_EQ(linhas, (QStringList{Q("1 FT-01 SC 40 100.00 92.50 6102 [173101] 02 7.00"),
+                                   Q("2 FT-02 FD 10 200.00 200.00 6102 [] 07 0.00"),
+                                   Q("3 FT-03 UN 50 100.00 100.00 6102 [] 06 0.00")}));
+    // The last item's memory: none, so no classification; its COFINS read before its PIS.
+    EXPECT_EQ(form->IdClassificacaoFiscal, 0);
+    EXPECT_EQ(form->CstCOFINS, Q("06"));
+    EXPECT_EQ(form->CstPIS, Q("06"));
+    ASSERT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 1);
+    form->RxMemoryOrdemCompra->First();
+    EXPECT_EQ(form->RxMemoryOrdemCompra->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->AsString(), Q("2023/118"));
+    // Another category afterwards keeps the rows.
+    form->edt_CategoriaEntrada->SetText(Q("17315"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->RxMemoryData->RecordCount(), 3);
+    EXPECT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 1);
+    Run(Q("delete from kaldo_mat.material_fornecedor where codigo_material = 173101"));
+    Run(Q("delete from kaldo_mat.material where codigo_material = 173101"));
+}
+
 TEST_F(TelaV2, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-nfe xml-v2-cte)";
