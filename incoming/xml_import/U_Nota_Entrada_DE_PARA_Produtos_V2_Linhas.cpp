@@ -4,6 +4,9 @@
 
 #include "core/Rotinas.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Leitura.h"
+#include "incoming/xml_import/U_RegraImpostoEntrada.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Buttons.h"
 #include "platform/db/db.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
@@ -28,9 +31,88 @@ const char* const kSqlMaterialFornecedor = R"(SELECT MF.CODIGO_MATERIAL, M.NOME 
    AND MF.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM KALDO_MAT.FORNECEDOR F WHERE F.CGC = :CGC)
  ORDER BY MF.CODIGO_MATERIAL)";
 
+const char* const kSqlNatOperacao = R"(SELECT D.CODIGO_NATUREZA_OPERACAO_PARA
+  FROM KALDO_MAT.DEPARA_NATUREZA_OPERACAO D
+ WHERE D.CODIGO_NATUREZA_OPERACAO_DE = :CODIGO_NATUREZA_OPERACAO_DE
+   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
+
+// A rule element through its text: a null column empties the field.
+void PorTexto(TField* f, const TRetornaRegra& regra, int i) {
+    if (i >= regra.size() || VarIsNull(regra[i]) || !regra[i].isValid()) f->Clear();
+    else f->SetAsString(VarToStr(regra[i]));
+}
+
+// The look-up stopped on a missing rule: a silent stop the exit handler turns
+// into an empty grid.
+struct ERegraAusente {};
+
 } // namespace
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaIcmsNFe(const QDomElement& ICMS) {
+    TIcmsXML r;
+    lerIcmsNFe(ICMS, r);
+    CstICMS = r.CST;
+    AliquotaICMS = r.Aliquota;
+    BaseICMS = r.Base;
+    ValorICMS = r.Valor;
+    AliquotaICMSST = r.AliquotaST;
+    BaseICMSST = r.BaseST;
+    ValorICMSST = r.ValorST;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaIcmsCTe(const QDomElement& imp) {
+    TIcmsXML r;
+    lerIcmsCTe(imp, r);
+    CstICMS = r.CST;
+    AliquotaICMS = r.Aliquota;
+    BaseICMS = r.Base;
+    ValorICMS = r.Valor;
+    AliquotaICMSST = r.AliquotaST;
+    BaseICMSST = r.BaseST;
+    ValorICMSST = r.ValorST;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaIpi(const QDomElement& IPI) {
+    TTributoXML r;
+    lerIpiNFe(IPI, r);
+    CstIPI = r.CST;
+    AliquotaIPI = r.Aliquota;
+    BaseIPI = r.Base;
+    ValorIPI = r.Valor;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaCofins(const QDomElement& COFINS) {
+    TTributoXML r;
+    lerCofinsNFe(COFINS, r);
+    CstCOFINS = r.CST;
+    AliquotaCOFINS = r.Aliquota;
+    BaseCOFINS = r.Base;
+    ValorCOFINS = r.Valor;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaPis(const QDomElement& PIS) {
+    TTributoXML r;
+    lerPisNFe(PIS, r);
+    CstPIS = r.CST;
+    AliquotaPIS = r.Aliquota;
+    BasePIS = r.Base;
+    ValorPIS = r.Valor;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
+    try {
+        MontaLinhasNFe();
+    } catch (const ERegraAusente&) {
+        // Any stop leaves no partial grid: the next confirmation rebuilds every row.
+        if (RxMemoryData->State() == dsInsert || RxMemoryData->State() == dsEdit) RxMemoryData->Cancel();
+        RxMemoryData->EmptyTable();
+        RxMemoryOrdemCompra->EmptyTable();
+        old_Categoria = 0;
+        Abort();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasNFe() {
     // 1
     const QString categoria = edt_CategoriaEntrada->Text();
     if (TextoParaValor(categoria, 0) <= 0) return;
@@ -94,24 +176,158 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
             IdClassificacaoFiscal = 0;
             for (const char* f : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(f)->Clear();
         }
-        // 15: CofinsDe ends with the PIS situation.
         const QDomElement imposto = FilhoXML(det, QStringLiteral("imposto"));
-        TTributoXML t;
-        lerCofinsNFe(FilhoXML(imposto, QStringLiteral("COFINS")), t);
-        CstCOFINS = t.CST;
-        AliquotaCOFINS = t.Aliquota;
-        BaseCOFINS = t.Base;
-        ValorCOFINS = t.Valor;
+        // 13
+        PassoIcms(FilhoXML(imposto, QStringLiteral("ICMS")));
+        // 14
+        PassoIpi(FilhoXML(imposto, QStringLiteral("IPI")));
+        // 15: CofinsDe ends with the PIS situation.
+        retornaCofins(FilhoXML(imposto, QStringLiteral("COFINS")));
         campo("CofinsDe")->SetAsString(QString(CstCOFINS).remove(QStringLiteral("-1")));
-        lerPisNFe(FilhoXML(imposto, QStringLiteral("PIS")), t);
-        CstPIS = t.CST;
-        AliquotaPIS = t.Aliquota;
-        BasePIS = t.Base;
-        ValorPIS = t.Valor;
+        retornaPis(FilhoXML(imposto, QStringLiteral("PIS")));
         campo("CofinsDe")->SetAsString(QString(CstPIS).remove(QStringLiteral("-1")));
+        // 16
+        PassoPisCofins();
+        // 17
+        if (!vImpostoEntradaAutomatico) CopiaValoresDocumento();
+        btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
         // 18
         l->Post();
     }
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TextoRegraAusente(const char* imposto) const {
+    const QString produto = RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->AsString() + QStringLiteral(" - ") +
+                            RxMemoryData->FieldByName(QStringLiteral("ProdutoDescricao"))->AsString();
+    const QString categoria = VarToStr(FSeqCategoriaEntrada) + QStringLiteral(" - ") +
+                              (q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty()
+                                   ? q_CategoriaEntrada->FieldByName(QStringLiteral("Descrição"))->AsString()
+                                   : QString());
+    const QString cabeca = QStringLiteral("Não foi encontrado uma Regra de impostos de ") + QLatin1String(imposto) +
+                           QStringLiteral(" para entrada desse produto: \r Produto: ") + produto +
+                           QStringLiteral("\r Categoria: ") + categoria + QStringLiteral("\r");
+    if (QLatin1String(imposto) == QLatin1String("IPI"))
+        return cabeca + QStringLiteral(" Fornecedor: ") + QString::number(IdEntidade, 'f', 0) + QStringLiteral(" - ") +
+               L_Remetente->Caption() + QStringLiteral("\r Data Entrada: ") + edt_Data->Text() +
+               QStringLiteral("\rClassificação Fiscal: ") + QString::number(IdClassificacaoFiscal);
+    QString texto = cabeca + QStringLiteral(" UF Origem: ") + UF + QStringLiteral("\r UF Destino: ") + UfEmpresa +
+                    QStringLiteral("\r Natureza: ") + QString::number(NaturezaEstabelecimento) +
+                    QStringLiteral("\r Enquadramento: ") + DescricaoEnquadramento();
+    if (QLatin1String(imposto) == QLatin1String("ICMS")) texto += QStringLiteral("\r Data Entrada: ") + edt_Data->Text();
+    return texto;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Devolucao() const {
+    return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
+           q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 1;
+}
+
+int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Enquadramento() const {
+    return Devolucao() ? EnquadramentoCliente : EnquadramentoFornecedor;
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescricaoEnquadramento() const {
+    return Devolucao() ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RegraAusente(const char* imposto) {
+    MessageDlg(TextoRegraAusente(imposto), mtWarning, TMsgDlgButtons() << mbOK);
+    throw ERegraAusente();
+}
+
+// A failure inside a rule step other than a missing rule: its prefix and
+// text, the look-up stopped with the screen open.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoRegra(const char* imposto, const std::function<void()>& passo) {
+    try {
+        passo();
+    } catch (const ERegraAusente&) {
+        throw;
+    } catch (const EAbort&) {
+        throw ERegraAusente();
+    } catch (const Exception& e) {
+        MessageDlg(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ") + QLatin1String(imposto) +
+                       QStringLiteral(": \r") + e.Message(),
+                   mtError, TMsgDlgButtons() << mbOK);
+        throw ERegraAusente();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoIcms(const QDomElement& ICMS) {
+    TRxMemoryData* l = RxMemoryData;
+    // 1
+    Q_NatOperacao->Close();
+    if (Q_NatOperacao->SQL().Text().trimmed().isEmpty()) Q_NatOperacao->SQL().SetText(QString::fromUtf8(kSqlNatOperacao));
+    Q_NatOperacao->ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO_DE"))
+        .SetAsFloat(TextoParaValor(l->FieldByName(QStringLiteral("CfopDe"))->AsString(), 0));
+    Q_NatOperacao->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsFloat(VarToStr(FSeqCategoriaEntrada).toDouble());
+    Q_NatOperacao->Open();
+    // 2
+    retornaIcmsNFe(ICMS);
+    l->FieldByName(QStringLiteral("IcmsDe"))->SetAsString(QString(CstICMS).remove(QStringLiteral("-1")));
+    if (vImpostoEntradaAutomatico) {
+        // 4
+        PassoRegra("ICMS", [&] {
+            const TRetornaRegra r = buscaRegraImpostoEntradaIcms(
+                VarToStr(FSeqCategoriaEntrada).toInt(), UF, UfEmpresa, NaturezaEstabelecimento, Enquadramento(),
+                IdClassificacaoFiscal, edt_Data->Date());
+            if (IdRegra(r) <= 0) RegraAusente("ICMS");
+            l->FieldByName(QStringLiteral("id_parametro_imp_ent_ICMS"))->SetAsFloat(IdRegra(r));
+            PorTexto(l->FieldByName(QStringLiteral("CfopPara")), r, 8);
+            PorTexto(l->FieldByName(QStringLiteral("IcmsPara")), r, 9);
+            PorTexto(l->FieldByName(QStringLiteral("AliquotaIcms")), r, 10);
+            PorTexto(l->FieldByName(QStringLiteral("ReducaoIcms")), r, 11);
+        });
+        return;
+    }
+    // 5: the CFOP by the category's translation; the situations' translations are the category's memories.
+    if (!Q_NatOperacao->IsEmpty())
+        l->FieldByName(QStringLiteral("CfopPara"))->SetAsString(Q_NatOperacao->Fields().Fields(0)->AsString());
+    else
+        l->FieldByName(QStringLiteral("CfopPara"))->Clear();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoIpi(const QDomElement& IPI) {
+    TRxMemoryData* l = RxMemoryData;
+    retornaIpi(IPI);
+    l->FieldByName(QStringLiteral("IpiDe"))->SetAsString(QString(CstIPI).remove(QStringLiteral("-1")));
+    if (!vImpostoEntradaAutomatico) return;
+    PassoRegra("IPI", [&] {
+        const TRetornaRegra r = buscaRegraImpostoEntradaIpi(VarToStr(FSeqCategoriaEntrada).toInt(), IdClassificacaoFiscal,
+                                                            static_cast<int>(IdEntidade), edt_Data->Date());
+        if (IdRegra(r) <= 0) RegraAusente("IPI");
+        l->FieldByName(QStringLiteral("id_parametro_imp_ent_IPI"))->SetAsFloat(IdRegra(r));
+        PorTexto(l->FieldByName(QStringLiteral("IpiPara")), r, 5);
+        PorTexto(l->FieldByName(QStringLiteral("AliquotaIPI")), r, 6);
+    });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoPisCofins() {
+    TRxMemoryData* l = RxMemoryData;
+    if (vImpostoEntradaAutomatico) {
+        PassoRegra("PISCOFINS", [&] {
+            const TRetornaRegra r = buscaRegraImpostoEntradaPisCofins(VarToStr(FSeqCategoriaEntrada).toInt(),
+                                                                      IdClassificacaoFiscal, Enquadramento(),
+                                                                      static_cast<int>(IdEntidade), edt_Data->Date());
+            if (IdRegra(r) <= 0) RegraAusente("PISCOFINS");
+            l->FieldByName(QStringLiteral("id_parametro_imp_ent_PISCOFINS"))->SetAsFloat(IdRegra(r));
+            PorTexto(l->FieldByName(QStringLiteral("CofinsPara")), r, 8);
+            PorTexto(l->FieldByName(QStringLiteral("AliquotaPis")), r, 9);
+            PorTexto(l->FieldByName(QStringLiteral("AliquotaCofins")), r, 10);
+        });
+        return;
+    }
+    for (const auto& [texto, f] : std::initializer_list<std::pair<const QString*, const char*>>{
+             {&AliquotaCOFINS, "AliquotaCofins"}, {&BaseCOFINS, "BaseCalculoCofins"}, {&ValorCOFINS, "ValorCofins"},
+             {&AliquotaPIS, "AliquotaPis"}, {&BasePIS, "BaseCalculoPIS"}, {&ValorPIS, "ValorPIS"}})
+        if (!texto->isEmpty()) l->FieldByName(QString::fromLatin1(f))->SetAsFloat(DecimalXML(*texto));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CopiaValoresDocumento() {
+    for (const auto& [texto, f] : std::initializer_list<std::pair<const QString*, const char*>>{
+             {&AliquotaICMS, "AliquotaIcms"}, {&AliquotaICMSST, "AliquotaIcmsST"}, {&AliquotaIPI, "AliquotaIPI"},
+             {&BaseICMS, "BaseCalculoIcms"}, {&BaseICMSST, "BaseCalculoIcmsST"}, {&BaseIPI, "BaseCalculoIPI"},
+             {&ValorICMS, "ValorIcms"}, {&ValorICMSST, "ValorIcmsST"}, {&ValorIPI, "ValorIPI"}})
+        if (!texto->isEmpty()) RxMemoryData->FieldByName(QString::fromLatin1(f))->SetAsFloat(DecimalXML(*texto));
 }
 
 } // namespace kaldo

@@ -12,9 +12,12 @@
 #include "incoming/xml_import/XMLDocument.h"
 #include "platform/db/MemTable.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+class QDomElement;
 
 namespace vcl {
 class TBitBtn;
@@ -195,7 +198,25 @@ public:
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void HabilitaDesabilitaColunasImpostoAuto();
 
+    // The tax groups of the current item into the working strings.
+    void retornaIcmsNFe(const QDomElement& ICMS);
+    void retornaIcmsCTe(const QDomElement& imp);
+    void retornaIpi(const QDomElement& IPI);
+    void retornaCofins(const QDomElement& COFINS);
+    void retornaPis(const QDomElement& PIS);
+
 private:
+    void MontaLinhasNFe();
+    void PassoIcms(const QDomElement& ICMS);
+    void PassoIpi(const QDomElement& IPI);
+    void PassoPisCofins();
+    void CopiaValoresDocumento();
+    void PassoRegra(const char* imposto, const std::function<void()>& passo);
+    [[noreturn]] void RegraAusente(const char* imposto);
+    QString TextoRegraAusente(const char* imposto) const;
+    bool Devolucao() const;
+    int Enquadramento() const;
+    QString DescricaoEnquadramento() const;
     void CriaDatasets();
     void CriaTela();
     void CriaRelatorio();

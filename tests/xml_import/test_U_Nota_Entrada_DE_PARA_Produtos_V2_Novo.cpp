@@ -576,6 +576,101 @@ TEST_F(TelaV2, TheFirstCategoryBuildsOneRowPerItemWithTheDocumentsValuesAndTheSu
     Run(Q("delete from kaldo_mat.material where codigo_material = 173101"));
 }
 
+TEST_F(TelaV2, TheRulesGiveThePARASideAndAMissingOneEmptiesTheGridForTheNextConfirmation) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
+          "values (173101, 17301, 'FT-01')"));
+    // ICMS only for the classified material; IPI and PIS/COFINS for every item.
+    auto icms = [&](int id, Variant classificacao, const char* situacao, Variant reducao) {
+        Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+               {{"id_parametro_imp_ent_icms", id}, {"sequencial_categoria_entrada", 17312}, {"uf_origem", "PR"},
+                {"uf_destino", "MT"}, {"natureza_estabelecimento", 1}, {"id_classificacao_fiscal", classificacao},
+                {"codigo_natureza_operacao", 2102}, {"codigo_situacao_tributaria", situacao}, {"aliquota", 7},
+                {"aliquota_reducao", reducao}, {"usuario_criacao", "KALDO_DEMO"},
+                {"data_criacao", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}});
+    };
+    icms(17301, 1731, "020", 33.33);
+    Insert(Q("kaldo_fis.parametro_imp_ent_ipi"), {{"id_parametro_imp_ent_ipi", 17301}, {"sequencial_categoria_entrada", 17312},
+                                                  {"codigo_situacao_tributaria", "03"}, {"aliquota", 0}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+           {{"id_parametro_imp_ent_piscofins", 17301}, {"sequencial_categoria_entrada", 17312},
+            {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 5));
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    ui.ExpectMessage(mtWarning, Q("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r Produto:  - "
+                                  "FUBA MIMOSO 5KG\r Categoria: 17312 - Compras de Insumos\r UF Origem: PR\r UF Destino: MT\r "
+                                  "Natureza: 1\r Enquadramento: Nulo\r Data Entrada: 05/03/2024"));
+    EXPECT_THROW(form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada), EAbort);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_TRUE(form->RxMemoryOrdemCompra->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+    // The second item stopped before its IPI step: the IPI read is still the first item's.
+    EXPECT_EQ(form->CstIPI, Q("53"));
+    // With a rule for the unclassified items the next confirmation builds every row.
+    icms(17302, Variant(), "090", Variant());
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 3);
+    TDataSet* l = form->RxMemoryData;
+    l->First();
+    EXPECT_EQ(l->FieldByName(Q("id_parametro_imp_ent_ICMS"))->AsInteger(), 17301);
+    EXPECT_EQ(l->FieldByName(Q("CfopPara"))->AsString(), Q("2102"));
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("100"));
+    EXPECT_EQ(l->FieldByName(Q("IcmsPara"))->AsString(), Q("020"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ReducaoIcms"))->AsFloat(), 33.33);
+    EXPECT_EQ(l->FieldByName(Q("IpiDe"))->AsString(), Q("53"));
+    EXPECT_EQ(l->FieldByName(Q("IpiPara"))->AsString(), Q("03"));
+    EXPECT_EQ(l->FieldByName(Q("CofinsPara"))->AsString(), Q("50"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 7.6);
+    // The document's bases and values stay out in rule mode.
+    EXPECT_TRUE(l->FieldByName(Q("BaseCalculoIcms"))->IsNull());
+    l->Next();
+    EXPECT_EQ(l->FieldByName(Q("id_parametro_imp_ent_ICMS"))->AsInteger(), 17302);
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("101"));
+    EXPECT_TRUE(l->FieldByName(Q("ReducaoIcms"))->IsNull());
+    EXPECT_TRUE(form->btnVisualizaRegrasImpostos->Visible());
+    for (const char* sql : {"delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms in (17301, 17302)",
+                            "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 17301",
+                            "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 17301",
+                            "delete from kaldo_mat.material_fornecedor where codigo_material = 173101",
+                            "delete from kaldo_mat.material where codigo_material = 173101"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, WithoutTheRulesTheCFOPIsTranslatedAndTheDocumentsNumbersCopied) {
+    Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17312, 6102, 2102)"));
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    TDataSet* l = form->RxMemoryData;
+    l->First();
+    EXPECT_EQ(l->FieldByName(Q("CfopPara"))->AsString(), Q("2102"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("BaseCalculoIcms"))->AsFloat(), 92.5);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIcms"))->AsFloat(), 11.1);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaPis"))->AsFloat(), 1.65);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorCofins"))->AsFloat(), 7.03);
+    l->Next();
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("101"));
+    // SN101: the credit rate and value.
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 3.1);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIcms"))->AsFloat(), 6.2);
+    EXPECT_EQ(l->FieldByName(Q("IpiDe"))->AsString(), Q("50"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIPI"))->AsFloat(), 8);
+    l->Next();
+    // ICMS40 carries the relieved ICMS as its value.
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("040"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIcms"))->AsFloat(), 3);
+    EXPECT_FALSE(form->btnVisualizaRegrasImpostos->Visible());
+    Run(Q("delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312"));
+}
+
 TEST_F(TelaV2, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-nfe xml-v2-cte)";
