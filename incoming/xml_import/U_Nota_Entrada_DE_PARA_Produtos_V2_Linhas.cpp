@@ -31,6 +31,13 @@ const char* const kSqlMaterialFornecedor = R"(SELECT MF.CODIGO_MATERIAL, M.NOME 
    AND MF.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM KALDO_MAT.FORNECEDOR F WHERE F.CGC = :CGC)
  ORDER BY MF.CODIGO_MATERIAL)";
 
+const char* const kSqlBuscaParametroImport = R"(SELECT P.*, M.ID_CLASSIFICACAO_FISCAL
+  FROM KALDO_MAT.PARAMETRO_IMPORT_XML_CTE P
+  JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+ WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :P_SEQUENCIAL_CATEGORIA
+   AND UPPER(P.MATERIAL_DESCRICAO_DE) = :P_MATERIAL
+ ORDER BY P.ID_PARAMETRO_IMPORT_XML_CTE)";
+
 const char* const kSqlNatOperacao = R"(SELECT D.CODIGO_NATUREZA_OPERACAO_PARA
   FROM KALDO_MAT.DEPARA_NATUREZA_OPERACAO D
  WHERE D.CODIGO_NATUREZA_OPERACAO_DE = :CODIGO_NATUREZA_OPERACAO_DE
@@ -101,7 +108,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaPis(const QDomElement& PIS
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
     try {
-        MontaLinhasNFe();
+        // 1
+        if (TextoParaValor(edt_CategoriaEntrada->Text(), 0) <= 0) return;
+        // 3
+        if (TipoDocumentoXMLV2 != QLatin1String("NFe"))
+            MontaLinhasCTe();
+        else
+            MontaLinhasNFe();
     } catch (const ERegraAusente&) {
         // Any stop leaves no partial grid: the next confirmation rebuilds every row.
         if (RxMemoryData->State() == dsInsert || RxMemoryData->State() == dsEdit) RxMemoryData->Cancel();
@@ -113,11 +126,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasNFe() {
-    // 1
     const QString categoria = edt_CategoriaEntrada->Text();
-    if (TextoParaValor(categoria, 0) <= 0) return;
-    // 3: the freight rows of a CT-e are built by their own step.
-    if (TipoDocumentoXMLV2 != QLatin1String("NFe")) return;
     // 4
     {
         TQuery q;
@@ -328,6 +337,124 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CopiaValoresDocumento() {
              {&BaseICMS, "BaseCalculoIcms"}, {&BaseICMSST, "BaseCalculoIcmsST"}, {&BaseIPI, "BaseCalculoIPI"},
              {&ValorICMS, "ValorIcms"}, {&ValorICMSST, "ValorIcmsST"}, {&ValorIPI, "ValorIPI"}})
         if (!texto->isEmpty()) RxMemoryData->FieldByName(QString::fromLatin1(f))->SetAsFloat(DecimalXML(*texto));
+}
+
+// One row per freight component (or one "FRETE"), its material and taxes from
+// the category's parameters of that description.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasCTe() {
+    const QDomElement inf = InfCteXML(XMLDocument1->DocumentElement());
+    struct TComponente {
+        QString nome, valor;
+    };
+    QList<TComponente> componentes;
+    for (const QDomElement& c : FilhosXML(FilhoXML(inf, QStringLiteral("vPrest")), QStringLiteral("Comp")))
+        componentes << TComponente{TextoXML(c, QStringLiteral("xNome")), TextoXML(c, QStringLiteral("vComp"))};
+    if (componentes.isEmpty()) componentes << TComponente{QStringLiteral("FRETE"), TextoXML(inf, QStringLiteral("vPrest/vTPrest"))};
+    if (Q_BuscaParametroImport->SQL().Text().trimmed().isEmpty())
+        Q_BuscaParametroImport->SQL().SetText(QString::fromUtf8(kSqlBuscaParametroImport));
+    TRxMemoryData* l = RxMemoryData;
+    auto campo = [&](const char* nome) { return l->FieldByName(QString::fromLatin1(nome)); };
+    auto icmsDoCTe = [&] {
+        campo("CfopDe")->SetAsString(TextoXML(inf, QStringLiteral("ide/CFOP")));
+        Q_NatOperacao->Close();
+        if (Q_NatOperacao->SQL().Text().trimmed().isEmpty()) Q_NatOperacao->SQL().SetText(QString::fromUtf8(kSqlNatOperacao));
+        Q_NatOperacao->ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO_DE"))
+            .SetAsFloat(TextoParaValor(campo("CfopDe")->AsString(), 0));
+        Q_NatOperacao->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsFloat(VarToStr(FSeqCategoriaEntrada).toDouble());
+        Q_NatOperacao->Open();
+        retornaIcmsCTe(FilhoXML(inf, QStringLiteral("imp")));
+        campo("IcmsDe")->SetAsString(QString(CstICMS).remove(QStringLiteral("-1")));
+    };
+    auto cfopTraduzido = [&] {
+        if (!Q_NatOperacao->IsEmpty()) campo("CfopPara")->SetAsString(Q_NatOperacao->Fields().Fields(0)->AsString());
+        else campo("CfopPara")->Clear();
+    };
+    auto regras = [&] {
+        PassoRegra("ICMS", [&] {
+            const TRetornaRegra r = buscaRegraImpostoEntradaIcms(VarToStr(FSeqCategoriaEntrada).toInt(), UF, UfEmpresa,
+                                                                 NaturezaEstabelecimento, Enquadramento(),
+                                                                 IdClassificacaoFiscal, edt_Data->Date());
+            if (IdRegra(r) <= 0) RegraAusente("ICMS");
+            campo("id_parametro_imp_ent_ICMS")->SetAsFloat(IdRegra(r));
+            PorTexto(campo("CfopPara"), r, 8);
+            PorTexto(campo("IcmsPara"), r, 9);
+            PorTexto(campo("AliquotaIcms"), r, 10);
+        });
+        PassoRegra("IPI", [&] {
+            const TRetornaRegra r = buscaRegraImpostoEntradaIpi(VarToStr(FSeqCategoriaEntrada).toInt(), IdClassificacaoFiscal,
+                                                                static_cast<int>(IdEntidade), edt_Data->Date());
+            if (IdRegra(r) <= 0) RegraAusente("IPI");
+            campo("id_parametro_imp_ent_IPI")->SetAsFloat(IdRegra(r));
+            PorTexto(campo("IpiPara"), r, 5);
+            PorTexto(campo("AliquotaIPI"), r, 6);
+        });
+        PassoPisCofins();
+    };
+    for (int i = 0; i < componentes.size(); ++i) {
+        l->Append();
+        campo("ProdutoDe")->SetAsString(QString());
+        campo("id_item")->SetAsInteger(i);
+        campo("ProdutoDescricao")->SetAsString(componentes[i].nome);
+        campo("ProdutoUnitario")->SetAsFloat(DecimalXML(componentes[i].valor));
+        campo("ProdutoValor")->SetAsFloat(DecimalXML(componentes[i].valor));
+        campo("ProdutoValorLiquido")->SetAsFloat(campo("ProdutoValor")->AsFloat());
+        Q_BuscaParametroImport->Close();
+        Q_BuscaParametroImport->ParamByName(QStringLiteral("P_SEQUENCIAL_CATEGORIA")).SetAsFloat(VarToStr(FSeqCategoriaEntrada).toDouble());
+        Q_BuscaParametroImport->ParamByName(QStringLiteral("P_MATERIAL")).SetAsString(componentes[i].nome.toUpper());
+        Q_BuscaParametroImport->Open();
+        TQuery* p = Q_BuscaParametroImport;
+        auto parametro = [&](const char* c) { return p->FieldByName(QString::fromLatin1(c)); };
+        if (!p->IsEmpty()) {
+            // Path A
+            IdClassificacaoFiscal = parametro("ID_CLASSIFICACAO_FISCAL")->AsInteger();
+            campo("ProdutoQtde")->SetAsFloat(1);
+            campo("UnidadeMedida")->SetAsString(parametro("UNIDADE_MEDIDA")->AsString());
+            campo("ProdutoPara")->SetAsString(parametro("CODIGO_MATERIAL")->AsString());
+            campo("DescricaoProdutoPara")->SetAsString(parametro("MATERIAL_DESCRICAO_DE")->AsString());
+            icmsDoCTe();
+            if (vImpostoEntradaAutomatico) {
+                regras();
+            } else {
+                for (const auto& [f, c] : std::initializer_list<std::pair<const char*, const char*>>{
+                         {"IcmsPara", "CST_ICMS"}, {"IpiPara", "CST_IPI"}, {"CofinsPara", "CST_PIS_COFINS"},
+                         {"AliquotaIPI", "ALIQUOTA_IPI"}, {"AliquotaPis", "ALIQUOTA_PIS"},
+                         {"AliquotaCofins", "ALIQUOTA_COFINS"}, {"AliquotaIcms", "ALIQUOTA_ICMS"}}) {
+                    if (parametro(c)->IsNull()) campo(f)->Clear();
+                    else campo(f)->SetAsString(parametro(c)->AsString());
+                }
+                cfopTraduzido();
+            }
+        } else {
+            // Path B
+            IdClassificacaoFiscal = 0;
+            campo("ProdutoQtde")->SetAsFloat(1);
+            for (const char* f : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(f)->Clear();
+            icmsDoCTe();
+            // Kept and pinned: the IPI situation a previous row of this path left.
+            campo("IpiDe")->SetAsString(CstIPI);
+            if (vImpostoEntradaAutomatico) {
+                regras();
+                for (const char* f : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) campo(f)->SetAsFloat(0);
+                CstPIS.clear();
+            } else {
+                cfopTraduzido();
+                campo("IcmsPara")->Clear();
+                AliquotaIPI = BaseIPI = ValorIPI = QStringLiteral("0");
+                CstIPI = QStringLiteral("053");
+                CstCOFINS.clear();
+                CstPIS.clear();
+                campo("CofinsDe")->Clear();
+                campo("CofinsPara")->Clear();
+                for (const char* f : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+                    campo(f)->SetAsFloat(0);
+                CopiaValoresDocumento();
+            }
+            for (const char* f : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(f)->SetAsFloat(0);
+            campo("UnidadeMedida")->Clear();
+        }
+        btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+        l->Post();
+    }
 }
 
 } // namespace kaldo

@@ -207,6 +207,7 @@ public:
 
 private:
     void MontaLinhasNFe();
+    void MontaLinhasCTe();
     void PassoIcms(const QDomElement& ICMS);
     void PassoIpi(const QDomElement& IPI);
     void PassoPisCofins();

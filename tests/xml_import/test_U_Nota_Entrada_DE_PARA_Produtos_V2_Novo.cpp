@@ -671,6 +671,64 @@ TEST_F(TelaV2, WithoutTheRulesTheCFOPIsTranslatedAndTheDocumentsNumbersCopied) {
     Run(Q("delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312"));
 }
 
+TEST_F(TelaV2, EachFreightComponentOfACTeIsARowByItsParameterOrTheDefaults) {
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173201, 'Frete sobre compras', 'D', 1732)"));
+    Run(Q("insert into kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+          "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
+          "cst_pis_cofins, aliquota_pis, aliquota_cofins) values (173201, 17320, 'Frete Peso', 173201, 'SV', 90, 12, 3, 0, "
+          "50, 1.65, 7.6)"));
+    Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17320, 6353, 2353)"));
+    QString texto = Fixture("cte_200.xml");
+    texto.replace(Q("<Comp><xNome>PEDAGIO</xNome><vComp>20.00</vComp></Comp>"),
+                  Q("<Comp><xNome>PEDAGIO</xNome><vComp>12.50</vComp></Comp><Comp><xNome>TAXA</xNome><vComp>7.50</vComp></Comp>"));
+    Carrega(texto, Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 8));
+    form->edt_CategoriaEntrada->SetText(Q("17320"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    QStringList linhas;
+    TDataSet* l = form->RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next())
+        linhas << QStringLiteral("%1 %2 %3 q%4 [%5] %6>%7 icms %8>%9 %10 ipi %11>%12 cof %13>%14 %15")
+                      .arg(l->FieldByName(Q("id_item"))->AsInteger())
+                      .arg(l->FieldByName(Q("ProdutoDescricao"))->AsString(),
+                           QString::number(l->FieldByName(Q("ProdutoValor"))->AsFloat(), 'f', 2))
+                      .arg(l->FieldByName(Q("ProdutoQtde"))->AsFloat())
+                      .arg(l->FieldByName(Q("ProdutoPara"))->AsString(), l->FieldByName(Q("CfopDe"))->AsString(),
+                           l->FieldByName(Q("CfopPara"))->AsString(), l->FieldByName(Q("IcmsDe"))->AsString(),
+                           l->FieldByName(Q("IcmsPara"))->AsString(),
+                           QString::number(l->FieldByName(Q("ValorIcms"))->AsFloat(), 'f', 2),
+                           l->FieldByName(Q("IpiDe"))->AsString(), l->FieldByName(Q("IpiPara"))->AsString())
+                      .arg(l->FieldByName(Q("CofinsDe"))->AsString(), l->FieldByName(Q("CofinsPara"))->AsString(),
+                           QString::number(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 'f', 2));
+    // A description differing only in case finds its parameter; the others take the defaults,
+    // the IPI situation "053" only from the second of them on. The CT-e's ICMS is copied only there.
+    EXPECT_EQ(linhas, (QStringList{Q("0 FRETE PESO 80.00 q1 [173201] 6353>2353 icms 00>90 0.00 ipi >3 cof >50 7.60"),
+                                   Q("1 PEDAGIO 12.50 q1 [] 6353>2353 icms 00> 12.00 ipi > cof > 0.00"),
+                                   Q("2 TAXA 7.50 q1 [] 6353>2353 icms 00> 12.00 ipi 053> cof > 0.00")}));
+    l->First();
+    EXPECT_EQ(l->FieldByName(Q("UnidadeMedida"))->AsString(), Q("SV"));
+    EXPECT_EQ(l->FieldByName(Q("DescricaoProdutoPara"))->AsString(), Q("Frete Peso"));
+    EXPECT_EQ(form->IdClassificacaoFiscal, 0);
+    Run(Q("delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17320"));
+    Run(Q("delete from kaldo_mat.parametro_import_xml_cte where id_parametro_import_xml_cte = 173201"));
+    Run(Q("delete from kaldo_mat.material where codigo_material = 173201"));
+}
+
+TEST_F(TelaV2, ACTeWithoutComponentsIsOneFreightRow) {
+    QString texto = Fixture("cte_200.xml");
+    texto.remove(Q("<Comp><xNome>FRETE PESO</xNome><vComp>80.00</vComp></Comp><Comp><xNome>PEDAGIO</xNome><vComp>20.00</vComp></Comp>"));
+    Carrega(texto, Q("CTE"));
+    form->edt_CategoriaEntrada->SetText(Q("17320"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 1);
+    form->RxMemoryData->First();
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("ProdutoDescricao"))->AsString(), Q("FRETE"));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("id_item"))->AsInteger(), 0);
+    EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("ProdutoValor"))->AsFloat(), 100);
+}
+
 TEST_F(TelaV2, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-nfe xml-v2-cte)";
