@@ -747,4 +747,49 @@ TEST_F(TelaV2, Pictures) {
     salva(form->Widget(), "xml_v2_cte.png");
 }
 
+TEST_F(TelaV2, PicturesOfTheRows) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-linhas)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
+          "values (173101, 17301, 'FT-01')"));
+    Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17312, 6102, 2102)"));
+    Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+           {{"id_parametro_imp_ent_icms", 17302}, {"sequencial_categoria_entrada", 17312}, {"uf_origem", "PR"},
+            {"uf_destino", "MT"}, {"codigo_natureza_operacao", 2102}, {"codigo_situacao_tributaria", "090"},
+            {"aliquota", 7}, {"usuario_criacao", "KALDO_DEMO"}, {"data_criacao", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_ipi"), {{"id_parametro_imp_ent_ipi", 17301}, {"sequencial_categoria_entrada", 17312},
+                                                  {"codigo_situacao_tributaria", "03"}, {"aliquota", 0}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+           {{"id_parametro_imp_ent_piscofins", 17301}, {"sequencial_categoria_entrada", 17312},
+            {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    for (const auto& [data, nome] : {std::pair{EncodeDate(2023, 10, 6), "xml_v2_linhas_depara.png"},
+                                     std::pair{EncodeDate(2024, 3, 5), "xml_v2_linhas_regras.png"}}) {
+        Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+        form->SetWindowState(wsNormal);
+        form->SetClientWidth(1860);
+        form->SetClientHeight(560);
+        form->Show();
+        form->edt_Data->SetDate(data);
+        form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+        form->edt_CategoriaEntrada->SetText(Q("17312"));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        EXPECT_EQ(form->RxMemoryData->RecordCount(), 3);
+        EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + Q(nome)));
+        form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Application);
+    }
+    for (const char* sql : {"delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms = 17302",
+                            "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 17301",
+                            "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 17301",
+                            "delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.material_fornecedor where codigo_material = 173101",
+                            "delete from kaldo_mat.material where codigo_material = 173101"})
+        Run(Q(sql));
+}
+
 } // namespace
