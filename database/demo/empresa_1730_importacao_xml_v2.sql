@@ -41,6 +41,7 @@ VALUES (173001, 'Compra de Insumos XML 3.10', 'S', 0, 0, 0),
 INSERT INTO kaldo_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) VALUES
   (173001, 'Valor do ICMS da NF-e diverge do informado'),
   (173002, 'CFOP da NF-e não confere com a operação');
-INSERT INTO kaldo_mat.divergencia_xml (codigo_empresa, chave_nfe, codigo_retorno_sefaz, data_importacao, usuario_importacao)
-VALUES (1730, '41231098765432000110550020000045671000045670', 173001, LOCALTIMESTAMP(0), 'KALDO_DEMO'),
-       (1730, '41231098765432000110550020000045671000045670', 173002, LOCALTIMESTAMP(0), 'KALDO_DEMO');
+INSERT INTO kaldo_mat.divergencia_xml (id_divergencia_xml, codigo_empresa, chave_nfe, codigo_retorno_sefaz,
+                                      data_importacao, usuario_importacao)
+VALUES (173001, 1730, '41231098765432000110550020000045671000045670', 173001, LOCALTIMESTAMP(0), 'KALDO_DEMO'),
+       (173002, 1730, '41231098765432000110550020000045671000045670', 173002, LOCALTIMESTAMP(0), 'KALDO_DEMO');

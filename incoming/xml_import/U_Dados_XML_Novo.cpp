@@ -236,6 +236,7 @@ void TF_Dados_XML_Novo::ImportaXML(TObject*, const Variant& CodigoEmpresa) {
     if (!ok || porta < 1 || porta > 65535) throw Exception(QStringLiteral("Atenção! Porta inválida (XML_PORTA)."));
     ServerURL = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) + nome + QLatin1Char(':') +
                 QString::number(porta);
+    ServidorDocumentos = ServerURL;
     cnpj_ = valor("CNPJ");
     grupo_ = valor("XML_GRUPO");
     // 4: a control character would split a header line.

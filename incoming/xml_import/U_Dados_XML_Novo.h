@@ -64,6 +64,10 @@ public:
 
     vcl::Variant codEmpresa;
     QString ServerURL, delimitador;
+    // ServerURL as the first-version screen reads it ("http(s)://host:port").
+    QString ServidorDocumentos;
+    // Stores of the properties; the first-version screen writes the recipient's tax id here.
+    QString FErro, FMsgErro, FCNPJDestinatario;
     bool vAtivaModoDesenvolvedor = false;
     bool FNotaEntradaNovo = false;
     QStringList sXML;
@@ -108,7 +112,6 @@ public:
     static QString TextoNotaNaoEncontrada();
 
 private:
-    QString FErro, FMsgErro, FCNPJDestinatario;
     QString cnpj_, grupo_;
     std::unique_ptr<TXMLDocument> xml_;
     bool CTe() const;

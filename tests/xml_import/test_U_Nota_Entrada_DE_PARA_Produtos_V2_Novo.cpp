@@ -465,8 +465,9 @@ TEST_F(TelaV2, TheDivergenceReportListsTodaysRowsOfTheCompanyWithLogoAndUser) {
     Insert(Q("kaldo_mat.divergencias_sefaz"), {{"codigo_retorno_sefaz", 17301}, {"descricao_sefaz", "Valor do ICMS diverge"}});
     Insert(Q("kaldo_mat.divergencias_sefaz"), {{"codigo_retorno_sefaz", 17302}, {"descricao_sefaz", "CFOP não confere"}});
     const char* chave = "41231098765432000110550020000045671000045670";
+    int id = 17300;
     auto linha = [&](int codigo, QDateTime quando, int empresa) {
-        Insert(Q("kaldo_mat.divergencia_xml"), {{"codigo_empresa", empresa}, {"chave_nfe", chave},
+        Insert(Q("kaldo_mat.divergencia_xml"), {{"id_divergencia_xml", ++id}, {"codigo_empresa", empresa}, {"chave_nfe", chave},
                                                 {"codigo_retorno_sefaz", codigo}, {"data_importacao", quando},
                                                 {"usuario_importacao", "MARIA"}});
     };

@@ -1,12 +1,11 @@
--- The divergences found when an NF-e's XML was imported: who imported it,
--- when, its key and the authority's code.
+-- The divergences the key check of an imported XML found: the key, the
+-- company, who imported it and when, and the tax authority's answer code.
 CREATE TABLE kaldo_mat.divergencia_xml (
+  id_divergencia_xml numeric NOT NULL,
   codigo_empresa numeric NOT NULL,
-  chave_nfe varchar(44) NOT NULL,
-  codigo_retorno_sefaz numeric NOT NULL,
-  data_importacao timestamp(0) NOT NULL,
+  chave_nfe varchar(44),
+  data_importacao timestamp(0),
   usuario_importacao varchar(30),
-  CONSTRAINT divergencia_xml_sefaz_fkey FOREIGN KEY (codigo_retorno_sefaz)
-    REFERENCES kaldo_mat.divergencias_sefaz (codigo_retorno_sefaz)
+  codigo_retorno_sefaz numeric REFERENCES kaldo_mat.divergencias_sefaz (codigo_retorno_sefaz),
+  CONSTRAINT divergencia_xml_pkey PRIMARY KEY (id_divergencia_xml)
 );
-CREATE INDEX divergencia_xml_empresa_data ON kaldo_mat.divergencia_xml (codigo_empresa, data_importacao);

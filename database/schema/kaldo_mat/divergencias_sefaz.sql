@@ -1,6 +1,6 @@
--- The tax authority's answer codes an imported XML can disagree with, and their texts.
+-- The tax authority's answer codes an imported key check can give, with their texts.
 CREATE TABLE kaldo_mat.divergencias_sefaz (
   codigo_retorno_sefaz numeric NOT NULL,
-  descricao_sefaz varchar(500),
+  descricao_sefaz varchar(400),
   CONSTRAINT divergencias_sefaz_pkey PRIMARY KEY (codigo_retorno_sefaz)
 );
