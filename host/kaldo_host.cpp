@@ -104,6 +104,7 @@ void usage(FILE* to) {
         "                       CT-e 3.00 in FILE, for the --company company),\n"
         "                       importacao-xml-v1:FILE (the first-version mapping screen on the\n"
         "                       NF-e 2.00 or CT-e 1.04 in FILE, for the --company company),\n"
+        "                       dados-xml (the XML source dialog, for the --company company),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
         "Each job printed to a printer or file is reported on the output:\n"

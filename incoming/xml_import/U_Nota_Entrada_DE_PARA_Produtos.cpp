@@ -40,6 +40,34 @@ TF_Nota_Entrada_DE_PARA_Produtos* F_Nota_Entrada_DE_PARA_Produtos = nullptr;
 
 namespace {
 
+// The source dialog sends an NF-e 2.00 or CT-e 1.04 to this screen.
+const bool kRegistradaNoDialogo = [] {
+    CriaTelaPrimeiraVersaoXML() = [](TComponent* owner, const QString& xml, const QString& chave) {
+        auto* t = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(owner);
+        try {
+            t->SetChaveNFe(chave.trimmed());
+            t->XMLDocument1->SetActive(false);
+            t->XMLDocument1->XML().clear();
+            t->XMLDocument1->XML() << xml;
+            t->ExecutaWS();
+        } catch (...) {
+            t->Free();
+            throw;
+        }
+        TTelaMapeamento m;
+        m.form = t;
+        m.CNPJEmitente = t->CNPJEmitente;
+        m.SetFornecedor = [t](double f) { t->codigo_fornecedor = f; };
+        m.Libera = [t] { t->Free(); };
+        return m;
+    };
+    return true;
+}();
+
+} // namespace
+
+namespace {
+
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 struct TCampo {

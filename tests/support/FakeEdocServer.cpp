@@ -88,6 +88,7 @@ struct FakeEdocServer::Impl {
 
     void Handle(const httplib::Request& req, httplib::Response& res);
     QString Cadastro(const FakeEdocRequest& r);
+    QString XmlNFe(const FakeEdocRequest& r);
     QString Responder(const FakeEdocRequest& r, FakeEdocEmpresa& e, int& status);
     // Null when the operation is not one of the NF-e document operations.
     QString ResponderNFe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QString& op, int& status);
@@ -326,6 +327,11 @@ void FakeEdocServer::Impl::Handle(const httplib::Request& req, httplib::Response
     if (r.path == QLatin1String("/DorivezOZUZud/nfe/conscad")) {
         res.status = 200;
         res.set_content(Cadastro(r).toStdString(), "text/xml; charset=utf-8");
+        return;
+    }
+    if (r.path == QLatin1String("/DorivezOZUZud/nfe/xml") && !r.Header("Authorization").isEmpty()) {
+        res.status = 200;
+        res.set_content(XmlNFe(r).toStdString(), "text/html; charset=utf-8");
         return;
     }
     if (ResponderForaDoCentro(r, res)) return;
@@ -1031,6 +1037,34 @@ QString FakeEdocServer::Impl::Cadastro(const FakeEdocRequest& r) {
     if (e.cadastro.contains(chave)) return e.cadastro.value(chave);
     if (!e.cadastroPadrao.isEmpty()) return e.cadastroPadrao;
     return FakeRetConsCad(QStringLiteral("259"), QStringLiteral("Rejeicao: CNPJ da consulta nao cadastrado como contribuinte na UF"));
+}
+
+// The received NF-e by key: the credentials and headers checked as the
+// registry consultation checks them, the query's grupo and cnpj the same.
+QString FakeEdocServer::Impl::XmlNFe(const FakeEdocRequest& r) {
+    QMap<QString, QString> q;
+    for (const QString& par : r.query.split(QLatin1Char('&'))) {
+        const int i = par.indexOf(QLatin1Char('='));
+        if (i > 0) q[par.left(i)] = QUrl::fromPercentEncoding(par.mid(i + 1).toUtf8());
+    }
+    const QString cnpj = QString::fromUtf8(r.Header("cnpj"));
+    QMutexLocker l(&mutex);
+    if (!empresas.contains(cnpj)) return QStringLiteral("EXCEPTION|EspdManAutenticacaoException|Credenciais ou cabeçalhos inválidos");
+    FakeEdocEmpresa& e = empresas[cnpj];
+    e.pedidosXmlNFe << r.query;
+    const QString d = e.delimitador;
+    const QByteArray esperado = "Basic " + (e.usuario + QLatin1Char(':') + e.senha).toUtf8().toBase64();
+    if (r.Header("Authorization") != esperado || r.Header("encode") != "true" ||
+        QString::fromUtf8(r.Header("grupo")) != e.grupo || q.value(QStringLiteral("grupo")) != e.grupo ||
+        q.value(QStringLiteral("cnpj")) != e.cnpj || q.value(QStringLiteral("encode")) != QLatin1String("true"))
+        return QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManAutenticacaoException") + d +
+               QStringLiteral("Credenciais ou cabeçalhos inválidos");
+    const QString chave = q.value(QStringLiteral("ChaveNota"));
+    if (e.xmlNFe.contains(chave)) return e.xmlNFe.value(chave);
+    if (e.xmlNFeExcecao.contains(chave))
+        return QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManNFeException") + d + e.xmlNFeExcecao.value(chave);
+    return QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManNFeHandleNotFoundException") + d +
+           QStringLiteral("NFe não encontrada: ") + chave;
 }
 
 } // namespace kaldo::test

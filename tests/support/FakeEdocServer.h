@@ -167,6 +167,12 @@ struct FakeEdocEmpresa {
     // cStat 259.
     QMap<QString, QString> cadastro;
     QString cadastroPadrao;
+    // The received NF-e's XML by key (nfe/xml with basic credentials and the
+    // "encode", "cnpj" and "grupo" headers, as the XML source dialog asks);
+    // a key of xmlNFeExcecao answers that exception text instead, any other
+    // key the not-found exception. Every query asked for is kept.
+    QMap<QString, QString> xmlNFe, xmlNFeExcecao;
+    QStringList pedidosXmlNFe;
     FakeNFSeEstado nfse;
 
     // MDF-e: the mode, the outcome of each key a send carries ("AUTORIZADA",

@@ -1,0 +1,796 @@
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/U_Preview.h"
+#include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
+#include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "platform/db/MemTable.h"
+#include "platform/net/IdHTTP.h"
+#include "platform/print/Report.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
+#include "platform/sys/Shell.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ExtEdits.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
+#include "tests/support/FakeEdocServer.h"
+#include "tests/support/ScreenFixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+using namespace kaldo;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QString Fixture(const char* nome) {
+    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Titulos(TDataSet* t) {
+    QStringList r;
+    for (t->First(); !t->Eof(); t->Next())
+        r << QStringLiteral("%1 %2 %3 a%4 f%5")
+                 .arg(t->FieldByName(Q("NumeroDuplicata"))->AsString())
+                 .arg(t->FieldByName(Q("DataVencimento"))->IsNull()
+                          ? Q("-")
+                          : FormatDateTime(Q("dd/mm/yyyy"), t->FieldByName(Q("DataVencimento"))->AsDateTime()))
+                 .arg(t->FieldByName(Q("Valor"))->IsNull() ? Q("-") : QString::number(t->FieldByName(Q("Valor"))->AsFloat(), 'f', 2))
+                 .arg(t->FieldByName(Q("Aprovado"))->AsInteger())
+                 .arg(t->FieldByName(Q("Fornecedor"))->AsInteger());
+    return r.join(Q(" | "));
+}
+
+class TelaV2 : public kaldo::test::ScreenTest<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> {
+protected:
+    void InsertRows() override {
+        Limpa();
+        Insert(Q("kaldo_fis.empresa"), {{"codigo_empresa", 173}, {"uf", "MT"}, {"razao_social", "Cerealista Kaldo Ltda"},
+                                        {"cgc", "11222333000181"}});
+        Insert(Q("kaldo_ven.entidade"), {{"id_entidade", 17301}, {"nome", "Moinho Serra Azul S.A."},
+                                         {"cpf_cnpj", "98765432000110"}, {"uf", "PR"}, {"ativa", 1}});
+        Insert(Q("kaldo_mat.fornecedor"), {{"codigo_fornecedor", 17301}, {"id_entidade", 17301},
+                                           {"razao_social", "Moinho Serra Azul S.A."}, {"cgc", "98765432000110"},
+                                           {"uf", "PR"}, {"natureza_estabelecimento", 1}});
+        Insert(Q("kaldo_ven.entidade"), {{"id_entidade", 17302}, {"nome", "Transportes Vale do Iguaçu Ltda"},
+                                         {"cpf_cnpj", "55444333000122"}, {"uf", "PR"}, {"ativa", 1}, {"simples_nacional", 1}});
+        Insert(Q("kaldo_mat.fornecedor"), {{"codigo_fornecedor", 17302}, {"id_entidade", 17302},
+                                           {"razao_social", "Transportes Vale do Iguaçu Ltda"}, {"cgc", "55444333000122"}});
+        Insert(Q("kaldo_ven.transportadora"), {{"sequencial_transportadora", 17302}, {"id_entidade", 17302},
+                                               {"razao_social", "Transportes Vale do Iguaçu Ltda"},
+                                               {"id_transp_parametros_regras", 173}, {"criterio_aprovacao_parcelas", "S"}});
+        int id = 0;
+        for (const auto& [numero, percentual, dias] : {std::tuple{1, 33.33, 30}, {2, 33.33, 60}, {3, 33.34, 90}})
+            Insert(Q("kaldo_ven.transp_parametros_parcelas"), {{"id_transp_parametros_parcelas", 17300 + ++id},
+                                                                {"id_transp_parametros_regras", 173},
+                                                                {"numero", numero},
+                                                                {"percentual", percentual},
+                                                                {"dias_vencimento", dias}});
+        Insert(Q("kaldo_mat.categoria_nota_entrada"), {{"sequencial_categoria_entrada", 17312}, {"descricao", "Compras de Insumos"}});
+        Insert(Q("kaldo_mat.categoria_nota_entrada"), {{"sequencial_categoria_entrada", 17315}, {"descricao", "Compras Diversas"}});
+        Insert(Q("kaldo_mat.categoria_nota_entrada"),
+               {{"sequencial_categoria_entrada", 17320}, {"descricao", "Fretes de Compra"}, {"frete", 1}});
+        Run(Q("insert into kaldo.config_kaldo (utiliza_fechamento_fin_frete) values (1)"));
+        Insert(Q("kaldo_nfe.nota_fiscal"), {{"id_nota_fiscal", 17301}, {"codigo_empresa", 173}, {"serie", "2"},
+                                            {"numero_documento", "4567"}, {"especie", "NFe"},
+                                            {"data_emissao", QDateTime(QDate(2023, 10, 5), QTime(9, 15))},
+                                            {"chave_acesso", "41231098765432000110550020000045671000045670"}});
+    }
+    void TearDown() override {
+        SetClockSource({});
+        Limpa();
+        ScreenTest::TearDown();
+    }
+    void Limpa() {
+        for (const char* sql :
+             {"delete from kaldo_mat.divergencia_xml where codigo_empresa in (173, 174)",
+              "delete from kaldo_mat.divergencias_sefaz where codigo_retorno_sefaz between 17300 and 17399",
+              "delete from kaldo_nfe.nota_fiscal where id_nota_fiscal = 17301", "delete from kaldo.config_kaldo",
+              "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada between 17300 and 17399",
+              "delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 173",
+              "delete from kaldo_ven.transportadora where sequencial_transportadora = 17302",
+              "delete from kaldo_mat.fornecedor where codigo_fornecedor between 17300 and 17399",
+              "delete from kaldo_ven.entidade where id_entidade between 17300 and 17399",
+              "delete from kaldo_fis.empresa where codigo_empresa in (173, 174)"})
+            Run(Q(sql));
+    }
+    // What the creator does, then the load of the show event.
+    void Prepara(const QString& texto, const QString& especie) {
+        form->CodigoEmpresa = 173;
+        form->UfEmpresa = Q("MT");
+        form->nEspecie = especie;
+        form->nChaveAcesso = Q("41231098765432000110550020000045671000045670");
+        form->XMLDocument1->SetActive(false);
+        form->XMLDocument1->XML().clear();
+        form->XMLDocument1->XML() << texto;
+        form->ExecutaWS(especie);
+    }
+    void Carrega(const QString& texto, const QString& especie) {
+        Prepara(texto, especie);
+        form->CarregaDadosNotaFiscal();
+    }
+    TcxGridColumn* Coluna(const char* campo) {
+        return form->cxGrid1DBBandedTableView1->GetColumnByFieldName(QString::fromLatin1(campo));
+    }
+    // One item row so that the grid's buttons have a line to act on.
+    void Linha() {
+        form->RxMemoryData->Append();
+        form->RxMemoryData->FieldByName(Q("ProdutoDe"))->SetAsString(Q("FT-01"));
+        form->RxMemoryData->FieldByName(Q("CfopDe"))->SetAsString(Q("6102"));
+        form->RxMemoryData->Post();
+    }
+};
+
+TEST_F(TelaV2, AnNFeFillsTheHeaderIssuerTransportAndTitles) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    EXPECT_EQ(TipoDocumentoXMLV2, Q("NFe"));
+    EXPECT_EQ(form->CNPJEmitente, Q("98765432000110"));
+    EXPECT_EQ(form->CNPJDestinatario, Q("11222333000181"));
+    EXPECT_EQ(form->ChaveAcessoNFe, Q("NFe41231098765432000110550020000045671000045670"));
+    EXPECT_EQ(form->DataEmissao, Q("05/10/2023"));
+    EXPECT_EQ(form->NumeroNota, Q("4567"));
+    EXPECT_EQ(form->Serie, Q("2"));
+    EXPECT_EQ(form->Especie, Q("55"));
+    EXPECT_EQ(form->ValorTotal, Q("400.50"));
+    EXPECT_EQ(form->DespesasAcessorias, Q("2.50"));
+    EXPECT_EQ(form->Descontos, Q("10.00"));
+    EXPECT_EQ(form->TotalProdutos, Q("400.00"));
+    EXPECT_EQ(form->ValorIPINota, Q("8.00"));
+    EXPECT_EQ(form->L_Documento->Caption(), Q("4567"));
+    EXPECT_EQ(form->L_Valor->Caption(), Q("400.50"));
+    EXPECT_EQ(form->L_Remetente->Caption(), Q("Moinho Serra Azul S.A."));
+    EXPECT_EQ(form->codFornec, 17301);
+    EXPECT_EQ(form->codigo_fornecedor, 17301);
+    EXPECT_EQ(form->IdEntidade, 17301);
+    EXPECT_EQ(form->UF, Q("PR"));
+    EXPECT_EQ(form->NaturezaEstabelecimentoDescricao, Q("Distribuidor"));
+    EXPECT_EQ(form->EnquadramentoFornecedorDescricao, Q("Nulo"));
+    // Two volumes: the second's weights and kind.
+    EXPECT_EQ(form->PesoBruto, Q("104.200"));
+    EXPECT_EQ(form->PesoLiquido, Q("100.000"));
+    EXPECT_EQ(form->EspVol, Q("FARDO"));
+    EXPECT_EQ(form->PlacaTransporte, Q("QRS4T56"));
+    EXPECT_EQ(form->UFTransportadora, Q("PR"));
+    EXPECT_FALSE(form->edt_DataEmi->Enabled());
+    EXPECT_EQ(form->edt_DataEmi->Date(), EncodeDate(2023, 10, 5));
+    EXPECT_EQ(form->cxGrid1->Height(), 262);
+    EXPECT_FALSE(form->pTituloPagar->Visible());
+    EXPECT_TRUE(form->btnPreview->Visible());
+    EXPECT_TRUE(form->Memo_OrdemCompra->Visible());
+    EXPECT_FALSE(form->grpDocReferenciados->Visible());
+    EXPECT_TRUE(form->lbPreenchimento->Visible());
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_TRUE(form->Confere);
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("001 04/11/2023 200.25 a0 f17301 | 002 04/12/2023 200.25 a0 f17301"));
+    form->RxMTitulos->First();
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Moinho Serra Azul S.A."));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("Sequencial"))->AsInteger(), 1);
+}
+
+TEST_F(TelaV2, ACTeReadsItsKeyFreightTitleAndTheDocumentsItCarries) {
+    Carrega(Fixture("cte_200.xml"), Q("CTE"));
+    EXPECT_EQ(TipoDocumentoXMLV2, Q("CTe"));
+    // An Id of 47 keeps the 44 digits after "CTe".
+    EXPECT_EQ(form->ChaveAcessoNFe, Q("41231055444333000122570010000003211000003210"));
+    EXPECT_EQ(form->Especie, Q("57"));
+    EXPECT_EQ(form->NumeroNota, Q("321"));
+    EXPECT_EQ(form->ValorTotal, Q("100.00"));
+    EXPECT_EQ(form->valorServico, Q("100.00"));
+    EXPECT_EQ(form->TotalProdutos, Q("0"));
+    EXPECT_EQ(form->cMunicipioOrigem, Q("4106902"));
+    EXPECT_EQ(form->cMunicipioDestino, Q("5103403"));
+    EXPECT_EQ(form->PesoBruto, Q("0"));
+    EXPECT_EQ(form->PlacaTransporte, QString());
+    EXPECT_EQ(form->EnquadramentoFornecedorDescricao, Q("Simples Nacional"));
+    EXPECT_EQ(form->cxGrid1->Height(), 135);
+    EXPECT_TRUE(form->pTituloPagar->Visible());
+    EXPECT_FALSE(form->btnPreview->Visible());
+    EXPECT_TRUE(form->grpDocReferenciados->Visible());
+    // No category yet: the fat's value, the note's number and issue date; its "dup" gives none.
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("321 07/10/2023 100.00 a0 f17302"));
+    EXPECT_TRUE(form->sbInserirTitulo->Enabled());
+    // infNF "01" is NF, "04" NFP, "55" nothing; the infNFe found among the company's notes.
+    QStringList docs;
+    TDataSet* d = form->RxMemoryDocRelacionados;
+    for (d->First(); !d->Eof(); d->Next())
+        docs << QStringLiteral("%1 %2 %3 %4 %5 %6 [%7]")
+                    .arg(d->FieldByName(Q("Mod"))->AsString(), d->FieldByName(Q("especie"))->AsString(),
+                         d->FieldByName(Q("serie"))->AsString(), QString::number(d->FieldByName(Q("Nota"))->AsFloat()),
+                         d->FieldByName(Q("DataEmissao"))->AsString(), d->FieldByName(Q("Valor"))->AsString(),
+                         d->FieldByName(Q("chaveacesso"))->AsString());
+    EXPECT_EQ(docs, (QStringList{Q("01 NF 1 881 02/10/2023 1000.00 []"), Q("04 NFP 3 42 03/10/2023 500.00 []"),
+                                 Q("55  2 77 04/10/2023 250.00 []"),
+                                 Q("NFe NFe 2 4567 05/10/2023  [41231098765432000110550020000045671000045670]")}));
+}
+
+TEST_F(TelaV2, TheCarriersPlanSplitsTheFreightAndApprovesTheFirst) {
+    form->SetSeqCategoriaEntrada(17320);
+    Carrega(Fixture("cte_200.xml"), Q("CTE"));
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("321 06/11/2023 33.33 a1 f17302 | 321 06/12/2023 33.33 a0 f17302 | "
+                                           "321 05/01/2024 33.34 a0 f17302"));
+    EXPECT_FALSE(form->sbInserirTitulo->Enabled());
+    EXPECT_FALSE(form->sbExcluirTitulo->Enabled());
+}
+
+TEST_F(TelaV2, EdgesOfLoading) {
+    QString semData = Fixture("nfe_310.xml");
+    semData.replace(Q("<dhEmi>2023-10-05T09:15:00-03:00</dhEmi>"), QString());
+    Carrega(semData, Q("NFE"));
+    EXPECT_EQ(form->DataEmissao, Q("//"));
+    EXPECT_TRUE(form->edt_DataEmi->Enabled());
+    EXPECT_TRUE(form->edt_DataEmi->IsEmpty());
+
+    // An NF-e without cobr gives no titles.
+    QString semCobr = Fixture("nfe_310.xml");
+    semCobr.remove(semCobr.indexOf(Q("<cobr>")), semCobr.indexOf(Q("</cobr>")) + 7 - semCobr.indexOf(Q("<cobr>")));
+    Carrega(semCobr, Q("NFE"));
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+}
+
+TEST_F(TelaV2, AnUnknownIssuerStopsTheLoadWithTheHeaderKept) {
+    Run(Q("update kaldo_ven.entidade set cpf_cnpj = '00000000000000' where id_entidade = 17301"));
+    Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+    ui.ExpectMessageBox(Q("Entidade não cadastrada"), Q("Importação XML"));
+    EXPECT_THROW(form->CarregaDadosNotaFiscal(), EAbort);
+    EXPECT_EQ(form->NumeroNota, Q("4567"));
+    EXPECT_EQ(form->ValorTotal, Q("400.50"));
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+    EXPECT_FALSE(form->Confere);
+}
+
+TEST_F(TelaV2, ATitleOfAnEntityThatIsNoSupplierStopsTheLoad) {
+    Run(Q("delete from kaldo_mat.fornecedor where codigo_fornecedor = 17301"));
+    form->nNF = Q("4567");
+    Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+    ui.ExpectMessageBox(Q("4567 - Fornecedor não existe!"), Q("Títulos"));
+    EXPECT_THROW(form->CarregaDadosNotaFiscal(), EAbort);
+    EXPECT_EQ(form->codFornec, 0);
+    EXPECT_FALSE(form->Confere);
+}
+
+TEST_F(TelaV2, TheSupplierOfATitleRefreshesItsName) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->RxMTitulos->First();
+    form->RxMTitulos->Edit();
+    form->RxMTitulos->FieldByName(Q("Fornecedor"))->SetAsFloat(17302);
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Vale do Iguaçu Ltda"));
+    form->RxMTitulos->Post();
+}
+
+TEST_F(TelaV2, TheFirstConfirmedCategoryIsKeptAndALaterOneOnlyRelabels) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->lblCategoria->Caption(), Q("Compras de Insumos"));
+    EXPECT_EQ(form->old_Categoria, 17312);
+    EXPECT_EQ(form->SeqCategoriaEntrada().toDouble(), 17312);
+    EXPECT_FALSE(form->lbPreenchimento->Visible());
+    form->edt_CategoriaEntrada->SetText(Q("17315"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->lblCategoria->Caption(), Q("Compras Diversas"));
+    EXPECT_EQ(form->old_Categoria, 17312);
+    EXPECT_EQ(form->SeqCategoriaEntrada().toDouble(), 17312);
+    EXPECT_EQ(form->q_CategoriaEntrada->FieldByName(Q("Código"))->AsInteger(), 17312);
+}
+
+TEST_F(TelaV2, ACategoryOfZeroEmptyOrUnknownLooksNothingUp) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    for (const char* texto : {"0", "", "abc"}) {
+        form->edt_CategoriaEntrada->SetText(Q(texto));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        EXPECT_EQ(form->old_Categoria, 0) << texto;
+        EXPECT_FALSE(form->q_CategoriaEntrada->Active()) << texto;
+        EXPECT_TRUE(form->lbPreenchimento->Visible()) << texto;
+    }
+    form->nNF = Q("4567");
+    form->edt_CategoriaEntrada->SetText(Q("17399"));
+    ui.ExpectMessageBox(Q("4567 - Categoria de entrada não cadastrada"), Q(".:: Informação ::."));
+    EXPECT_THROW(form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada), EAbort);
+    EXPECT_EQ(form->old_Categoria, 0);
+    // The next exit tries again.
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->old_Categoria, 17312);
+}
+
+TEST_F(TelaV2, TheCategorySearchFillsTheFieldAndConfirmsIt) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 17315));
+        ui.robot.Click(p.B_OK);
+    });
+    Word f3 = VK_F3;
+    form->edt_CategoriaEntradaKeyDown(form->edt_CategoriaEntrada, f3, TShiftState());
+    EXPECT_EQ(form->edt_CategoriaEntrada->Text(), Q("17315"));
+    EXPECT_EQ(form->old_Categoria, 17315);
+    // Only the button itself searches.
+    form->b_PesquisaClick(nullptr);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(TelaV2, TheAutomaticTaxesFollowTheWholeDayOfTheEntryDateAtEachChange) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01 10:00'"));
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    struct Caso {
+        TDateTime entrada;
+        bool automatico;
+    } casos[] = {{EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 0, 0), false}, {EncodeDate(2024, 3, 1), true}};
+    for (const Caso& c : casos) {
+        form->edt_Data->SetDate(c.entrada);
+        form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+        EXPECT_EQ(form->vImpostoEntradaAutomatico, c.automatico);
+        EXPECT_EQ(form->btnVisualizaRegrasImpostos->Visible(), c.automatico);
+        // PARA and rates editable only without the rules; DE never.
+        EXPECT_EQ(Coluna("CfopPara")->Options()->Editing(), !c.automatico);
+        EXPECT_EQ(Coluna("AliquotaCofins")->Options()->Editing(), !c.automatico);
+        EXPECT_FALSE(Coluna("IcmsDe")->Options()->Editing());
+    }
+    // Back before the start: the category exit decides again too.
+    form->edt_Data->SetDate(EncodeDate(2024, 2, 10));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_FALSE(form->vImpostoEntradaAutomatico);
+    EXPECT_FALSE(form->btnVisualizaRegrasImpostos->Visible());
+    // No start configured: never.
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = null"));
+    form->edt_Data->SetDate(EncodeDate(2030, 1, 1));
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    EXPECT_FALSE(form->vImpostoEntradaAutomatico);
+}
+
+TEST_F(TelaV2, ThePARASearchesAreInertWithTheRulesAndF3ActsOnlyOnAnNFe) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    Carrega(Fixture("cte_200.xml"), Q("CTE"));
+    Linha();
+    // A CT-e row: F3 does nothing (no search is expected).
+    form->cxGrid1DBBandedTableView1->Controller()->SetFocusedColumn(Coluna("CfopPara"));
+    Word f3 = VK_F3;
+    form->cxGrid1DBBandedTableView1EditKeyDown(form->cxGrid1DBBandedTableView1, f3, TShiftState());
+    // With the rules in force the PARA buttons stop, the store-room one does not.
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 5));
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+    for (const char* c : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+        form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna(c));
+    EXPECT_TRUE(ui.Done());
+    // Without the rules the ICMS button searches and writes the choice.
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = null"));
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    Run(Q("insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) values ('17X', 'Situação 17X') "
+          "on conflict do nothing"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("17X")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("IcmsPara"));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("IcmsPara"))->AsString(), Q("17X"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    Run(Q("delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria = '17X'"));
+}
+
+TEST_F(TelaV2, TheMaterialSearchKeepsTheOrdersBoundAndShowsTheDistributionOfADirectMaterial) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    Linha();
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values "
+          "(173001, 'Farinha especial', 'D', 1), (173002, 'Fubá', 'D', 0)"));
+    // An order text that would break a statement it were spliced into.
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/118') OR ('1'='1"));
+    QStringList vistos;
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            if (p.Query->Fields().Fields(0)->AsString().startsWith(Q("1730"))) vistos << p.Query->Fields().Fields(0)->AsString();
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 173001));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1, 0);
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{Q("173001"), Q("173002")}));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("ProdutoPara"))->AsString(), Q("173001"));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("AplicacaoDireta"))->AsInteger(), 1);
+    EXPECT_TRUE(form->GBDistribuicao->Visible());
+    EXPECT_TRUE(form->RxMDistribuicaoCusto->Filtered());
+    form->RxMemoryData->Post();
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 173002));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1, 0);
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("AplicacaoDireta"))->AsInteger(), 0);
+    EXPECT_FALSE(form->GBDistribuicao->Visible());
+    form->RxMemoryData->Post();
+    Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
+}
+
+TEST_F(TelaV2, TheSearchKindsOutsideTheTableGiveNothing) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    EXPECT_EQ(form->abrePesquisa(10), QString());
+    EXPECT_EQ(form->abrePesquisa(-1), QString());
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(TelaV2, TheDanfeGoesThroughTheListsClientWithTheScreensKey) {
+    kaldo::test::FakeEdocServer servidor;
+    ASSERT_TRUE(servidor.Start());
+    kaldo::test::FakeEdocEmpresa empresa;
+    empresa.cnpj = Q("11222333000181");
+    empresa.grupo = Q("G1");
+    empresa.usuario = Q("u");
+    empresa.senha = Q("s");
+    servidor.AddEmpresa(empresa);
+    TIdHTTP http;
+    http.Request.ContentType = Q("text/html");
+    http.Request.ContentLanguage = Q("pt-br");
+    http.Request.ContentEncoding = Q("UFT-8");
+    http.Request.Accept = Q("*/*");
+    http.CustomHeaders = {Q("Cookie: DorivezOZUZud=cnpj=11222333000181&grupo=G1&usuario=u&senha=s;")};
+    const QString endereco = QStringLiteral("http://127.0.0.1:%1").arg(servidor.Port());
+    ClienteDocumentosLista() = [&] { return TClienteDocumentos{&http, endereco}; };
+    QStringList abertos;
+    SetShellLauncher([&](const QString& p, const QStringList& a) {
+        abertos << p + QLatin1Char(' ') + a.join(QLatin1Char(' '));
+        return true;
+    });
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->btnPreviewClick(form->btnPreview);
+    ClienteDocumentosLista() = nullptr;
+    SetShellLauncher(nullptr);
+    EXPECT_EQ(servidor.Empresa(empresa.cnpj).impressoes,
+              QStringList{Q("nfe|ChaveNota=41231098765432000110550020000045671000045670&Url=1")});
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(Q("41231098765432000110550020000045671000045670.pdf")));
+    // A key that is no key is refused before any request.
+    form->nChaveAcesso = Q("4123109876543200011055002000004567100004567X");
+    ClienteDocumentosLista() = [&] { return TClienteDocumentos{&http, endereco}; };
+    EXPECT_THROW(form->btnPreviewClick(form->btnPreview), Exception);
+    ClienteDocumentosLista() = nullptr;
+    EXPECT_EQ(servidor.Empresa(empresa.cnpj).impressoes.size(), 1);
+}
+
+TEST_F(TelaV2, TheDivergenceReportListsTodaysRowsOfTheCompanyWithLogoAndUser) {
+    SetClockSource([] { return EncodeDate(2023, 10, 9) + EncodeTime(16, 0, 0, 0); });
+    Insert(Q("kaldo_mat.divergencias_sefaz"), {{"codigo_retorno_sefaz", 17301}, {"descricao_sefaz", "Valor do ICMS diverge"}});
+    Insert(Q("kaldo_mat.divergencias_sefaz"), {{"codigo_retorno_sefaz", 17302}, {"descricao_sefaz", "CFOP não confere"}});
+    const char* chave = "41231098765432000110550020000045671000045670";
+    int id = 17300;
+    auto linha = [&](int codigo, QDateTime quando, int empresa) {
+        Insert(Q("kaldo_mat.divergencia_xml"), {{"id_divergencia_xml", ++id}, {"codigo_empresa", empresa}, {"chave_nfe", chave},
+                                                {"codigo_retorno_sefaz", codigo}, {"data_importacao", quando},
+                                                {"usuario_importacao", "MARIA"}});
+    };
+    // Today at any hour, yesterday, and another company's row of today.
+    linha(17301, QDateTime(QDate(2023, 10, 9), QTime(8, 30)), 173);
+    linha(17302, QDateTime(QDate(2023, 10, 9), QTime(0, 0)), 173);
+    linha(17302, QDateTime(QDate(2023, 10, 8), QTime(23, 59)), 173);
+    Insert(Q("kaldo_fis.empresa"), {{"codigo_empresa", 174}, {"razao_social", "Outra Empresa"}});
+    linha(17301, QDateTime(QDate(2023, 10, 9), QTime(9, 0)), 174);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    logo.save(&b, "PNG");
+    Run(QStringLiteral("update kaldo_fis.empresa set logotipo = decode('%1', 'hex') where codigo_empresa = 173")
+            .arg(QString::fromLatin1(png.toHex())));
+    Run(Q("select kaldo_pkg_kaldo.set_empresa(173)"));
+    form->CodigoEmpresa = 173;
+    ui.ExpectModal<TF_Preview>([&](TF_Preview& p) {
+        const TReportDocument& doc = form->ppRDivergencia->Document();
+        ASSERT_EQ(doc.Pages.size(), 1u);
+        QStringList codigos;
+        for (const TDisplayItem* i : doc.Pages[0].FindAll(Q("CODIGO_RETORNO_SEFAZ"))) codigos << i->Text;
+        EXPECT_EQ(codigos, (QStringList{Q("17302"), Q("17301")}));
+        const QStringList textos = doc.Pages[0].Texts();
+        EXPECT_TRUE(textos.contains(Q("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA")));
+        EXPECT_TRUE(textos.contains(Q("Cerealista Kaldo Ltda")));
+        EXPECT_TRUE(textos.contains(Q("CFOP não confere")));
+        EXPECT_TRUE(textos.contains(Q("09/10/2023")));
+        EXPECT_TRUE(textos.contains(Q("Sistemas Corporativos - KALDO")));
+        EXPECT_TRUE(textos.contains(Q("Usuário: ") + UsuarioAtual()));
+        EXPECT_FALSE(form->ppImageLogo->Picture().isNull());
+        ui.robot.Click(p.B_Sair);
+    });
+    form->B_NovoClick(form->B_Novo);
+    EXPECT_EQ(form->ppImageLogo->Tag(), 1);
+    EXPECT_EQ(F_Preview, nullptr);
+}
+
+TEST_F(TelaV2, ShowingLoadsAndTheRuleViewerOpensOnTheRowsRules) {
+    Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+    form->FormShow(form);
+    EXPECT_TRUE(form->Confere);
+    EXPECT_EQ(form->L_Documento->Caption(), Q("4567"));
+    EXPECT_EQ(form->Caption(), Q("Importação de XML CTe 2.00 e NFe 3.10"));
+    EXPECT_EQ(form->WindowState(), wsMaximized);
+    form->btnVisualizaRegrasImpostosClick(nullptr);   // no row: nothing
+    Linha();
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("id_parametro_imp_ent_ICMS"))->SetAsFloat(17391);
+    form->RxMemoryData->Post();
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+        [&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& f) { ui.robot.Click(f.btnSair); });
+    form->btnVisualizaRegrasImpostosClick(form->btnVisualizaRegrasImpostos);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(TelaV2, TheFirstCategoryBuildsOneRowPerItemWithTheDocumentsValuesAndTheSuppliersMemory) {
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
+          "values (173101, 17301, 'FT-01')"));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set informar_qtde_aux_mov_estoque = 1 "
+          "where sequencial_categoria_entrada = 17312"));
+    // Freight on the first item, and its PIS situation other than its COFINS one.
+    QString texto = Fixture("nfe_310.xml");
+    texto.replace(Q("<vDesc>10.00</vDesc>"), Q("<vFrete>7.00</vFrete><vDesc>10.00</vDesc>"));
+    texto.replace(Q("<PISAliq><CST>01</CST>"), Q("<PISAliq><CST>02</CST>"));
+    Carrega(texto, Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    // A category that reads as 0 builds nothing.
+    form->edt_CategoriaEntrada->SetText(Q("0"));
+    form->buscaDeParaCategoria();
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->calcula_qtd, 1);
+    QStringList linhas;
+    TDataSet* l = form->RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next())
+        linhas << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 [%8] %9 %10")
+                      .arg(l->FieldByName(Q("id_item"))->AsInteger())
+                      .arg(l->FieldByName(Q("ProdutoDe"))->AsString(), l->FieldByName(Q("UnidadeMedida"))->AsString())
+                      .arg(l->FieldByName(Q("ProdutoQtde"))->AsFloat())
+                      .arg(QString::number(l->FieldByName(Q("ProdutoValor"))->AsFloat(), 'f', 2),
+                           QString::number(l->FieldByName(Q("ProdutoValorLiquido"))->AsFloat(), 'f', 2),
+                           l->FieldByName(Q("CfopDe"))->AsString(), l->FieldByName(Q("ProdutoPara"))->AsString(),
+                           l->FieldByName(Q("CofinsDe"))->AsString(),
+                           QString::number(l->FieldByName(Q("ValorFrete"))->AsFloat(), 'f', 2));
+    EXPECT_EQ(linhas, (QStringList{Q("1 FT-01 SC 40 100.00 92.50 6102 [173101] 02 7.00"),
+                                   Q("2 FT-02 FD 10 200.00 200.00 6102 [] 07 0.00"),
+                                   Q("3 FT-03 UN 50 100.00 100.00 6102 [] 06 0.00")}));
+    // The last item's memory: none, so no classification; its COFINS read before its PIS.
+    EXPECT_EQ(form->IdClassificacaoFiscal, 0);
+    EXPECT_EQ(form->CstCOFINS, Q("06"));
+    EXPECT_EQ(form->CstPIS, Q("06"));
+    ASSERT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 1);
+    form->RxMemoryOrdemCompra->First();
+    EXPECT_EQ(form->RxMemoryOrdemCompra->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->AsString(), Q("2023/118"));
+    // Another category afterwards keeps the rows.
+    form->edt_CategoriaEntrada->SetText(Q("17315"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->RxMemoryData->RecordCount(), 3);
+    EXPECT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 1);
+    Run(Q("delete from kaldo_mat.material_fornecedor where codigo_material = 173101"));
+    Run(Q("delete from kaldo_mat.material where codigo_material = 173101"));
+}
+
+TEST_F(TelaV2, TheRulesGiveThePARASideAndAMissingOneEmptiesTheGridForTheNextConfirmation) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
+          "values (173101, 17301, 'FT-01')"));
+    // ICMS only for the classified material; IPI and PIS/COFINS for every item.
+    auto icms = [&](int id, Variant classificacao, const char* situacao, Variant reducao) {
+        Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+               {{"id_parametro_imp_ent_icms", id}, {"sequencial_categoria_entrada", 17312}, {"uf_origem", "PR"},
+                {"uf_destino", "MT"}, {"natureza_estabelecimento", 1}, {"id_classificacao_fiscal", classificacao},
+                {"codigo_natureza_operacao", 2102}, {"codigo_situacao_tributaria", situacao}, {"aliquota", 7},
+                {"aliquota_reducao", reducao}, {"usuario_criacao", "KALDO_DEMO"},
+                {"data_criacao", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}});
+    };
+    icms(17301, 1731, "020", 33.33);
+    Insert(Q("kaldo_fis.parametro_imp_ent_ipi"), {{"id_parametro_imp_ent_ipi", 17301}, {"sequencial_categoria_entrada", 17312},
+                                                  {"codigo_situacao_tributaria", "03"}, {"aliquota", 0}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+           {{"id_parametro_imp_ent_piscofins", 17301}, {"sequencial_categoria_entrada", 17312},
+            {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 5));
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    ui.ExpectMessage(mtWarning, Q("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r Produto:  - "
+                                  "FUBA MIMOSO 5KG\r Categoria: 17312 - Compras de Insumos\r UF Origem: PR\r UF Destino: MT\r "
+                                  "Natureza: 1\r Enquadramento: Nulo\r Data Entrada: 05/03/2024"));
+    EXPECT_THROW(form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada), EAbort);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_TRUE(form->RxMemoryOrdemCompra->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+    // The second item stopped before its IPI step: the IPI read is still the first item's.
+    EXPECT_EQ(form->CstIPI, Q("53"));
+    // With a rule for the unclassified items the next confirmation builds every row.
+    icms(17302, Variant(), "090", Variant());
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 3);
+    TDataSet* l = form->RxMemoryData;
+    l->First();
+    EXPECT_EQ(l->FieldByName(Q("id_parametro_imp_ent_ICMS"))->AsInteger(), 17301);
+    EXPECT_EQ(l->FieldByName(Q("CfopPara"))->AsString(), Q("2102"));
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("100"));
+    EXPECT_EQ(l->FieldByName(Q("IcmsPara"))->AsString(), Q("020"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ReducaoIcms"))->AsFloat(), 33.33);
+    EXPECT_EQ(l->FieldByName(Q("IpiDe"))->AsString(), Q("53"));
+    EXPECT_EQ(l->FieldByName(Q("IpiPara"))->AsString(), Q("03"));
+    EXPECT_EQ(l->FieldByName(Q("CofinsPara"))->AsString(), Q("50"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 7.6);
+    // The document's bases and values stay out in rule mode.
+    EXPECT_TRUE(l->FieldByName(Q("BaseCalculoIcms"))->IsNull());
+    l->Next();
+    EXPECT_EQ(l->FieldByName(Q("id_parametro_imp_ent_ICMS"))->AsInteger(), 17302);
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("101"));
+    EXPECT_TRUE(l->FieldByName(Q("ReducaoIcms"))->IsNull());
+    EXPECT_TRUE(form->btnVisualizaRegrasImpostos->Visible());
+    for (const char* sql : {"delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms in (17301, 17302)",
+                            "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 17301",
+                            "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 17301",
+                            "delete from kaldo_mat.material_fornecedor where codigo_material = 173101",
+                            "delete from kaldo_mat.material where codigo_material = 173101"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, WithoutTheRulesTheCFOPIsTranslatedAndTheDocumentsNumbersCopied) {
+    Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17312, 6102, 2102)"));
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    TDataSet* l = form->RxMemoryData;
+    l->First();
+    EXPECT_EQ(l->FieldByName(Q("CfopPara"))->AsString(), Q("2102"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("BaseCalculoIcms"))->AsFloat(), 92.5);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIcms"))->AsFloat(), 11.1);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaPis"))->AsFloat(), 1.65);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorCofins"))->AsFloat(), 7.03);
+    l->Next();
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("101"));
+    // SN101: the credit rate and value.
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 3.1);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIcms"))->AsFloat(), 6.2);
+    EXPECT_EQ(l->FieldByName(Q("IpiDe"))->AsString(), Q("50"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIPI"))->AsFloat(), 8);
+    l->Next();
+    // ICMS40 carries the relieved ICMS as its value.
+    EXPECT_EQ(l->FieldByName(Q("IcmsDe"))->AsString(), Q("040"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("ValorIcms"))->AsFloat(), 3);
+    EXPECT_FALSE(form->btnVisualizaRegrasImpostos->Visible());
+    Run(Q("delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312"));
+}
+
+TEST_F(TelaV2, EachFreightComponentOfACTeIsARowByItsParameterOrTheDefaults) {
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173201, 'Frete sobre compras', 'D', 1732)"));
+    Run(Q("insert into kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+          "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
+          "cst_pis_cofins, aliquota_pis, aliquota_cofins) values (173201, 17320, 'Frete Peso', 173201, 'SV', 90, 12, 3, 0, "
+          "50, 1.65, 7.6)"));
+    Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17320, 6353, 2353)"));
+    QString texto = Fixture("cte_200.xml");
+    texto.replace(Q("<Comp><xNome>PEDAGIO</xNome><vComp>20.00</vComp></Comp>"),
+                  Q("<Comp><xNome>PEDAGIO</xNome><vComp>12.50</vComp></Comp><Comp><xNome>TAXA</xNome><vComp>7.50</vComp></Comp>"));
+    Carrega(texto, Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 8));
+    form->edt_CategoriaEntrada->SetText(Q("17320"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    QStringList linhas;
+    TDataSet* l = form->RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next())
+        linhas << QStringLiteral("%1 %2 %3 q%4 [%5] %6>%7 icms %8>%9 %10 ipi %11>%12 cof %13>%14 %15")
+                      .arg(l->FieldByName(Q("id_item"))->AsInteger())
+                      .arg(l->FieldByName(Q("ProdutoDescricao"))->AsString(),
+                           QString::number(l->FieldByName(Q("ProdutoValor"))->AsFloat(), 'f', 2))
+                      .arg(l->FieldByName(Q("ProdutoQtde"))->AsFloat())
+                      .arg(l->FieldByName(Q("ProdutoPara"))->AsString(), l->FieldByName(Q("CfopDe"))->AsString(),
+                           l->FieldByName(Q("CfopPara"))->AsString(), l->FieldByName(Q("IcmsDe"))->AsString(),
+                           l->FieldByName(Q("IcmsPara"))->AsString(),
+                           QString::number(l->FieldByName(Q("ValorIcms"))->AsFloat(), 'f', 2),
+                           l->FieldByName(Q("IpiDe"))->AsString(), l->FieldByName(Q("IpiPara"))->AsString())
+                      .arg(l->FieldByName(Q("CofinsDe"))->AsString(), l->FieldByName(Q("CofinsPara"))->AsString(),
+                           QString::number(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 'f', 2));
+    // A description differing only in case finds its parameter; the others take the defaults,
+    // the IPI situation "053" only from the second of them on. The CT-e's ICMS is copied only there.
+    EXPECT_EQ(linhas, (QStringList{Q("0 FRETE PESO 80.00 q1 [173201] 6353>2353 icms 00>90 0.00 ipi >3 cof >50 7.60"),
+                                   Q("1 PEDAGIO 12.50 q1 [] 6353>2353 icms 00> 12.00 ipi > cof > 0.00"),
+                                   Q("2 TAXA 7.50 q1 [] 6353>2353 icms 00> 12.00 ipi 053> cof > 0.00")}));
+    l->First();
+    EXPECT_EQ(l->FieldByName(Q("UnidadeMedida"))->AsString(), Q("SV"));
+    EXPECT_EQ(l->FieldByName(Q("DescricaoProdutoPara"))->AsString(), Q("Frete Peso"));
+    EXPECT_EQ(form->IdClassificacaoFiscal, 0);
+    Run(Q("delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17320"));
+    Run(Q("delete from kaldo_mat.parametro_import_xml_cte where id_parametro_import_xml_cte = 173201"));
+    Run(Q("delete from kaldo_mat.material where codigo_material = 173201"));
+}
+
+TEST_F(TelaV2, ACTeWithoutComponentsIsOneFreightRow) {
+    QString texto = Fixture("cte_200.xml");
+    texto.remove(Q("<Comp><xNome>FRETE PESO</xNome><vComp>80.00</vComp></Comp><Comp><xNome>PEDAGIO</xNome><vComp>20.00</vComp></Comp>"));
+    Carrega(texto, Q("CTE"));
+    form->edt_CategoriaEntrada->SetText(Q("17320"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 1);
+    form->RxMemoryData->First();
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("ProdutoDescricao"))->AsString(), Q("FRETE"));
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("id_item"))->AsInteger(), 0);
+    EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("ProdutoValor"))->AsFloat(), 100);
+}
+
+TEST_F(TelaV2, Pictures) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-nfe xml-v2-cte)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    auto salva = [&](QWidget* w, const char* nome) {
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + Q(nome)));
+    };
+    Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+    form->Show();
+    salva(form->Widget(), "xml_v2_nfe.png");
+    form->Free();
+    form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Application);
+    form->SetSeqCategoriaEntrada(17320);
+    Prepara(Fixture("cte_200.xml"), Q("CTE"));
+    form->Show();
+    salva(form->Widget(), "xml_v2_cte.png");
+}
+
+TEST_F(TelaV2, PicturesOfTheRows) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-linhas)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
+          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
+          "values (173101, 17301, 'FT-01')"));
+    Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17312, 6102, 2102)"));
+    Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+           {{"id_parametro_imp_ent_icms", 17302}, {"sequencial_categoria_entrada", 17312}, {"uf_origem", "PR"},
+            {"uf_destino", "MT"}, {"codigo_natureza_operacao", 2102}, {"codigo_situacao_tributaria", "090"},
+            {"aliquota", 7}, {"usuario_criacao", "KALDO_DEMO"}, {"data_criacao", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_ipi"), {{"id_parametro_imp_ent_ipi", 17301}, {"sequencial_categoria_entrada", 17312},
+                                                  {"codigo_situacao_tributaria", "03"}, {"aliquota", 0}});
+    Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+           {{"id_parametro_imp_ent_piscofins", 17301}, {"sequencial_categoria_entrada", 17312},
+            {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    for (const auto& [data, nome] : {std::pair{EncodeDate(2023, 10, 6), "xml_v2_linhas_depara.png"},
+                                     std::pair{EncodeDate(2024, 3, 5), "xml_v2_linhas_regras.png"}}) {
+        Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+        form->SetWindowState(wsNormal);
+        form->SetClientWidth(1860);
+        form->SetClientHeight(560);
+        form->Show();
+        form->edt_Data->SetDate(data);
+        form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+        form->edt_CategoriaEntrada->SetText(Q("17312"));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        EXPECT_EQ(form->RxMemoryData->RecordCount(), 3);
+        EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + Q(nome)));
+        form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Application);
+    }
+    for (const char* sql : {"delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms = 17302",
+                            "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 17301",
+                            "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 17301",
+                            "delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.material_fornecedor where codigo_material = 173101",
+                            "delete from kaldo_mat.material where codigo_material = 173101"})
+        Run(Q(sql));
+}
+
+} // namespace
