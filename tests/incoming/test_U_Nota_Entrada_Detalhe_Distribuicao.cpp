@@ -414,6 +414,44 @@ TEST_F(DistribuicaoNota, NotUnifiedTheCommitmentsOwnAccountIsProposedAndAClosedN
     });
 }
 
+TEST_F(DistribuicaoNota, NotUnifiedANoteRelatingAnotherIsProposedOnlyAnAccountOfTheRelatedNotesLines) {
+    // The commitment's own account is 149002; the related note 149002 distributes to account 149001.
+    RunAll("UPDATE kaldo_ger.empenho SET codigo_conta_contabil = 149002 WHERE codigo_empenho = 149001;"
+           "UPDATE kaldo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 149001;"
+           "UPDATE kaldo_mat.nota_entrada_custo SET codigo_conta_contabil = 149001 WHERE id_nota_entrada_custo = 149003;"
+           "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (149001, 'E', 149002)");
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        const char* conta;
+    };
+    const Caso casos[] = {
+        {"related", "", "149001"},
+        {"relation deleted", "DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 149001", "149002"},
+        {"tab hidden by the category",
+         "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (149001, 'E', 149002);"
+         "UPDATE kaldo_mat.categoria_nota_entrada SET relacionar_documentos = 0 WHERE sequencial_categoria_entrada = 149001",
+         "149002"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        RunAll(k.prepara);
+        Altera(kNota, [&](Detalhe& d) {
+            ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
+            ui.ExpectModal<Linha>([&](Linha& l) {
+                EXPECT_TRUE(ui.robot.Run(l.DBEdit2, [&] { l.DBEdit2Exit(l.DBEdit2); }).Ok());
+                EXPECT_EQ(l.MainTable->FieldByName(Q("CONTA"))->AsString(), Q(k.conta));
+                Desiste(l);
+            });
+            EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
+        });
+    }
+    RunAll("DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 149001;"
+           "UPDATE kaldo_mat.nota_entrada_custo SET codigo_conta_contabil = NULL WHERE id_nota_entrada_custo = 149003;"
+           "UPDATE kaldo_mat.categoria_nota_entrada SET relacionar_documentos = 0 WHERE sequencial_categoria_entrada = 149001;"
+           "UPDATE kaldo_ger.empenho SET codigo_conta_contabil = NULL WHERE codigo_empenho = 149001");
+}
+
 TEST_F(DistribuicaoNota, AnApportionmentTableAddsItsLinesOverWhatIsPending) {
     Run(Q("DELETE FROM kaldo_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 149001"));
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
