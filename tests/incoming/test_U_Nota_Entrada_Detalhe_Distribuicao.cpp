@@ -132,6 +132,12 @@ TEST_F(DistribuicaoNota, TheBalanceDecidesTheAddAndTheTitleButtonsWaitForIt) {
         EXPECT_FALSE(d.b_add_vencimento->Enabled());
         EXPECT_FALSE(d.b_modifica_vencimento->Enabled());
         EXPECT_FALSE(d.Adiciona2->Enabled());
+        // "Valor Nota" is the note's value as typed, before it is saved.
+        EXPECT_EQ(d.DBTextValorNota->Caption(), Q("1.000,00"));
+        if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+        Campo("VALOR_TOTAL")->SetAsFloat(1234.56);
+        EXPECT_EQ(d.DBTextValorNota->Caption(), Q("1.234,56"));
+        EXPECT_EQ(Pendente(d), Q("-100,00"));
     });
     // A new line starts with what is pending.
     Run(Q("DELETE FROM kaldo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 149002"));
