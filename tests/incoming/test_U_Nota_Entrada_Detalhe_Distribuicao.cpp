@@ -132,6 +132,12 @@ TEST_F(DistribuicaoNota, TheBalanceDecidesTheAddAndTheTitleButtonsWaitForIt) {
         EXPECT_FALSE(d.b_add_vencimento->Enabled());
         EXPECT_FALSE(d.b_modifica_vencimento->Enabled());
         EXPECT_FALSE(d.Adiciona2->Enabled());
+        // "Valor Nota" is the note's value as typed, before it is saved.
+        EXPECT_EQ(d.DBTextValorNota->Caption(), Q("1.000,00"));
+        if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+        Campo("VALOR_TOTAL")->SetAsFloat(1234.56);
+        EXPECT_EQ(d.DBTextValorNota->Caption(), Q("1.234,56"));
+        EXPECT_EQ(Pendente(d), Q("-100,00"));
     });
     // A new line starts with what is pending.
     Run(Q("DELETE FROM kaldo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 149002"));
@@ -412,6 +418,44 @@ TEST_F(DistribuicaoNota, NotUnifiedTheCommitmentsOwnAccountIsProposedAndAClosedN
         });
         ui.robot.Run(d.PageControl1, [&] { d.b_ModificaCustoClick(d.b_ModificaCusto); });
     });
+}
+
+TEST_F(DistribuicaoNota, NotUnifiedANoteRelatingAnotherIsProposedOnlyAnAccountOfTheRelatedNotesLines) {
+    // The commitment's own account is 149002; the related note 149002 distributes to account 149001.
+    RunAll("UPDATE kaldo_ger.empenho SET codigo_conta_contabil = 149002 WHERE codigo_empenho = 149001;"
+           "UPDATE kaldo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE sequencial_categoria_entrada = 149001;"
+           "UPDATE kaldo_mat.nota_entrada_custo SET codigo_conta_contabil = 149001 WHERE id_nota_entrada_custo = 149003;"
+           "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (149001, 'E', 149002)");
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        const char* conta;
+    };
+    const Caso casos[] = {
+        {"related", "", "149001"},
+        {"relation deleted", "DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 149001", "149002"},
+        {"tab hidden by the category",
+         "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (149001, 'E', 149002);"
+         "UPDATE kaldo_mat.categoria_nota_entrada SET relacionar_documentos = 0 WHERE sequencial_categoria_entrada = 149001",
+         "149002"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        RunAll(k.prepara);
+        Altera(kNota, [&](Detalhe& d) {
+            ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
+            ui.ExpectModal<Linha>([&](Linha& l) {
+                EXPECT_TRUE(ui.robot.Run(l.DBEdit2, [&] { l.DBEdit2Exit(l.DBEdit2); }).Ok());
+                EXPECT_EQ(l.MainTable->FieldByName(Q("CONTA"))->AsString(), Q(k.conta));
+                Desiste(l);
+            });
+            EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
+        });
+    }
+    RunAll("DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 149001;"
+           "UPDATE kaldo_mat.nota_entrada_custo SET codigo_conta_contabil = NULL WHERE id_nota_entrada_custo = 149003;"
+           "UPDATE kaldo_mat.categoria_nota_entrada SET relacionar_documentos = 0 WHERE sequencial_categoria_entrada = 149001;"
+           "UPDATE kaldo_ger.empenho SET codigo_conta_contabil = NULL WHERE codigo_empenho = 149001");
 }
 
 TEST_F(DistribuicaoNota, AnApportionmentTableAddsItsLinesOverWhatIsPending) {

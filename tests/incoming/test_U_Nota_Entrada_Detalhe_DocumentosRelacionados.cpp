@@ -178,6 +178,24 @@ TEST_F(DocumentosRelacionados, RelationsLockTheTypeAndDeletingTheLastFreesItAndR
     });
 }
 
+TEST_F(DocumentosRelacionados, TheCategoryDecidesWhetherRelationsAreTypedByHand) {
+    struct Caso {
+        const char* manual;
+        bool livre;
+    };
+    for (const Caso& k : {Caso{"1", true}, Caso{"0", false}, Caso{nullptr, false}}) {
+        SCOPED_TRACE(k.manual ? k.manual : "null");
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = %1 WHERE sequencial_categoria_entrada = 151002")
+                .arg(k.manual ? Q("'%1'").arg(Q(k.manual)) : Q("NULL")));
+        Abre(151004, [&](Detalhe& d) {
+            EXPECT_EQ(d.b_addDocumentosRelacionados->Enabled(), k.livre);
+            EXPECT_EQ(d.B_modificaRef->Enabled(), k.livre);
+            EXPECT_EQ(d.b_delDocumentosRelacionados->Enabled(), k.livre);
+        });
+    }
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE sequencial_categoria_entrada = 151002"));
+}
+
 TEST_F(DocumentosRelacionados, TheFreightAndDateColumnsFollowTheTypeTheNoteAndTheCompany) {
     struct Caso {
         const char* tipo;

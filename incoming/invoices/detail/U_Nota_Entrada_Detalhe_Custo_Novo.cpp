@@ -199,7 +199,8 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShowLinha(TObject* Sender) {
     // 1
     FirstTabField = DBEdit4;
     new_conta = old_conta = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->AsFloat();
-    v_ConsultaConta = Q_ConsultaConta->SQL().Text();
+    // The design text: the exit may have left the referenced one in the query.
+    v_ConsultaConta = QString::fromUtf8(kConsultaConta);
     // The proposal of a note related to other documents keeps the accounts the referenced-invoice filter lets through.
     if (F_Nota_Entrada_Detalhe_Novo)
         Q_ConsultaContaReferenciada->SQL().SetText(QStringLiteral("SELECT R.* FROM (") + v_ConsultaConta + QStringLiteral(") R WHERE 1 = 1") +
@@ -285,9 +286,10 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*) {
     if (plano_contas_unificado == 1) {
         verifica_conta_contabil(empenho->Value());
     } else {
-        // The proposal keeps v_ConsultaConta until the related documents are read here.
+        // A note relating other documents is proposed only the accounts they let through.
         Q_ConsultaConta->Close();
-        Q_ConsultaConta->SQL().SetText(v_ConsultaConta);
+        const bool relacionada = F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->PossuiDocumentosRelacionados();
+        Q_ConsultaConta->SQL().SetText(relacionada ? Q_ConsultaContaReferenciada->SQL().Text() : v_ConsultaConta);
         Q_ConsultaConta->ParamByName(QStringLiteral("codigo_empenho")).SetValue(empenho->Value());
         TDataSet* n = NotaDaTela();
         Q_ConsultaConta->ParamByName(QStringLiteral("codigo_empresa")).SetValue(n ? n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value() : Variant());

@@ -213,7 +213,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDistribuicaoCusto() {
     pnDistribuicaoRodape->SetBevelOuter(bvNone);
     rotulo(pnDistribuicaoRodape, "lblValorNota", QStringLiteral("Valor Nota"), 4, 4);
     DBTextValorNota = Make<TDBText>(this, pnDistribuicaoRodape, QStringLiteral("DBTextValorNota"), {70, 4, 100, 17});
-    DBTextValorNota->SetDataSource(DS_Total_Custo);
+    // The note's value as the header shows it, also before it is saved.
+    DBTextValorNota->SetDataSource(fonte_);
     DBTextValorNota->SetDataField(QStringLiteral("VALOR_TOTAL"));
     rotulo(pnDistribuicaoRodape, "lblDistribuido", QStringLiteral("Distribuído"), 200, 4);
     DBTextDistribuido = Make<TDBText>(this, pnDistribuicaoRodape, QStringLiteral("DBTextDistribuido"), {270, 4, 100, 17});

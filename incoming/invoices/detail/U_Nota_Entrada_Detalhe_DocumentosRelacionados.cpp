@@ -478,7 +478,15 @@ QString TF_Nota_Entrada_Detalhe_Novo::TipoDocumentosRelacionados() const {
 void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
     // The related documents are not edited on a closed or cancelled note.
     const QString s = Situacao();
-    HabilitaControles(tsDocumentosRelacionados, s != QLatin1String("F") && s != QLatin1String("C"));
+    bool livre = s != QLatin1String("F") && s != QLatin1String("C");
+    // A category may keep its notes' relations from being typed by hand.
+    const Variant categoria = Nota()->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))->Value();
+    if (livre && !VarIsNull(categoria)) {
+        const Variant manual = BuscaValorCampo(QStringLiteral("KALDO_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("PERMITIR_DIGITACAO_MANUAL"),
+                                               QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), categoria);
+        livre = !VarIsNull(manual) && VarToStr(manual) == QLatin1String("1");
+    }
+    HabilitaControles(tsDocumentosRelacionados, livre);
     // The columns share the grid's width once the screen has its size.
     view_DocRelacionados->OptionsView()->SetColumnAutoWidth(true);
     if (!Q_TipoDocRelacionados->Active()) Q_TipoDocRelacionados->Open();
