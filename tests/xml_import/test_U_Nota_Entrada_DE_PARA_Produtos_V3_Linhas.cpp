@@ -416,6 +416,15 @@ protected:
         q.Open();
         return q.IsEmpty() ? QString() : q.Fields().Fields(0)->AsString();
     }
+    // The imported notes of the company and what was written with them.
+    void LimpaNotas() {
+        const QString notas = Q("(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 159)");
+        Run(Q("delete from kaldo_mat.objeto_custo_item_entrada where sequencial_nota_entrada in ") + notas);
+        Run(Q("delete from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada in ") + notas);
+        Run(Q("delete from kaldo_mat.item_entrada where sequencial_nota_entrada in ") + notas);
+        Run(Q("delete from kaldo_fin.titulo_pagar where codigo_empresa = 159"));
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    }
     int Notas() {
         TQuery q;
         q.SetDatabaseName(Q("Data_Base"));
@@ -451,8 +460,6 @@ protected:
         }
     }
 };
-
-const QString kFimNFe = Q("Erro ao importar nota 123 - Gravação da NF-e importada não disponível nesta versão");
 
 TEST_F(RecusasV3, EachRefusalWritesNothing) {
     const TDateTime entrada = EncodeDate(2024, 1, 16);
@@ -604,9 +611,14 @@ TEST_F(RecusasV3, WhatPassesTheRefusals) {
         SCOPED_TRACE(c.nome);
         Pronta();
         c.prepara();
-        EXPECT_EQ(Importa(), kFimNFe);
-        EXPECT_EQ(Notas(), 0);
+        ui.ExpectMessageBox(Q("Documento 123 - Dados Importados com sucesso."), Q("Informação"));
+        EXPECT_EQ(Importa(), Q("<importada>"));
+        EXPECT_EQ(Notas(), 1);
         EXPECT_FALSE(db->InTransaction());
+        LimpaNotas();
+        // The import remembered the IPI situation in three digits; the next case loads the fixture's mapping.
+        Run(Q("update kaldo_mat.depara_situacao_tributaria_ipi set codigo_situacao_ipi_para = '00' "
+              "where sequencial_categoria_entrada = 15910 and codigo_situacao_ipi_de = '050'"));
         EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
         Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = 0 "
               "where sequencial_categoria_entrada = 15910"));
