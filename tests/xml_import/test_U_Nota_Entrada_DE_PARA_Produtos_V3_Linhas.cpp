@@ -1534,3 +1534,137 @@ TEST_F(RecusasV3, TheMemosOrdersAreDeliveredAndReceivedUpToWhatIsOpen) {
 }
 
 } // namespace
+
+// The invoice screens as the save sees them: each hook records its call.
+class EntregaV3 : public RecusasV3 {
+protected:
+    QStringList chamadas;
+    double chave = 0;
+    std::function<void()> fecha = [] {};
+    std::function<void()> lista = [] {};
+    void Registra() {
+        TEntregaNotaImportada& e = EntregaNotaImportada();
+        e.ChaveImportada = [this](double n) {
+            chave = n;
+            chamadas << Q("chave");
+        };
+        e.ListaAberta = [] { return true; };
+        e.MostraNaLista = [this](double n, double empresa) {
+            EXPECT_EQ(n, chave);
+            EXPECT_EQ(empresa, form->CodigoEmpresa);
+            // Committed before the list reads it.
+            EXPECT_FALSE(db->InTransaction());
+            chamadas << Q("lista");
+            lista();
+        };
+        e.FechaNota = [this](TObject*) {
+            chamadas << Q("fecha");
+            EXPECT_EQ(form->pnlGerandoNota->Visible(), !ImportacaoAutomatica);
+            fecha();
+        };
+        e.AbreDetalhe = [this] { chamadas << Q("detalhe"); };
+    }
+    void TearDown() override {
+        EntregaNotaImportada() = TEntregaNotaImportada{};
+        LimpaNotas();
+        RecusasV3::TearDown();
+    }
+    QString Xml() {
+        return Valor1(Q("select case when length(arquivo_xml) > 0 then 'S' else 'N' end from kaldo_mat.nota_entrada "
+                        "where codigo_empresa = 159"));
+    }
+};
+
+TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
+    struct Caso {
+        const char* nome;
+        bool automatico;
+        std::function<void()> fecha;
+        const char* mensagem;   // the box shown, or the exception when unattended
+        const char* legenda;
+        bool inconsistente;
+    };
+    const Caso casos[] = {
+        {"a close that passes", false, [] {}, "Documento 123 - Dados Importados com sucesso.", "Informação", false},
+        {"a close that raises", false, [] { throw Exception(Q("Existe divergência")); },
+         "Documento 123 - Importado com inconsistências!", "Atenção", true},
+        {"unattended, closed", true, [] {}, nullptr, nullptr, false},
+        {"unattended, not closed", true, [] { throw Exception(Q("Existe divergência")); },
+         "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        Registra();
+        chamadas.clear();
+        fecha = c.fecha;
+        QString r;
+        if (!c.automatico) {
+            ui.ExpectMessageBox(Q(c.mensagem), Q(c.legenda));
+            r = Importa();
+        } else {
+            // The unattended importers' own checks come before; the hand-over of a committed note is what differs.
+            db->StartTransaction();
+            const double nota = form->gravaCabecalhoNotaImportada();
+            db->Commit();
+            TImportacaoAutomaticaGuard automatico;
+            NotaImportadaComInconsistencia = false;
+            NotaGeradaPorXml = true;
+            try {
+                form->EntregaNotaGravada(nota, nullptr);
+                r = Q("<importada>");
+            } catch (const Exception& e) {
+                r = e.Message();
+            }
+        }
+        EXPECT_EQ(r, c.automatico && c.mensagem ? Q(c.mensagem) : Q("<importada>")) << r.toStdString();
+        EXPECT_EQ(NotaImportadaComInconsistencia, c.inconsistente);
+        EXPECT_TRUE(NotaGeradaPorXml);
+        // The key is given as soon as it is taken, then again after the commit.
+        EXPECT_EQ(chamadas, c.automatico && c.mensagem ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
+                                                       : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"),
+                                                                      Q("detalhe")}));
+        EXPECT_EQ(Notas(), 1);
+        EXPECT_EQ(QString::number(chave), Valor1(Q("select sequencial_nota_entrada from kaldo_mat.nota_entrada "
+                                                   "where codigo_empresa = 159")));
+        EXPECT_EQ(Xml(), Q("S"));
+        EXPECT_FALSE(form->pnlGerandoNota->Visible());
+        EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
+        LimpaNotas();
+        Run(Q("update kaldo_mat.depara_situacao_tributaria_ipi set codigo_situacao_ipi_para = '00' "
+              "where sequencial_categoria_entrada = 15910 and codigo_situacao_ipi_de = '050'"));
+    }
+}
+
+TEST_F(EntregaV3, AFailureAfterTheCommitKeepsTheNoteAndNamesTheStep) {
+    Pronta();
+    Registra();
+    lista = [] { throw Exception(Q("sem conexão")); };
+    EXPECT_EQ(Importa(), Q("Documento 123 gravado, mas houve falha ao abrir a lista de notas: sem conexão"));
+    EXPECT_EQ(Notas(), 1);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_FALSE(form->pnlGerandoNota->Visible());
+    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("chave"), Q("lista")}));
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(Q("; ")).toStdString();
+}
+
+TEST_F(EntregaV3, AFailureBeforeTheCommitLeavesNoRow) {
+    Pronta();
+    Registra();
+    // A related document of an unreadable value fails after the items and titles: the whole note goes.
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 1 where sequencial_categoria_entrada = 15910"));
+    form->q_CategoriaEntrada->Close();
+    form->q_CategoriaEntrada->Open();
+    TRxMemoryData* d = form->RxMemoryDocRelacionados;
+    d->Append();
+    d->FieldByName(Q("Mod"))->SetAsString(Q("04"));
+    d->FieldByName(Q("Nota"))->SetAsFloat(77);
+    d->FieldByName(Q("Valor"))->SetAsString(Q("oitocentos"));
+    d->Post();
+    const QString r = Importa();
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 0 where sequencial_categoria_entrada = 15910"));
+    EXPECT_TRUE(r.startsWith(Q("Erro ao importar nota 123 - "))) << r.toStdString();
+    EXPECT_EQ(Notas(), 0);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(chamadas, QStringList({Q("chave")}));
+}
