@@ -1668,3 +1668,51 @@ TEST_F(EntregaV3, AFailureBeforeTheCommitLeavesNoRow) {
     EXPECT_FALSE(db->InTransaction());
     EXPECT_EQ(chamadas, QStringList({Q("chave")}));
 }
+
+TEST_F(RecusasV3, TheRelatedDocumentsOfTheCategoryAreResolvedAgainstTheCompanysNotes) {
+    const char* saida = "35240111222333000181550010000001011000001010";
+    const char* entrada = "35240111222333000181550010000001021000001020";
+    const char* outra = "35240111222333000181550010000001031000001030";
+    Run(Q("insert into kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, sequencial_nota, "
+          "chave_acesso) values (159701, 159, 1, 159801, '%1'), (159702, 159, 0, 159802, '%2'), "
+          "(159703, 160, 1, 159803, '%3')")
+            .arg(QLatin1String(saida), QLatin1String(entrada), QLatin1String(outra)));
+    Pronta();
+    TRxMemoryData* d = form->RxMemoryDocRelacionados;
+    auto doc = [&](const char* chave, const char* mod, const char* nota) {
+        d->Append();
+        d->FieldByName(Q("chaveacesso"))->SetAsString(Q(chave));
+        d->FieldByName(Q("Mod"))->SetAsString(Q(mod));
+        d->FieldByName(Q("Nota"))->SetAsString(Q(nota));
+        d->FieldByName(Q("serie"))->SetAsString(Q("1"));
+        d->FieldByName(Q("DataEmissao"))->SetAsString(Q("05/03/2024"));
+        d->FieldByName(Q("Valor"))->SetAsString(Q("0"));
+        d->Post();
+    };
+    doc(saida, "55", "101");
+    doc(entrada, "55", "102");
+    doc(outra, "55", "103");
+    doc("", "04", "123");
+    doc("", "2D", "9");
+    auto grava = [&] {
+        db->StartTransaction();
+        const double nota = form->gravaCabecalhoNotaImportada();
+        form->gravaDocumentosRelacionados(nota);
+        const QString r = Valor1(Q("select string_agg(concat_ws('|', tipo, nota_entrada_relacionada, "
+                                   "nota_saida_relacionada, chave_acesso, modelo, numero_documento, serie, "
+                                   "to_char(data_emissao, 'dd/mm/yyyy')), ' ; ' order by id_nota_entrada_documentos) "
+                                   "from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = ") +
+                                 QString::number(nota));
+        db->Rollback();
+        return r;
+    };
+    // A category that does not relate documents writes none.
+    EXPECT_EQ(grava(), QString());
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 1 where sequencial_categoria_entrada = 15910"));
+    form->q_CategoriaEntrada->Close();
+    form->q_CategoriaEntrada->Open();
+    EXPECT_EQ(grava(), Q("S|159801|%1 ; E|159802|%2 ; I|%3 ; I|NFP|123|1|05/03/2024 ; ")
+                           .arg(QLatin1String(saida), QLatin1String(entrada), QLatin1String(outra)));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 0 where sequencial_categoria_entrada = 15910"));
+    Run(Q("delete from kaldo_nfe.nota_fiscal where id_nota_fiscal in (159701, 159702, 159703)"));
+}
