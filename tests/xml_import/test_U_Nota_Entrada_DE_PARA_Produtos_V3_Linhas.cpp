@@ -1716,3 +1716,35 @@ TEST_F(RecusasV3, TheRelatedDocumentsOfTheCategoryAreResolvedAgainstTheCompanysN
     Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 0 where sequencial_categoria_entrada = 15910"));
     Run(Q("delete from kaldo_nfe.nota_fiscal where id_nota_fiscal in (159701, 159702, 159703)"));
 }
+
+TEST_F(RecusasV3, TheBoxesOfATransfersOutgoingNoteGoToTheItemsOfTheSameMaterial) {
+    db->StartTransaction();
+    for (const char* sql :
+         {"insert into kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) values (159901, 159), (159902, 159)",
+          "insert into kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "quantidade_caixa) values (159911, 159901, 159601, NULL), (159912, 159901, 159602, 7), "
+          "(159913, 159902, 159601, NULL)",
+          "insert into kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio) values (159921, 15931), "
+          "(159922, 15932)",
+          "insert into kaldo_pcp.ordem_transferencia (id_ordem_transferencia, transf_romaneio) values (15941, 15931)",
+          // Note 159901 receives the transfer's note; note 159902 a note of a load list no transfer names.
+          "insert into kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) values "
+          "(159901, 'S', 159921), (159902, 'S', 159922)",
+          "insert into kaldo_ven.produto (sequencial_produto, codigo_material) values (159951, 159601)",
+          "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto, "
+          "sequencial_nota_saida, sequencial_produto) values (159961, 159961, 159921, 159951), "
+          "(159962, 159962, 159922, 159951)",
+          // Three boxes, one weighed twice; the other list's note has boxes too.
+          "insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, id_item_saida_produto_lote, "
+          "sequencial_item_saida_produto, id_item_saida_produto, numero_caixa) values "
+          "(159971, 159971, 159961, 159961, 1), (159972, 159972, 159961, 159961, 2), "
+          "(159973, 159973, 159961, 159961, 2), (159974, 159974, 159961, 159961, 3), "
+          "(159975, 159975, 159962, 159962, 1)"})
+        Run(Q(sql));
+    for (double nota : {159901.0, 159902.0}) form->atualizaQuantidadeCaixasNota(nota);
+    EXPECT_EQ(Valor1(Q("select string_agg(concat(sequencial_item_entrada, ':', coalesce(quantidade_caixa::text, '-')), "
+                       "' ' order by sequencial_item_entrada) from kaldo_mat.item_entrada "
+                       "where sequencial_item_entrada between 159911 and 159913")),
+              Q("159911:3 159912:7 159913:-"));
+    db->Rollback();
+}
