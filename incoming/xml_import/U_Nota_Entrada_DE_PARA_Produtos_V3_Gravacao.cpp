@@ -57,6 +57,7 @@ double Montante(const QString& texto) {
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaCabecalhoNotaImportada() {
     const double nota = ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_NOTA_ENTRADA"));
     SequencialNotaEntrada = nota;
+    if (EntregaNotaImportada().ChaveImportada) EntregaNotaImportada().ChaveImportada(nota);
     const bool devolucao = vDevolucao != 0;
     TQuery modelo;
     modelo.SetDatabaseName(QStringLiteral("Data_Base"));

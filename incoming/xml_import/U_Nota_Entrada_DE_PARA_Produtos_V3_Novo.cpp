@@ -1721,20 +1721,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereLinhasEValores() {
                                        "Cadastro de Entidades!"));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
     const double categoria = Numero(edt_CategoriaEntrada->Text());
     if (categoria != 0) FSeqCategoriaEntrada = categoria;
     RecusasAntesDaGravacao();
 
     TDatabase* db = FindDatabase(QStringLiteral("Data_Base"));
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
+    if (!db->InTransaction()) db->StartTransaction();
+    double nota = 0;
     try {
         ConfereLinhasEValores();
         if (TipoDocumentoXML != QLatin1String("CTe")) {
-            // Header, memories, items, costs, orders and titles are written; the related documents and
-            // the hand-over are not there yet, so the note is not kept.
-            const double nota = gravaCabecalhoNotaImportada();
+            nota = gravaCabecalhoNotaImportada();
             RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
             gravaMaterialFornecedor();
             geraItensNota();
@@ -1743,15 +1741,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
             gravaDistribuicaoCusto(nota);
             gravaOrdensCompraEntregues(nota);
             gravaTitulosPagar(nota);
-            throw Exception(QStringLiteral("Gravação da NF-e importada não disponível nesta versão"));
+        } else {
+            GravaNota();
+            nota = SequencialNotaEntrada;
         }
-        GravaNota();
-        if (propria) db->Commit();
+        gravaDocumentosRelacionados(nota);
+        atualizaQuantidadeCaixasNota(nota);
+        NotaImportadaComInconsistencia = false;
+        NotaGeradaPorXml = true;
+        if (db->InTransaction()) db->Commit();
     } catch (const Exception& e) {
         if (db->InTransaction()) db->Rollback();
         SequencialNotaEntrada = 0;
         throw Exception(QStringLiteral("Erro ao importar nota ") + NumeroNota + QStringLiteral(" - ") + e.Message());
     }
+    // A CT-e ends at the commit, without the hand-over to the invoice screens.
+    if (TipoDocumentoXML == QLatin1String("CTe")) return;
+    EntregaNotaGravada(nota, Sender);
 }
 
 } // namespace kaldo

@@ -59,6 +59,26 @@ extern bool NotaGeradaPorXml;
 // The kind of the document the last mapping screen loaded: "NFe" or "CTe".
 extern QString TipoDocumentoXML;
 
+// Raised by the save when the note it committed could not be closed.
+extern bool NotaImportadaComInconsistencia;
+
+// The incoming-invoice screens a committed import is handed to. The detail
+// screen fills it while it exists (it lives as long as the list); with it
+// empty the save only commits and tells the outcome.
+struct TEntregaNotaImportada {
+    // The key of the note just imported, kept by the detail screen.
+    std::function<void(double nota)> ChaveImportada;
+    // Whether the incoming-invoice list is open.
+    std::function<bool()> ListaAberta;
+    // The list narrowed to the note and the detail's main table set on it.
+    std::function<void(double nota, double empresa)> MostraNaLista;
+    // The detail's close of the note, raised as an import's; raises when it cannot close.
+    std::function<void(vcl::TObject* sender)> FechaNota;
+    // The note opened for editing in the detail screen.
+    std::function<void()> AbreDetalhe;
+};
+TEntregaNotaImportada& EntregaNotaImportada();
+
 // Raises ImportacaoAutomatica for a scope and lowers it on every way out.
 class TImportacaoAutomaticaGuard {
 public:
@@ -399,6 +419,15 @@ public:
     void gravaTitulosPagar(double nota);
     // The memo's orders delivered by the note, settled at entry unless the configuration defers it.
     void gravaOrdensCompraEntregues(double nota);
+
+    // ---- finishing the import
+    // The category's related documents of the note, each resolved against the company's notes.
+    void gravaDocumentosRelacionados(double nota);
+    // The box quantities of the note's items, by the database.
+    void atualizaQuantidadeCaixasNota(double nota);
+    // After the commit: the list narrowed to the note, its XML kept, its close, the outcome and
+    // the detail screen; a failure here names its step and says the note was saved.
+    void EntregaNotaGravada(double nota, vcl::TObject* Sender);
 
     // ---- purchase orders grid
     vcl::TSpeedButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr;

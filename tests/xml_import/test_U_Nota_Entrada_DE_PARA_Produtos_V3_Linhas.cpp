@@ -416,6 +416,15 @@ protected:
         q.Open();
         return q.IsEmpty() ? QString() : q.Fields().Fields(0)->AsString();
     }
+    // The imported notes of the company and what was written with them.
+    void LimpaNotas() {
+        const QString notas = Q("(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 159)");
+        Run(Q("delete from kaldo_mat.objeto_custo_item_entrada where sequencial_nota_entrada in ") + notas);
+        Run(Q("delete from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada in ") + notas);
+        Run(Q("delete from kaldo_mat.item_entrada where sequencial_nota_entrada in ") + notas);
+        Run(Q("delete from kaldo_fin.titulo_pagar where codigo_empresa = 159"));
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    }
     int Notas() {
         TQuery q;
         q.SetDatabaseName(Q("Data_Base"));
@@ -451,8 +460,6 @@ protected:
         }
     }
 };
-
-const QString kFimNFe = Q("Erro ao importar nota 123 - Gravação da NF-e importada não disponível nesta versão");
 
 TEST_F(RecusasV3, EachRefusalWritesNothing) {
     const TDateTime entrada = EncodeDate(2024, 1, 16);
@@ -604,9 +611,14 @@ TEST_F(RecusasV3, WhatPassesTheRefusals) {
         SCOPED_TRACE(c.nome);
         Pronta();
         c.prepara();
-        EXPECT_EQ(Importa(), kFimNFe);
-        EXPECT_EQ(Notas(), 0);
+        ui.ExpectMessageBox(Q("Documento 123 - Dados Importados com sucesso."), Q("Informação"));
+        EXPECT_EQ(Importa(), Q("<importada>"));
+        EXPECT_EQ(Notas(), 1);
         EXPECT_FALSE(db->InTransaction());
+        LimpaNotas();
+        // The import remembered the IPI situation in three digits; the next case loads the fixture's mapping.
+        Run(Q("update kaldo_mat.depara_situacao_tributaria_ipi set codigo_situacao_ipi_para = '00' "
+              "where sequencial_categoria_entrada = 15910 and codigo_situacao_ipi_de = '050'"));
         EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
         Run(Q("update kaldo_mat.categoria_nota_entrada set obrigatorio_ordem_compra = 0 "
               "where sequencial_categoria_entrada = 15910"));
@@ -1522,3 +1534,217 @@ TEST_F(RecusasV3, TheMemosOrdersAreDeliveredAndReceivedUpToWhatIsOpen) {
 }
 
 } // namespace
+
+// The invoice screens as the save sees them: each hook records its call.
+class EntregaV3 : public RecusasV3 {
+protected:
+    QStringList chamadas;
+    double chave = 0;
+    std::function<void()> fecha = [] {};
+    std::function<void()> lista = [] {};
+    void Registra() {
+        TEntregaNotaImportada& e = EntregaNotaImportada();
+        e.ChaveImportada = [this](double n) {
+            chave = n;
+            chamadas << Q("chave");
+        };
+        e.ListaAberta = [] { return true; };
+        e.MostraNaLista = [this](double n, double empresa) {
+            EXPECT_EQ(n, chave);
+            EXPECT_EQ(empresa, form->CodigoEmpresa);
+            // Committed before the list reads it.
+            EXPECT_FALSE(db->InTransaction());
+            chamadas << Q("lista");
+            lista();
+        };
+        e.FechaNota = [this](TObject*) {
+            chamadas << Q("fecha");
+            EXPECT_EQ(form->pnlGerandoNota->Visible(), !ImportacaoAutomatica);
+            fecha();
+        };
+        e.AbreDetalhe = [this] { chamadas << Q("detalhe"); };
+    }
+    void TearDown() override {
+        EntregaNotaImportada() = TEntregaNotaImportada{};
+        LimpaNotas();
+        RecusasV3::TearDown();
+    }
+    QString Xml() {
+        return Valor1(Q("select case when length(arquivo_xml) > 0 then 'S' else 'N' end from kaldo_mat.nota_entrada "
+                        "where codigo_empresa = 159"));
+    }
+};
+
+TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
+    struct Caso {
+        const char* nome;
+        bool automatico;
+        std::function<void()> fecha;
+        const char* mensagem;   // the box shown, or the exception when unattended
+        const char* legenda;
+        bool inconsistente;
+    };
+    const Caso casos[] = {
+        {"a close that passes", false, [] {}, "Documento 123 - Dados Importados com sucesso.", "Informação", false},
+        {"a close that raises", false, [] { throw Exception(Q("Existe divergência")); },
+         "Documento 123 - Importado com inconsistências!", "Atenção", true},
+        {"unattended, closed", true, [] {}, nullptr, nullptr, false},
+        {"unattended, not closed", true, [] { throw Exception(Q("Existe divergência")); },
+         "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        Registra();
+        chamadas.clear();
+        fecha = c.fecha;
+        QString r;
+        if (!c.automatico) {
+            ui.ExpectMessageBox(Q(c.mensagem), Q(c.legenda));
+            r = Importa();
+        } else {
+            // The unattended importers' own checks come before; the hand-over of a committed note is what differs.
+            db->StartTransaction();
+            const double nota = form->gravaCabecalhoNotaImportada();
+            db->Commit();
+            TImportacaoAutomaticaGuard automatico;
+            NotaImportadaComInconsistencia = false;
+            NotaGeradaPorXml = true;
+            try {
+                form->EntregaNotaGravada(nota, nullptr);
+                r = Q("<importada>");
+            } catch (const Exception& e) {
+                r = e.Message();
+            }
+        }
+        EXPECT_EQ(r, c.automatico && c.mensagem ? Q(c.mensagem) : Q("<importada>")) << r.toStdString();
+        EXPECT_EQ(NotaImportadaComInconsistencia, c.inconsistente);
+        EXPECT_TRUE(NotaGeradaPorXml);
+        // The key is given as soon as it is taken, then again after the commit.
+        EXPECT_EQ(chamadas, c.automatico && c.mensagem ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
+                                                       : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"),
+                                                                      Q("detalhe")}));
+        EXPECT_EQ(Notas(), 1);
+        EXPECT_EQ(QString::number(chave), Valor1(Q("select sequencial_nota_entrada from kaldo_mat.nota_entrada "
+                                                   "where codigo_empresa = 159")));
+        EXPECT_EQ(Xml(), Q("S"));
+        EXPECT_FALSE(form->pnlGerandoNota->Visible());
+        EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
+        LimpaNotas();
+        Run(Q("update kaldo_mat.depara_situacao_tributaria_ipi set codigo_situacao_ipi_para = '00' "
+              "where sequencial_categoria_entrada = 15910 and codigo_situacao_ipi_de = '050'"));
+    }
+}
+
+TEST_F(EntregaV3, AFailureAfterTheCommitKeepsTheNoteAndNamesTheStep) {
+    Pronta();
+    Registra();
+    lista = [] { throw Exception(Q("sem conexão")); };
+    EXPECT_EQ(Importa(), Q("Documento 123 gravado, mas houve falha ao abrir a lista de notas: sem conexão"));
+    EXPECT_EQ(Notas(), 1);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_FALSE(form->pnlGerandoNota->Visible());
+    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("chave"), Q("lista")}));
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(Q("; ")).toStdString();
+}
+
+TEST_F(EntregaV3, AFailureBeforeTheCommitLeavesNoRow) {
+    Pronta();
+    Registra();
+    // A related document of an unreadable value fails after the items and titles: the whole note goes.
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 1 where sequencial_categoria_entrada = 15910"));
+    form->q_CategoriaEntrada->Close();
+    form->q_CategoriaEntrada->Open();
+    TRxMemoryData* d = form->RxMemoryDocRelacionados;
+    d->Append();
+    d->FieldByName(Q("Mod"))->SetAsString(Q("04"));
+    d->FieldByName(Q("Nota"))->SetAsFloat(77);
+    d->FieldByName(Q("Valor"))->SetAsString(Q("oitocentos"));
+    d->Post();
+    const QString r = Importa();
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 0 where sequencial_categoria_entrada = 15910"));
+    EXPECT_TRUE(r.startsWith(Q("Erro ao importar nota 123 - "))) << r.toStdString();
+    EXPECT_EQ(Notas(), 0);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(chamadas, QStringList({Q("chave")}));
+}
+
+TEST_F(RecusasV3, TheRelatedDocumentsOfTheCategoryAreResolvedAgainstTheCompanysNotes) {
+    const char* saida = "35240111222333000181550010000001011000001010";
+    const char* entrada = "35240111222333000181550010000001021000001020";
+    const char* outra = "35240111222333000181550010000001031000001030";
+    Run(Q("insert into kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_documento, sequencial_nota, "
+          "chave_acesso) values (159701, 159, 1, 159801, '%1'), (159702, 159, 0, 159802, '%2'), "
+          "(159703, 160, 1, 159803, '%3')")
+            .arg(QLatin1String(saida), QLatin1String(entrada), QLatin1String(outra)));
+    Pronta();
+    TRxMemoryData* d = form->RxMemoryDocRelacionados;
+    auto doc = [&](const char* chave, const char* mod, const char* nota) {
+        d->Append();
+        d->FieldByName(Q("chaveacesso"))->SetAsString(Q(chave));
+        d->FieldByName(Q("Mod"))->SetAsString(Q(mod));
+        d->FieldByName(Q("Nota"))->SetAsString(Q(nota));
+        d->FieldByName(Q("serie"))->SetAsString(Q("1"));
+        d->FieldByName(Q("DataEmissao"))->SetAsString(Q("05/03/2024"));
+        d->FieldByName(Q("Valor"))->SetAsString(Q("0"));
+        d->Post();
+    };
+    doc(saida, "55", "101");
+    doc(entrada, "55", "102");
+    doc(outra, "55", "103");
+    doc("", "04", "123");
+    doc("", "2D", "9");
+    auto grava = [&] {
+        db->StartTransaction();
+        const double nota = form->gravaCabecalhoNotaImportada();
+        form->gravaDocumentosRelacionados(nota);
+        const QString r = Valor1(Q("select string_agg(concat_ws('|', tipo, nota_entrada_relacionada, "
+                                   "nota_saida_relacionada, chave_acesso, modelo, numero_documento, serie, "
+                                   "to_char(data_emissao, 'dd/mm/yyyy')), ' ; ' order by id_nota_entrada_documentos) "
+                                   "from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = ") +
+                                 QString::number(nota));
+        db->Rollback();
+        return r;
+    };
+    // A category that does not relate documents writes none.
+    EXPECT_EQ(grava(), QString());
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 1 where sequencial_categoria_entrada = 15910"));
+    form->q_CategoriaEntrada->Close();
+    form->q_CategoriaEntrada->Open();
+    EXPECT_EQ(grava(), Q("S|159801|%1 ; E|159802|%2 ; I|%3 ; I|NFP|123|1|05/03/2024 ; ")
+                           .arg(QLatin1String(saida), QLatin1String(entrada), QLatin1String(outra)));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = 0 where sequencial_categoria_entrada = 15910"));
+    Run(Q("delete from kaldo_nfe.nota_fiscal where id_nota_fiscal in (159701, 159702, 159703)"));
+}
+
+TEST_F(RecusasV3, TheBoxesOfATransfersOutgoingNoteGoToTheItemsOfTheSameMaterial) {
+    db->StartTransaction();
+    for (const char* sql :
+         {"insert into kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) values (159901, 159), (159902, 159)",
+          "insert into kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "quantidade_caixa) values (159911, 159901, 159601, NULL), (159912, 159901, 159602, 7), "
+          "(159913, 159902, 159601, NULL)",
+          "insert into kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_romaneio) values (159921, 15931), "
+          "(159922, 15932)",
+          "insert into kaldo_pcp.ordem_transferencia (id_ordem_transferencia, transf_romaneio) values (15941, 15931)",
+          // Note 159901 receives the transfer's note; note 159902 a note of a load list no transfer names.
+          "insert into kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) values "
+          "(159901, 'S', 159921), (159902, 'S', 159922)",
+          "insert into kaldo_ven.produto (sequencial_produto, codigo_material) values (159951, 159601)",
+          "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto, "
+          "sequencial_nota_saida, sequencial_produto) values (159961, 159961, 159921, 159951), "
+          "(159962, 159962, 159922, 159951)",
+          // Three boxes, one weighed twice; the other list's note has boxes too.
+          "insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, id_item_saida_produto_lote, "
+          "sequencial_item_saida_produto, id_item_saida_produto, numero_caixa) values "
+          "(159971, 159971, 159961, 159961, 1), (159972, 159972, 159961, 159961, 2), "
+          "(159973, 159973, 159961, 159961, 2), (159974, 159974, 159961, 159961, 3), "
+          "(159975, 159975, 159962, 159962, 1)"})
+        Run(Q(sql));
+    for (double nota : {159901.0, 159902.0}) form->atualizaQuantidadeCaixasNota(nota);
+    EXPECT_EQ(Valor1(Q("select string_agg(concat(sequencial_item_entrada, ':', coalesce(quantidade_caixa::text, '-')), "
+                       "' ' order by sequencial_item_entrada) from kaldo_mat.item_entrada "
+                       "where sequencial_item_entrada between 159911 and 159913")),
+              Q("159911:3 159912:7 159913:-"));
+    db->Rollback();
+}

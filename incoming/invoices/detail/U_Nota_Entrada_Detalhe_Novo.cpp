@@ -191,6 +191,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     TimerSefaz->SetName(QStringLiteral("TimerSefaz"));
     TimerSefaz->SetEnabled(false);
     CriaConsultaChaveSefaz();
+    RegistraEntregaImportacao();
 
     OnCreate = Method(this, &TF_Nota_Entrada_Detalhe_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_Detalhe_Novo::FormShow);
@@ -1099,7 +1100,10 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant& codigo
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
-    if (F_Nota_Entrada_Detalhe_Novo == this) F_Nota_Entrada_Detalhe_Novo = nullptr;
+    if (F_Nota_Entrada_Detalhe_Novo == this) {
+        F_Nota_Entrada_Detalhe_Novo = nullptr;
+        RetiraEntregaImportacao();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {

@@ -983,6 +983,11 @@ public:
     void DBEdit23KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void DBEdit24KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
 
+    // ---- hand-over of an XML import
+    // The XML import's save finds this screen through its hand-over hooks while it exists.
+    void RegistraEntregaImportacao();
+    void RetiraEntregaImportacao();
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;

@@ -1,0 +1,44 @@
+// What the XML import's save asks of this screen once its note is committed:
+// the key it keeps, the list narrowed to the note, the close and the editing.
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/db/db.h"
+
+namespace kaldo {
+
+using namespace vcl;
+
+void TF_Nota_Entrada_Detalhe_Novo::RegistraEntregaImportacao() {
+    TEntregaNotaImportada& e = EntregaNotaImportada();
+    e.ChaveImportada = [this](double nota) { SequenceNotaEntradaImportacao = nota; };
+    e.ListaAberta = [] { return F_Nota_Entrada_Novo != nullptr; };
+    e.MostraNaLista = [this](double nota, double empresa) {
+        TQuery* q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+        q->Close();
+        q->ParamByName(QStringLiteral("eliminar_filtro_data")).SetAsInteger(1);
+        for (const char* s : {"aberta", "divergente", "fechada", "advertencia", "cancelada", "denegada"})
+            q->ParamByName(QString::fromLatin1(s)).SetAsString(QStringLiteral("S"));
+        q->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+        q->ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota);
+        q->Open();
+        MainTable = q;
+    };
+    e.FechaNota = [this](TObject* sender) {
+        // Raised on every way out: the close reads the imported key while it is up.
+        struct Importacao {
+            bool& f;
+            explicit Importacao(bool& v) : f(v) { f = true; }
+            ~Importacao() { f = false; }
+        } importacao(fechamentoPelaImportacao);
+        b_conferir_notaClick(sender);
+    };
+    e.AbreDetalhe = [this] { AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RetiraEntregaImportacao() {
+    EntregaNotaImportada() = TEntregaNotaImportada{};
+}
+
+} // namespace kaldo
