@@ -17,6 +17,11 @@
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 using namespace vcl;
 using namespace kaldo;
 using namespace kaldo::test;
@@ -32,15 +37,22 @@ protected:
     void InsertRows() override {
         ListaNotas::InsertRows();
         CarregaDemo("empresa_1364_distribuicao_item_entrada.sql");
+        // The editor saves the note's items and header; the tests after these read them as the demo has them.
+        itens_ = Valor(Q("SELECT json_agg(i)::text FROM kaldo_mat.item_entrada i WHERE sequencial_nota_entrada = 136301"));
+        nota_ = Valor(Q("SELECT json_agg(n)::text FROM kaldo_mat.nota_entrada n WHERE sequencial_nota_entrada = 136301"));
+        categoria_ = Valor(Q("SELECT row_to_json(c)::text FROM kaldo_mat.categoria_nota_entrada c, kaldo_mat.nota_entrada n"
+                             " WHERE n.sequencial_nota_entrada = 136301 AND c.sequencial_categoria_entrada = n.sequencial_categoria_entrada"));
+        unificado_ = Valor(Q("SELECT COALESCE(plano_contas_unificado::text, 'NULL') FROM kaldo.config_kaldo LIMIT 1"));
+        funcionarioNovo_ = Valor(Q("SELECT count(*) FROM kaldo_rh.funcionario WHERE upper(username) = upper(session_user)")) == Q("0");
         Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1364)"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
         // The session's user may use the demo's three cost objects.
-        Runs(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome) SELECT upper(session_user), 136990, 'Teste'"
+        Runs(Q("INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome) SELECT upper(session_user), 137990, 'Teste'"
               " WHERE NOT EXISTS (SELECT 1 FROM kaldo_rh.funcionario WHERE upper(username) = upper(session_user));"
-              "UPDATE kaldo_rh.funcionario SET codigo_funcionario = COALESCE(codigo_funcionario, 136990)"
+              "UPDATE kaldo_rh.funcionario SET codigo_funcionario = COALESCE(codigo_funcionario, 137990)"
               " WHERE upper(username) = upper(session_user);"
               "INSERT INTO kaldo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario)"
-              " SELECT v.o, f.codigo_funcionario FROM kaldo_rh.funcionario f, (VALUES (136901), (136902), (136903)) v(o)"
+              " SELECT v.o, f.codigo_funcionario FROM kaldo_rh.funcionario f, (VALUES (137901), (137902), (137903)) v(o)"
               " WHERE upper(f.username) = upper(session_user)"
               " AND NOT EXISTS (SELECT 1 FROM kaldo_ger.objeto_custo_funcionario x WHERE x.codigo_objeto_custo = v.o"
               " AND x.codigo_funcionario = f.codigo_funcionario)"));
@@ -52,14 +64,34 @@ protected:
     void TearDown() override {
         Runs(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 136301;"
               "UPDATE kaldo_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = NULL;"
-              "UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0;"
-              "UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 0 WHERE sequencial_categoria_entrada ="
-              " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301);"
-              "DELETE FROM kaldo_fis.filial WHERE codigo_empresa IN (1364, 136960);"
+              "UPDATE kaldo_fis.bem SET codigo_empresa = 1364 WHERE id_bem = 137903;"
+              "DELETE FROM kaldo_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 136301 AND numero_ordem_compra = 137901;"
+              "DELETE FROM kaldo_mat.ordem_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 137901;"
+              "DELETE FROM kaldo_mat.processo_compra WHERE ano_processo = 2026 AND numero_processo = 137901;"
+              "DELETE FROM kaldo_mat.solicitacao_compra WHERE id_solicitacao_compra = 137901;"
+              "DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 137999;"
+              "DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 137999;"
+              "DELETE FROM kaldo_ger.objeto_custo_funcionario WHERE codigo_objeto_custo BETWEEN 137901 AND 137903"
+              " AND codigo_funcionario IN (SELECT codigo_funcionario FROM kaldo_rh.funcionario WHERE upper(username) = upper(session_user));"
+              "DELETE FROM kaldo_fis.filial WHERE codigo_empresa = 137960;"
               "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
+        auto json = [](QString t) { return Q("'") + t.replace(u'\'', Q("''")) + Q("'"); };
+        Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301"));
+        Run(Q("INSERT INTO kaldo_mat.item_entrada SELECT * FROM json_populate_recordset(NULL::kaldo_mat.item_entrada, %1)").arg(json(itens_)));
+        Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+        Run(Q("INSERT INTO kaldo_mat.nota_entrada SELECT * FROM json_populate_recordset(NULL::kaldo_mat.nota_entrada, %1)").arg(json(nota_)));
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada c SET objeto_custo_item_nota_entrada = r.objeto_custo_item_nota_entrada,"
+              " informar_equipamento_item = r.informar_equipamento_item, exige_os_mnt_aplicacao_direta = r.exige_os_mnt_aplicacao_direta,"
+              " tipo_os_aplicacao_direta = r.tipo_os_aplicacao_direta FROM json_populate_record(NULL::kaldo_mat.categoria_nota_entrada, %1) r"
+              " WHERE c.sequencial_categoria_entrada = r.sequencial_categoria_entrada")
+                .arg(json(categoria_)));
+        Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(unificado_));
+        if (funcionarioNovo_) Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = upper(session_user)"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
         ListaNotas::TearDown();
     }
+    QString itens_, nota_, categoria_, unificado_;
+    bool funcionarioNovo_ = false;
     void NaNota(std::function<void(Detalhe&)> script) {
         Mostra();
         ASSERT_TRUE(form->Q_Nota_Entrada->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), 136301));
@@ -128,7 +160,7 @@ protected:
 TEST_F(DistribuicaoItem, TheBalanceIsCheckedToTheCentAndAnEditedLineLeavesItsOldValueOut) {
     NoEditor([&](Editor& e) {
         Dialogo(false, false, false, 0);
-        Grava(e, 136991, 136903, 400);
+        Grava(e, 137991, 137903, 400);
         TQuery* l = e.Q_Objeto_Custo_Empenho;
         ASSERT_EQ(l->RecordCount(), 1);
         // The stored 400.00 is this line's own: the whole 1000.00 fits, a cent more does not.
@@ -142,7 +174,7 @@ TEST_F(DistribuicaoItem, TheBalanceIsCheckedToTheCentAndAnEditedLineLeavesItsOld
         l->CancelUpdates();
         // A new line: 600.00 beside the 400.00 fits, 600.01 does not.
         l->Append();
-        L(e, "CODIGO_EMPENHO")->SetAsInteger(136903);
+        L(e, "CODIGO_EMPENHO")->SetAsInteger(137903);
         L(e, "VALOR")->SetAsFloat(600.01);
         ui.ExpectMessage(mtWarning, Q("Valor maior que saldo a ser Distribuído!!!"));
         EXPECT_THROW(l->Post(), EAbort);
@@ -168,43 +200,43 @@ TEST_F(DistribuicaoItem, TheChecksBeforeALineIsStoredFollowTheDialogsRowsInOrder
             TMsgDlgType tipo;
             const char* mensagem;   // nullptr: stored
         } casos[] = {
-            {"asset row hidden: no asset needed", false, false, false, 0, 136903, 0, 0, 0, 0, 0, 0, mtWarning, nullptr},
-            {"asset row shown, no asset", true, false, false, 0, 136903, 0, 0, 0, 0, 0, 0, mtWarning,
+            {"asset row hidden: no asset needed", false, false, false, 0, 137903, 0, 0, 0, 0, 0, 0, mtWarning, nullptr},
+            {"asset row shown, no asset", true, false, false, 0, 137903, 0, 0, 0, 0, 0, 0, mtWarning,
              "É obrigatório a escolha um patrimônio.!"},
-            {"asset written off", true, false, false, 0, 136903, 0, 136904, 0, 0, 0, 0, mtError,
+            {"asset written off", true, false, false, 0, 137903, 0, 137904, 0, 0, 0, 0, mtError,
              "OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."},
-            {"cost object of a written-off asset", true, false, false, 0, 136903, 136902, 136901, 0, 0, 0, 0, mtError,
+            {"cost object of a written-off asset", true, false, false, 0, 137903, 137902, 137901, 0, 0, 0, 0, mtError,
              "OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por favor verifique."},
-            {"unified: object allowed", false, false, false, 1, 136902, 136902, 0, 0, 0, 0, 0, mtWarning, nullptr},
-            {"unified: object not allowed", false, false, false, 1, 136902, 136903, 0, 0, 0, 0, 0, mtError,
+            {"unified: object allowed", false, false, false, 1, 137902, 137902, 0, 0, 0, 0, 0, mtWarning, nullptr},
+            {"unified: object not allowed", false, false, false, 1, 137902, 137903, 0, 0, 0, 0, 0, mtError,
              "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
-            {"unified: account of another company", false, false, false, 1, 136999, 0, 0, 0, 0, 0, 0, mtError,
+            {"unified: account of another company", false, false, false, 1, 137999, 0, 0, 0, 0, 0, 0, mtError,
              "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
              "cadastro de Plano de Contas! "},
-            {"not unified: the account is not checked here", false, false, false, 0, 136999, 0, 0, 0, 0, 0, 0, mtWarning, nullptr},
-            {"fuel quantity 0", false, true, false, 0, 136903, 0, 0, 0, 120000, 0, 0, mtWarning,
+            {"not unified: the account is not checked here", false, false, false, 0, 137999, 0, 0, 0, 0, 0, 0, mtWarning, nullptr},
+            {"fuel quantity 0", false, true, false, 0, 137903, 0, 0, 0, 120000, 0, 0, mtWarning,
              "O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são obrigatórios!"},
-            {"odometer 0", false, true, false, 0, 136903, 0, 0, 50, 0, 0, 0, mtWarning,
+            {"odometer 0", false, true, false, 0, 137903, 0, 0, 50, 0, 0, 0, mtWarning,
              "O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são obrigatórios!"},
-            {"fuel data given", false, true, false, 0, 136903, 0, 0, 50, 120000, 0, 0, mtWarning, nullptr},
-            {"no service order", false, false, true, 0, 136903, 0, 0, 0, 0, 0, 5, mtWarning,
+            {"fuel data given", false, true, false, 0, 137903, 0, 0, 50, 120000, 0, 0, mtWarning, nullptr},
+            {"no service order", false, false, true, 0, 137903, 0, 0, 0, 0, 0, 5, mtWarning,
              "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!"},
-            {"no executed quantity", false, false, true, 0, 136903, 0, 0, 0, 0, 136901, 0, mtWarning,
+            {"no executed quantity", false, false, true, 0, 137903, 0, 0, 0, 0, 137901, 0, mtWarning,
              "Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição financeira do "
              "item!"},
-            {"order not of the note's purchases", false, false, true, 0, 136903, 0, 0, 0, 0, 136902, 5, mtWarning,
+            {"order not of the note's purchases", false, false, true, 0, 137903, 0, 0, 0, 0, 137902, 5, mtWarning,
              "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que esteja "
              "relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!"},
-            {"order of the note's purchases", false, false, true, 0, 136903, 0, 0, 0, 0, 136901, 5, mtWarning, nullptr},
+            {"order of the note's purchases", false, false, true, 0, 137903, 0, 0, 0, 0, 137901, 5, mtWarning, nullptr},
         };
-        // An account of another company, and the note's purchase order naming industrial order 136901.
-        Runs(Q("INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (136999, 'De outra empresa', 136901);"
-              "INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES (136999, 1, '136999', 'X');"
-              "INSERT INTO kaldo_mat.processo_compra (ano_processo, numero_processo) VALUES (2026, 136901);"
-              "INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, ano_processo, numero_processo) VALUES (2026, 136901, 2026, 136901);"
-              "INSERT INTO kaldo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (136301, 2026, 136901);"
+        // An account of another company, and the note's purchase order naming industrial order 137901.
+        Runs(Q("INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (137999, 'De outra empresa', 137901);"
+              "INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES (137999, 1, '137999', 'X');"
+              "INSERT INTO kaldo_mat.processo_compra (ano_processo, numero_processo) VALUES (2026, 137901);"
+              "INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, ano_processo, numero_processo) VALUES (2026, 137901, 2026, 137901);"
+              "INSERT INTO kaldo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (136301, 2026, 137901);"
               "INSERT INTO kaldo_mat.solicitacao_compra (id_solicitacao_compra, ano_processo, numero_processo, sequencial_ordem_servico)"
-              " VALUES (136901, 2026, 136901, 136901)"));
+              " VALUES (137901, 2026, 137901, 137901)"));
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             Dialogo(c.bem, c.frotas, c.os, c.unificado).MainTable = l;
@@ -230,9 +262,9 @@ TEST_F(DistribuicaoItem, TheChecksBeforeALineIsStoredFollowTheDialogsRowsInOrder
         // Without a cost centre the object goes; on a closed note the order checks are skipped.
         Dialogo(false, false, false, 1).MainTable = l;
         l->Append();
-        L(e, "CODIGO_EMPENHO")->SetAsInteger(136903);
+        L(e, "CODIGO_EMPENHO")->SetAsInteger(137903);
         L(e, "VALOR")->SetAsFloat(100);
-        L(e, "CODIGO_OBJETO_CUSTO")->SetAsInteger(136903);
+        L(e, "CODIGO_OBJETO_CUSTO")->SetAsInteger(137903);
         EXPECT_NO_THROW(l->Post());
         EXPECT_TRUE(L(e, "CODIGO_OBJETO_CUSTO")->IsNull());
         l->CancelUpdates();
@@ -240,7 +272,7 @@ TEST_F(DistribuicaoItem, TheChecksBeforeALineIsStoredFollowTheDialogsRowsInOrder
         e.Cabecalho->FieldByName(Q("SITUACAO"))->SetAsString(Q("F"));
         Dialogo(false, false, true, 0).MainTable = l;
         l->Append();
-        L(e, "CODIGO_EMPENHO")->SetAsInteger(136903);
+        L(e, "CODIGO_EMPENHO")->SetAsInteger(137903);
         L(e, "VALOR")->SetAsFloat(100);
         EXPECT_NO_THROW(l->Post());
         l->CancelUpdates();
@@ -259,30 +291,30 @@ TEST_F(DistribuicaoItem, AddOpensTheLineWithWhatIsLeftAndRefusesWhenNothingIs) {
             EXPECT_DOUBLE_EQ(d.MainTable->FieldByName(Q("VALOR"))->AsFloat(), 1000.00);
             EXPECT_EQ(d.Caption(), Q("Detalhes da Distribuição Financeira"));
             // The unified chart: an account with a cost centre and one object fills and locks it.
-            d.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(136901);
+            d.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(137901);
             d.DBEdit2Exit(d.DBEdit2);
-            EXPECT_EQ(d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->AsInteger(), 136901);
+            EXPECT_EQ(d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->AsInteger(), 137901);
             EXPECT_EQ(d.MainTable->FieldByName(Q("DESCRICAO_OBJETO_CUSTO"))->AsString(), Q("Frota Pesada"));
             EXPECT_TRUE(d.DBEdit1->ReadOnly());
             EXPECT_FALSE(d.b_objeto_custo->Enabled());
             // Several objects: the search offers only the account's.
-            d.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(136902);
+            d.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(137902);
             d.DBEdit2Exit(d.DBEdit2);
             EXPECT_FALSE(d.DBEdit1->ReadOnly());
             ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
-                EXPECT_TRUE(p.Query->Locate(Q("Código"), 136901));
-                EXPECT_TRUE(p.Query->Locate(Q("Código"), 136902));
-                EXPECT_FALSE(p.Query->Locate(Q("Código"), 136903));
+                EXPECT_TRUE(p.Query->Locate(Q("Código"), 137901));
+                EXPECT_TRUE(p.Query->Locate(Q("Código"), 137902));
+                EXPECT_FALSE(p.Query->Locate(Q("Código"), 137903));
                 ui.robot.Click(p.B_Cancela);
             });
             d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->Clear();
             EXPECT_TRUE(ui.robot.Click(d.b_objeto_custo).Ok());
             // A cancelled search changes nothing.
             EXPECT_TRUE(d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->IsNull());
-            d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->SetAsInteger(136903);
+            d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->SetAsInteger(137903);
             ui.ExpectMessage(mtWarning, Q("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"));
             EXPECT_THROW(d.DBEdit1Exit(d.DBEdit1), EAbort);
-            d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->SetAsInteger(136902);
+            d.MainTable->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->SetAsInteger(137902);
             ui.robot.Click(d.B_Grava);
         });
         EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
@@ -299,8 +331,8 @@ TEST_F(DistribuicaoItem, AddOpensTheLineWithWhatIsLeftAndRefusesWhenNothingIs) {
 }
 
 TEST_F(DistribuicaoItem, TheAssetCheckTakesTheNotesCompanyGroupAndRefusesAnInactiveTruck) {
-    // 1364 is a branch of 136960, which also has the branch 136962; the category asks for the asset.
-    Runs(Q("INSERT INTO kaldo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (136960, 1364), (136960, 136962);"
+    // 1364 is a branch of 137960, which also has the branch 137962; the category asks for the asset.
+    Runs(Q("INSERT INTO kaldo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (137960, 1364), (137960, 137962);"
            "UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0;"
            "UPDATE kaldo_mat.categoria_nota_entrada SET informar_equipamento_item = 1 WHERE sequencial_categoria_entrada ="
            " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
@@ -320,42 +352,42 @@ TEST_F(DistribuicaoItem, TheAssetCheckTakesTheNotesCompanyGroupAndRefusesAnInact
                 g.DBEdit4Exit(g.DBEdit4);
             };
             ui.ExpectMessage(mtError, Q("ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!"));
-            EXPECT_THROW(bem(136902), EAbort);
+            EXPECT_THROW(bem(137902), EAbort);
             // The sister branch's asset is found; its object is not one the line's commitment takes.
             ui.ExpectMessage(mtWarning, Q("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"));
-            EXPECT_THROW(bem(136905), EAbort);
+            EXPECT_THROW(bem(137905), EAbort);
             EXPECT_EQ(l->FieldByName(Q("DESCRICAO_BEM"))->AsString(), Q("Empilhadeira Elétrica"));
             l->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->Clear();
             // An asset without a cost object sets 0, which is refused.
             ui.ExpectMessage(mtWarning, Q("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"));
-            EXPECT_THROW(bem(136906), EAbort);
+            EXPECT_THROW(bem(137906), EAbort);
             EXPECT_EQ(l->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->AsInteger(), 0);
             l->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->Clear();
             // The head company's asset with the commitment that takes its object.
-            l->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(136903);
-            Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 136960 WHERE id_bem = 136903"));
-            EXPECT_NO_THROW(bem(136903));
-            EXPECT_EQ(l->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->AsInteger(), 136903);
+            l->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(137903);
+            Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 137960 WHERE id_bem = 137903"));
+            EXPECT_NO_THROW(bem(137903));
+            EXPECT_EQ(l->FieldByName(Q("CODIGO_OBJETO_CUSTO"))->AsInteger(), 137903);
             // An asset of a company outside the group.
-            Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 1 WHERE id_bem = 136903"));
+            Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 1 WHERE id_bem = 137903"));
             ui.ExpectMessage(mtError, Q("ATENÇÃO: O Bem não foi localizado !"));
-            EXPECT_THROW(bem(136903), EAbort);
+            EXPECT_THROW(bem(137903), EAbort);
             // An unknown industrial order is cleared without a message; a closed one is still described.
             l->FieldByName(Q("NUM_OS_MANUTENCAO_INDUSTRIAL"))->SetAsInteger(999999);
             g.DBEditNROSExit(g.DBEditNROS);
             EXPECT_TRUE(l->FieldByName(Q("NUM_OS_MANUTENCAO_INDUSTRIAL"))->IsNull());
-            l->FieldByName(Q("NUM_OS_MANUTENCAO_INDUSTRIAL"))->SetAsInteger(136902);
+            l->FieldByName(Q("NUM_OS_MANUTENCAO_INDUSTRIAL"))->SetAsInteger(137902);
             g.DBEditNROSExit(g.DBEditNROS);
             EXPECT_EQ(l->FieldByName(Q("DESC_ORDEM_SERVICO"))->AsString(), Q("Troca da válvula de segurança"));
             // Fleet order 0 is not looked up; a closed one is refused and cleared; an open one gives its date.
-            l->FieldByName(Q("CODIGO_BEM"))->SetAsInteger(136901);
+            l->FieldByName(Q("CODIGO_BEM"))->SetAsInteger(137901);
             l->FieldByName(Q("NUM_OS_FROTAS"))->SetAsInteger(0);
             EXPECT_NO_THROW(g.DBEdit6Exit(g.DBEdit6));
-            l->FieldByName(Q("NUM_OS_FROTAS"))->SetAsInteger(136902);
+            l->FieldByName(Q("NUM_OS_FROTAS"))->SetAsInteger(137902);
             ui.ExpectMessage(mtWarning, Q("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."));
             EXPECT_THROW(g.DBEdit6Exit(g.DBEdit6), EAbort);
             EXPECT_TRUE(l->FieldByName(Q("NUM_OS_FROTAS"))->IsNull());
-            l->FieldByName(Q("NUM_OS_FROTAS"))->SetAsInteger(136901);
+            l->FieldByName(Q("NUM_OS_FROTAS"))->SetAsInteger(137901);
             g.DBEdit6Exit(g.DBEdit6);
             EXPECT_EQ(l->FieldByName(Q("DESC_ORDEM_SERVICO"))->AsString(), Q("01/12/2026"));
             g.DBEdit4->OnExit = saidaBem;
@@ -368,8 +400,6 @@ TEST_F(DistribuicaoItem, TheAssetCheckTakesTheNotesCompanyGroupAndRefusesAnInact
         EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
         ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
     });
-    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET informar_equipamento_item = 0 WHERE sequencial_categoria_entrada ="
-          " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
 }
 
 TEST_F(DistribuicaoItem, TheProratingTableSplitsWhatIsLeftAndCommitsAndAnEmptyIdOnlySaves) {
@@ -382,7 +412,7 @@ TEST_F(DistribuicaoItem, TheProratingTableSplitsWhatIsLeftAndCommitsAndAnEmptyId
                                e.MainTable->FieldByName(Q("SEQUENCIAL_ITEM_ENTRADA"))->AsString())
                              .toDouble(),
                          1000.00);
-        e.Edit2->SetText(Q("136901"));
+        e.Edit2->SetText(Q("137901"));
         e.Edit2Exit(e.Edit2);
         EXPECT_EQ(e.Label29->Caption(), Q("Frota e Oficina"));
         ui.ExpectConfirm(Q("Deseja incluir a Distribuição Financeira com base na Tabela Frota e Oficina?"), mrYes);
@@ -390,7 +420,7 @@ TEST_F(DistribuicaoItem, TheProratingTableSplitsWhatIsLeftAndCommitsAndAnEmptyId
         EXPECT_FALSE(db->InTransaction());
         EXPECT_EQ(Valor(Q("SELECT string_agg(codigo_objeto_custo || '=' || valor, ' ' ORDER BY id_objeto_custo_item_entrada)"
                           " FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 136301")),
-                  Q("136901=600.00 136902=400.00"));
+                  Q("137901=600.00 137902=400.00"));
         EXPECT_EQ(e.Q_Objeto_Custo_Empenho->RecordCount(), 2);
     });
 }
@@ -398,8 +428,8 @@ TEST_F(DistribuicaoItem, TheProratingTableSplitsWhatIsLeftAndCommitsAndAnEmptyId
 TEST_F(DistribuicaoItem, RemovingALineMadeFromTwoTripExpensesReleasesBoth) {
     NoEditor([&](Editor& e) {
         Dialogo(false, false, false, 0);
-        Grava(e, 136992, 136903, 205.40);
-        Run(Q("UPDATE kaldo_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = 136992 WHERE id_cte_viagem = 136901"));
+        Grava(e, 137992, 137903, 205.40);
+        Run(Q("UPDATE kaldo_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = 137992 WHERE id_cte_viagem = 137901"));
         e.Q_Objeto_Custo_Empenho->Close();
         e.Q_Objeto_Custo_Empenho->Open();
         EXPECT_EQ(e.Q_Viagem_Despesa->RecordCount(), 2);
@@ -407,8 +437,51 @@ TEST_F(DistribuicaoItem, RemovingALineMadeFromTwoTripExpensesReleasesBoth) {
         ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
         EXPECT_TRUE(ui.robot.Click(e.b_exc_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
         EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_fis.cte_viagem_despesa WHERE id_objeto_custo_item_entrada IS NOT NULL")), Q("0"));
-        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136992")), Q("0"));
+        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 137992")), Q("0"));
     });
+}
+
+TEST_F(DistribuicaoItem, ScreenshotsOfTheTabTheLineAndTheFleetLine) {
+    const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada-distribuicao)";
+    QDir().mkpath(dir);
+    NoEditor([&](Editor& e) {
+        e.Edit2->SetText(Q("137901"));
+        e.Edit2Exit(e.Edit2);
+        ui.ExpectConfirm(Q("Deseja incluir a Distribuição Financeira com base na Tabela Frota e Oficina?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(e.SpeedButton2).Ok());
+        EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + Q("/item_entrada_distribuicao.png")));
+        ui.ExpectModal<Linha>([&](Linha& g) {
+            EXPECT_TRUE(g.Widget()->grab().toImage().save(dir + Q("/distribuicao_detalhe.png")));
+            ui.robot.Click(g.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_modify_obj_custo_empenho).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    });
+    Run(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET informar_equipamento_item = 1, exige_os_mnt_aplicacao_direta = 1,"
+          " tipo_os_aplicacao_direta = 'F' WHERE sequencial_categoria_entrada ="
+          " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
+    NoEditor([&](Editor& e) {
+        ui.ExpectModal<Linha>([&](Linha& g) {
+            EXPECT_TRUE(g.gpOrdemServicoFrotas->Visible());
+            TDataSet* l = g.MainTable;
+            l->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(137901);
+            l->FieldByName(Q("DESCRICAO_EMPENHO"))->SetAsString(Q("Manutenção de Frota"));
+            l->FieldByName(Q("CODIGO_BEM"))->SetAsInteger(137901);
+            l->FieldByName(Q("DESCRICAO_BEM"))->SetAsString(Q("Caminhão VW 24.280"));
+            l->FieldByName(Q("NUM_OS_FROTAS"))->SetAsInteger(137901);
+            l->FieldByName(Q("DESC_ORDEM_SERVICO"))->SetAsString(Q("01/12/2026"));
+            EXPECT_TRUE(g.Widget()->grab().toImage().save(dir + Q("/distribuicao_detalhe_frotas.png")));
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.Click(g.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok());
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    });
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET informar_equipamento_item = 0, exige_os_mnt_aplicacao_direta = 0,"
+          " tipo_os_aplicacao_direta = NULL WHERE sequencial_categoria_entrada ="
+          " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
 }
 
 } // namespace
