@@ -484,4 +484,32 @@ TEST_F(DistribuicaoItem, ScreenshotsOfTheTabTheLineAndTheFleetLine) {
           " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
 }
 
+TEST_F(DistribuicaoItem, ALineFromATripExpenseOpensLockedWithTheOrderGroupsEditable) {
+    Runs(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0;"
+           "UPDATE kaldo_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1, tipo_os_aplicacao_direta = 'M'"
+           " WHERE sequencial_categoria_entrada ="
+           " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
+    NoEditor([&](Editor& e) {
+        Grava(e, 137993, 137903, 85.40);
+        Run(Q("UPDATE kaldo_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = 137993 WHERE id_cte_viagem_despesa = 137901"));
+        e.Q_Objeto_Custo_Empenho->Close();
+        e.Q_Objeto_Custo_Empenho->Open();
+        ui.ExpectModal<Linha>([&](Linha& g) {
+            EXPECT_EQ(g.MainTable->State(), dsEdit);
+            for (TWinControl* c : std::initializer_list<TWinControl*>{g.DBEdit3, g.DBEdit2, g.DBEdit4, g.DBEdit1, g.edtQuantidadeComb,
+                                                                      g.edtKMAtual})
+                EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            EXPECT_TRUE(g.DBEdit3->Font()->Style().Contains(fsBold));
+            EXPECT_EQ(g.DBEdit3->Font()->Color(), clNavy);
+            for (TSpeedButton* b : {g.b_empenho, g.b_equipamento, g.b_objeto_custo}) EXPECT_FALSE(b->Enabled());
+            EXPECT_TRUE(g.grpManutencaoIndustrial->Visible());
+            EXPECT_TRUE(g.DBEditNROS->Enabled());
+            EXPECT_TRUE(g.b_pesquisaOrdemServicoFrotas->Enabled());
+            ui.robot.Click(g.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_modify_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    });
+}
+
 } // namespace
