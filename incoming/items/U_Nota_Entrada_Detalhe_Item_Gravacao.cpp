@@ -2,6 +2,7 @@
 // and closing with its checks, storing a new item when a lower tab opens,
 // and the window's height and place on the screen.
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
 #include "core/U_KALDO_Consultas.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -95,8 +96,8 @@ int TF_Nota_Entrada_Detalhe_Item_Novo::PaisEmpresa() const {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     // The cost-object detail and the addition dialogs, filled by their areas.
-    F_Objeto_Custo_Detalhe = new TForm(this);
-    F_Objeto_Custo_Detalhe->SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"));
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(this);
+    F_Objeto_Custo_Detalhe = F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
     F_Adicao = new TForm(this);
     F_Adicao->SetName(QStringLiteral("F_NotaEntradaDetalheItemAdicao_Novo"));
     // The rule viewer is shared with the import screens and lives with the library.
@@ -113,6 +114,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {
             }
         *f = nullptr;
     }
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = nullptr;
     if (F_Nota_Entrada_Detalhe_Item_Novo == this) F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
 }
 

@@ -675,6 +675,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     OnClose = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormClose);
     OnDestroy = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);
     PageControl1->OnChange = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change);
+    CriaDistribuicao();
     FormCreate(this);
 }
 
@@ -686,7 +687,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
 void TF_Nota_Entrada_Detalhe_Item_Novo::configuraIcmsDestacadoNfe(int) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaObsLivros(bool) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}

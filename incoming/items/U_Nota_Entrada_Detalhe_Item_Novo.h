@@ -372,6 +372,52 @@ public:
     void AtualizaDiferencialAliquota();
     void MarcaCreditoDifal();
 
+    // ---- financial distribution
+    // What the distribution reads of the detail screen, handed over with Contexto.
+    struct TNotaDistribuicao {
+        std::function<void()> BeforePostItemEntrada;
+        std::function<QString(double almoxarifado, double empresa, double material)> ValidaAlmoxarifado;
+        // The related-note restriction on an account key column (SQL text).
+        std::function<QString(const QString& conta)> FiltroNotasReferenciadas;
+        std::function<int()> Referenciada;
+    } Distribuicao;
+    vcl::TUpdateSQL* UPD_Objeto_Custo_Empenho = nullptr;
+    vcl::TDataSource *DS_Objeto_Custo_Empenho = nullptr, *DS_Total_Custo = nullptr;
+    // The item's distributed and pending values (parameters valor_desconto, MATERIAL, NOTA_ENTRADA).
+    vcl::TQuery* Q_Total_Custo = nullptr;
+    // The trip expenses of the current line; the service orders the note's purchase orders name.
+    vcl::TQuery *Q_Viagem_Despesa = nullptr, *Q_VerificaOrdemServicoIndustrial = nullptr;
+    vcl::TSpeedButton *b_add_obj_custo_empenho = nullptr, *b_modify_obj_custo_empenho = nullptr;
+    vcl::TMenuItem* Despesa1 = nullptr;
+    vcl::TEdit* Edit2 = nullptr;   // the prorating table
+    vcl::TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
+    vcl::TLabel* Label29 = nullptr;
+    // Builds the tab's controls and datasets (once, from the constructor).
+    void CriaDistribuicao();
+    // Posts the item with its own before-post handler parked, after the
+    // detail screen's item checks; the handler and edit mode come back on every path.
+    void GravaIntermediaria(bool editaAntes);
+    void Q_Objeto_Custo_EmpenhoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoAfterScroll(vcl::TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforePost(vcl::TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforeDelete(vcl::TDataSet* DataSet);
+    void Q_Total_CustoBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(vcl::TDataSet* DataSet);
+    void ReabreTotalCusto();
+    void b_add_obj_custo_empenhoClick(vcl::TObject* Sender);
+    void b_modify_obj_custo_empenhoClick(vcl::TObject* Sender);
+    void b_exc_obj_custo_empenhoClick(vcl::TObject* Sender);
+    void cxGridDistribuicaoDBTableView1DblClick(vcl::TObject* Sender);
+    void Despesa1Click(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);
+    void Edit2Exit(vcl::TObject* Sender);
+    void Edit2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void SpeedButton2Click(vcl::TObject* Sender);
+    // Saves the item and lets the database rebuild its distribution.
+    void AtualizarDistribuicaoFinanceira();
+
 private:
     double quantidadeCusto_ = 0;
     QObject* vigiaMovimento_ = nullptr;

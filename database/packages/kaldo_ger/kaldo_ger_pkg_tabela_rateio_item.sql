@@ -76,4 +76,47 @@ BEGIN
 END;
 $function$;
 
+-- An incoming item's distribution from a distribution table: one line per
+-- item of the table, its percentage of what the item still has to
+-- distribute, the last item (by key) taking the rounding rest. The lines
+-- already there stay. No commit here.
+CREATE OR REPLACE FUNCTION kaldo_ger_pkg_tabela_rateio_item.incluir_distribuicao_entrada(
+  p_id_tabela_rateio numeric, p_codigo_almoxarifado numeric, p_codigo_material numeric, p_sequencial_nota_entrada numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_pendente numeric;
+  v_resto numeric;
+  v_parte numeric;
+  r record;
+BEGIN
+  SELECT kaldo_mat_pkg_item_entrada.a_distribuir(i.sequencial_nota_entrada, i.codigo_material, i.valor_desconto_item)
+    INTO v_pendente
+    FROM kaldo_mat.item_entrada i
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada AND i.codigo_material = p_codigo_material
+   ORDER BY i.sequencial_item_entrada
+   LIMIT 1;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  v_resto := v_pendente;
+  FOR r IN
+    SELECT i.codigo_empenho, i.codigo_objeto_custo, COALESCE(i.percentual, 0) percentual,
+           row_number() OVER (ORDER BY i.id_tabela_rateio_item) n, COUNT(*) OVER () total
+      FROM kaldo_ger.tabela_rateio_item i
+     WHERE i.id_tabela_rateio = p_id_tabela_rateio
+     ORDER BY i.id_tabela_rateio_item
+  LOOP
+    v_parte := CASE WHEN r.n = r.total THEN v_resto ELSE round(v_pendente * r.percentual / 100, 2) END;
+    v_resto := v_resto - v_parte;
+    INSERT INTO kaldo_mat.objeto_custo_item_entrada
+      (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_objeto_custo,
+       codigo_empenho, valor)
+    VALUES (nextval('kaldo_mat.sq_objeto_custo_item_entrada'), p_sequencial_nota_entrada, p_codigo_material,
+            p_codigo_almoxarifado, r.codigo_objeto_custo, r.codigo_empenho, v_parte);
+  END LOOP;
+END;
+$function$;
+
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ger_pkg_tabela_rateio_item TO kaldo_user;

@@ -171,3 +171,53 @@ $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.calcula_valor_dif_aliquota(varchar, numeric, numeric, numeric, numeric,
     numeric) TO kaldo_user;
+
+-- What is left to distribute of a note's item of a material (the first by
+-- key): its total with expenses and freight less its share of the note's
+-- discount, to cents, less the lines of the note and material (any
+-- warehouse). The share is taken only while no item carries a discount of
+-- its own (the other items' stored ones plus p_valor_desconto, this item's).
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.a_distribuir(p_sequencial_nota_entrada numeric, p_codigo_material numeric,
+    p_valor_desconto numeric)
+ RETURNS numeric
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT COALESCE(round(i.valor_total + COALESCE(i.despesas_acessorias, 0) + COALESCE(i.valor_frete, 0)
+                        - CASE WHEN COALESCE((SELECT sum(COALESCE(o.valor_desconto_item, 0)) FROM kaldo_mat.item_entrada o
+                                               WHERE o.sequencial_nota_entrada = i.sequencial_nota_entrada
+                                                 AND o.sequencial_item_entrada <> i.sequencial_item_entrada), 0)
+                                    + COALESCE(p_valor_desconto, 0) > 0
+                                 OR COALESCE(n.total_produtos, 0) + COALESCE(n.valor_servico, 0) = 0
+                                 OR COALESCE(n.descontos, 0) = 0 THEN 0
+                               ELSE round(n.descontos * (i.valor_mercadoria * 100
+                                          / (COALESCE(n.total_produtos, 0) + COALESCE(n.valor_servico, 0))) / 100, 2) END, 2)
+                  - COALESCE((SELECT sum(d.valor) FROM kaldo_mat.objeto_custo_item_entrada d
+                               WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada
+                                 AND d.codigo_material = i.codigo_material), 0), 0)
+    FROM kaldo_mat.item_entrada i
+    JOIN kaldo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada AND i.codigo_material = p_codigo_material
+   ORDER BY i.sequencial_item_entrada
+   LIMIT 1
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.a_distribuir(numeric, numeric, numeric) TO kaldo_user;
+
+-- An item's distribution rebuilt: the lines take what is still to
+-- distribute (as the item editor counts it), in proportion, the rest on the
+-- highest key. No commit here.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(p_sequencial_item numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_pendente numeric;
+BEGIN
+  SELECT kaldo_mat_pkg_item_entrada.a_distribuir(i.sequencial_nota_entrada, i.codigo_material, i.valor_desconto_item)
+    INTO v_pendente
+    FROM kaldo_mat.item_entrada i WHERE i.sequencial_item_entrada = p_sequencial_item;
+  PERFORM kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(p_sequencial_item, 0, 0, 0, COALESCE(v_pendente, 0));
+END $function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(numeric) TO kaldo_user;

@@ -7,5 +7,7 @@ CREATE TABLE kaldo_fis.bem (
   codigo_empresa numeric,
   sequencial_item_entrada numeric,
   codigo_objeto_custo numeric,
+  -- The write-off date of the asset (null while in use).
+  data_baixa date,
   CONSTRAINT bem_pkey PRIMARY KEY (id_bem)
 );

@@ -81,5 +81,8 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   -- "1": related documents of the note are typed by hand (the categories kept
   -- before this flag keep them open)
   permitir_digitacao_manual varchar(1) DEFAULT '1',
+  -- The kind of service order a direct application asks for: "M"
+  -- industrial maintenance, "F" fleet.
+  tipo_os_aplicacao_direta varchar(1),
   CONSTRAINT categoria_nota_entrada_pkey PRIMARY KEY (sequencial_categoria_entrada)
 );

@@ -12,6 +12,11 @@ CREATE TABLE kaldo_mat.objeto_custo_item_entrada (
   valor numeric,
   quantidade_os_manutencao numeric,
   id_bem numeric,
+  -- Fleet fuel data and the maintenance (industrial) or fleet service order.
+  quantidade_combustivel numeric,
+  km_atual numeric,
+  num_os_manutencao_industrial numeric,
+  num_os_frotas numeric,
   CONSTRAINT objeto_custo_item_entrada_pkey PRIMARY KEY (id_objeto_custo_item_entrada)
 );
 CREATE INDEX objeto_custo_item_entrada_nota ON kaldo_mat.objeto_custo_item_entrada USING btree (sequencial_nota_entrada);

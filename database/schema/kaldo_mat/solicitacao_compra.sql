@@ -6,5 +6,9 @@ CREATE TABLE kaldo_mat.solicitacao_compra (
   codigo_empenho numeric,
   codigo_objeto_custo numeric,
   codigo_almoxarifado numeric,
+  -- The purchase process the request went to and the maintenance order it serves.
+  ano_processo numeric,
+  numero_processo numeric,
+  sequencial_ordem_servico numeric,
   CONSTRAINT solicitacao_compra_pkey PRIMARY KEY (id_solicitacao_compra)
 );

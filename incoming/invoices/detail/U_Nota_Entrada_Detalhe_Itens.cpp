@@ -383,6 +383,20 @@ TF_Nota_Entrada_Detalhe_Item_Novo* EditorItens(TDataSet* cabecalho, TWinControl*
         c.PaisEmpresa = [] { return PaisEmpresa(); };
         c.Verifica_RateioItem = [d] { return d->Verifica_RateioItem(); };
     }
+    if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) {
+        auto& x = ed->Distribuicao;
+        x.BeforePostItemEntrada = [d] { d->BeforePostItemEntrada(); };
+        x.ValidaAlmoxarifado = [d](double a, double e, double m) { return d->ValidaAlmoxarifado(a, e, m); };
+        x.FiltroNotasReferenciadas = [d](const QString& conta) { return d->FiltroNotasReferenciadas(conta); };
+        x.Referenciada = [d] {
+            TQuery* q = d->Q_VerificaNotasReferenciadas;
+            if (!q->Active()) {
+                q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(d->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->AsFloat());
+                q->Open();
+            }
+            return q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("REFERENCIADA"))->AsInteger();
+        };
+    }
     return ed;
 }
 
