@@ -668,6 +668,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     DBEditImpostoIVA->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAEnter);
     DBEditImpostoIVA->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit);
     FirstTabField = DBEdit1;
+    CriaMaterialQuantidades();
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick);
     B_Sair->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick);

@@ -218,6 +218,8 @@ public:
         const int* vRealizaApontamentoRetornoNotaRemessa = nullptr;
         std::function<int()> PaisEmpresa;          // CODIGO_PAIS_EMPRESA
         std::function<bool()> Verifica_RateioItem;
+        vcl::TQuery* Q_BO = nullptr;                        // the note's occurrence reports
+        const double* FsolicitarBoletimOcorrencia = nullptr;
     } Contexto;
     int PaisEmpresa() const;
     int FlagNota(const int* f) const { return f ? *f : 0; }
@@ -371,6 +373,44 @@ public:
     void HabilitaCamposDesoneracao(vcl::TDBEdit* aliquota, vcl::TDBEdit* valor, vcl::TDBCheckBox* libera, double regimeEspecial);
     void AtualizaDiferencialAliquota();
     void MarcaCreditoDifal();
+
+    // ---- material and supplier code, quantities, discounts and freight
+    // The units the material converts into (parameter material), the purchase unit combo's list.
+    vcl::TQuery* Q_Unidade = nullptr;
+    vcl::TDataSource* DS_Unidade = nullptr;
+    // The entity of the note's party, for the incoming-tax rules.
+    double vIdEntidadeParte = 0;
+    void CriaMaterialQuantidades();
+    void AbreUnidades();
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_fornecedorClick(vcl::TObject* Sender);
+    void Edit1Exit(vcl::TObject* Sender);
+    // SITUACAO of the material ("B" blocked, "D" not), empty when it does not exist.
+    QString buscaSituacaoMaterial(double codigoMaterial);
+    void DBEdit19Enter(vcl::TObject* Sender);
+    void DBEdit19Exit(vcl::TObject* Sender);
+    void DBEdit13Enter(vcl::TObject* Sender);
+    void DBEdit13Exit(vcl::TObject* Sender);
+    void DBLookupComboBox1KeyUp(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit3Enter(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBEdit14Enter(vcl::TObject* Sender);
+    void DBEdit14Exit(vcl::TObject* Sender);
+    void DBEdit12Enter(vcl::TObject* Sender);
+    void DBEdit12Exit(vcl::TObject* Sender);
+    void DBEdit17Enter(vcl::TObject* Sender);
+    void DBEdit17Exit(vcl::TObject* Sender);
+    void DBEdit46Enter(vcl::TObject* Sender);
+    void DBEdit46Exit(vcl::TObject* Sender);
+    void cbNaoConsideraDescontoClick(vcl::TObject* Sender);
+    // The report lock of the purchase quantity, unit value and goods value.
+    void verificaBoletimNotaEntrada();
+    // Unticks (or, unticked, re-runs) the six tax release boxes, and the relief box too when asked.
+    void LiberaCaixasImpostos(bool desoneracao);
+    // The recomputation every value exit ends with; `mudou` frees the bases.
+    void RecalculaPorValor(bool mudou);
+    bool EditavelValor(vcl::TDBEdit* e) const;
 
 private:
     double quantidadeCusto_ = 0;

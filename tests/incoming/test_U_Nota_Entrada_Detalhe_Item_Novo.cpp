@@ -1104,3 +1104,153 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
 }
 
 } // namespace
+
+TEST_F(EditorItem, TheMaterialCodeIsCheckedAndANewItemFindsItsWarehouseByTheFallbackChain) {
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES "
+          "(136693, NULL, 'Sem empresa'), (136694, 1360, 'Outra empresa')"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) VALUES "
+          "(136692, 'Material bloqueado', 'UN', 'B', 136601), (136693, 'Caixa composta', 'UN', 'D', 136694), "
+          "(136694, 'Sem almoxarifado', 'UN', 'D', NULL), (136695, 'So sem empresa', 'UN', 'D', NULL)"));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES "
+          "(136693, 136601, 0), (136693, 136602, 1), (136693, 136694, 1), (136695, 136693, 1)"));
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida) VALUES "
+          "(136693, 136693, 'Caixa composta', 'UN'), (136694, 136694, 'Parte', 'UN')"));
+    Run(Q("INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (136693, 136694, 2)"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            auto sai = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }); };
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136699);
+            ui.ExpectMessage(mtError, Q("Código Informado não é um material cadastrado!"));
+            EXPECT_TRUE(sai().Aborted());
+            // Blocked: informed, then taken with its own warehouse.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            ui.ExpectMessage(mtInformation, Q("Código informado pertence a um material Bloqueado, verifique!"));
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Material bloqueado"));
+            EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), 136601);
+            auto* caixa = dynamic_cast<TNumericField*>(F(e, "QUANTIDADE_CAIXA"));
+            ASSERT_NE(caixa, nullptr);
+            EXPECT_EQ(caixa->DisplayFormat(), Q(",0"));
+            struct Caso {
+                int material, almoxarifado;
+            } casos[] = {
+                {136693, 136602},   // its warehouse is another company's: the lowest active stock row of this one
+                {136695, 136693},   // a warehouse without company counts as the note's
+                {136694, 0},        // nothing: refused
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.material);
+                F(e, "CODIGO_ALMOXARIFADO")->Clear();
+                F(e, "CODIGO_MATERIAL")->SetAsInteger(c.material);
+                if (c.almoxarifado == 0) {
+                    ui.ExpectMessage(mtError, Q("Este material não possui almoxarifado !"));
+                    EXPECT_TRUE(sai().Aborted());
+                    EXPECT_TRUE(F(e, "CODIGO_ALMOXARIFADO")->IsNull());
+                } else {
+                    EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+                    EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), c.almoxarifado);
+                }
+            }
+            // The composed product counts its boxes with two decimals.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136693);
+            EXPECT_TRUE(sai().Ok());
+            EXPECT_EQ(caixa->DisplayFormat(), Q(",0.00"));
+            EXPECT_EQ(F(e, "POSSUI_COMPOSICAO")->AsInteger(), 1);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_ven.composicao WHERE sequencial_produto = 136693"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto IN (136693, 136694)"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material BETWEEN 136692 AND 136695"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 136692 AND 136695"));
+    Run(Q("DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado IN (136693, 136694)"));
+}
+
+TEST_F(EditorItem, TheSupplierCodeIsFoundLiterallyAndTheSearchListsMaterialsWithoutOneInRedWhenBlocked) {
+    const QString fornecedor = Valor(Q("SELECT codigo_fornecedor FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) VALUES "
+          "(136692, 'Material bloqueado', 'UN', 'B', 136601), (136693, 'Do fornecedor', 'UN', 'D', 136602), "
+          "(136694, 'Bloqueado sem código', 'UN', 'B', 136601)"));
+    Run(Q("INSERT INTO kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES "
+          "(136693, %1, 'AB''1 OR ''1''=''1'), (136692, %1 + 1, 'OUTRO')")
+            .arg(fornecedor));
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_material_fornecedor = 1"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            // A code that only matches as SQL text is not found.
+            e.Edit1->SetText(Q("X' OR '1'='1"));
+            ui.ExpectMessage(mtError, Q("Código Material Fornecedor não Cadastrado !"));
+            EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok());
+            e.Edit1->SetText(Q("AB'1 OR '1'='1"));
+            EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "CODIGO_MATERIAL")->AsInteger(), 136693);
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Do fornecedor"));
+            // Taken without the warehouse name look-up: the material's own.
+            EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), 136602);
+            // The search: the supplier's codes, materials without one, blocked rows red.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_NE(p.Query->FindField(Q("Código Fornecedor")), nullptr);
+                EXPECT_TRUE(p.Query->Locate(Q("Código"), 136693));
+                EXPECT_FALSE(p.Query->Locate(Q("Código"), 136692));   // only another supplier's code
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136694));
+                const int bloqueado = p.Query->RecNo() - 1;
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136693));
+                EXPECT_EQ(p.DBGrid1->CellStyle(bloqueado, 0).FontColor, clRed);
+                EXPECT_NE(p.DBGrid1->CellStyle(p.Query->RecNo() - 1, 0).FontColor, clRed);
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136693));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.b_fornecedor).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "CODIGO_MATERIAL")->AsInteger(), 136693);
+            EXPECT_FALSE(F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_material_fornecedor = 0"));
+    Run(Q("DELETE FROM kaldo_mat.material_fornecedor WHERE codigo_material IN (136692, 136693)"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material IN (136692, 136693, 136694)"));
+}
+
+TEST_F(EditorItem, ThePurchaseQuantityConvertsByTheUnitsFactorAndOnlyAChangeFreesTheManualTaxValues) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            const QString material = F(e, "CODIGO_MATERIAL")->AsString();
+            Run(Q("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX693', 'Caixa 12') "
+                  "ON CONFLICT DO NOTHING"));
+            Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (%1, 'CX693', 12)")
+                    .arg(material));
+            auto quantidade = [&](double q) {
+                EXPECT_TRUE(ui.robot.Focus(e.DBEdit13).Ok());
+                F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(q);
+                return ui.robot.Run(e.DBEdit13, [&] { e.DBEdit13Exit(e.DBEdit13); });
+            };
+            F(e, "CODIGO_UNIDADE_MEDIDA")->SetAsString(Q("CX693"));
+            e.chkLiberadoIPI->SetChecked(true);
+            // The same quantity again keeps the release; a new one frees it.
+            EXPECT_TRUE(quantidade(F(e, "QUANTIDADE_CONVERSAO")->AsFloat()).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_TRUE(e.chkLiberadoIPI->Checked());
+            EXPECT_TRUE(quantidade(10).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_DOUBLE_EQ(F(e, "QUANTIDADE_UND")->AsFloat(), 120);
+            EXPECT_FALSE(e.chkLiberadoIPI->Checked());
+            // Typed by the user: no factor.
+            e.vCalculaQtdeEstoque = false;
+            F(e, "QUANTIDADE_UND")->SetAsFloat(7);
+            EXPECT_TRUE(quantidade(11).Ok());
+            EXPECT_DOUBLE_EQ(F(e, "QUANTIDADE_UND")->AsFloat(), 7);
+            e.vCalculaQtdeEstoque = true;
+            // Only the unit value frees the relief value too.
+            e.chkLiberadaValorDesoneracao->SetChecked(true);
+            EXPECT_TRUE(ui.robot.Focus(e.DBEdit46).Ok());
+            F(e, "VALOR_FRETE")->SetAsFloat(F(e, "VALOR_FRETE")->AsFloat() + 3);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit46, [&] { e.DBEdit46Exit(e.DBEdit46); }).Ok());
+            EXPECT_TRUE(e.chkLiberadaValorDesoneracao->Checked());
+            EXPECT_TRUE(ui.robot.Focus(e.DBEdit3).Ok());
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(F(e, "VALOR_UNITARIO_ITEM")->AsFloat() + 1);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit3, [&] { e.DBEdit3Exit(e.DBEdit3); }).Ok());
+            EXPECT_FALSE(e.chkLiberadaValorDesoneracao->Checked());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_unidade_medida = 'CX693'"));
+    Run(Q("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'CX693'"));
+}

@@ -74,5 +74,6 @@ CREATE TABLE kaldo.config_kaldo (
   valida_situacao_ne_fechamento numeric,  -- 1: an NF-e closes only when authorised, its confirmation sent
   -- 2: the stock control version whose physical-reception divergences are never written off
   versao_controle_estoque numeric,
-  insere_titulo_automatico_nf numeric  -- 1: a note's prepared title is stored before its editor opens
+  insere_titulo_automatico_nf numeric,  -- 1: a note's prepared title is stored before its editor opens
+  utiliza_material_fornecedor numeric DEFAULT 0  -- 1: the incoming item's material search lists the supplier's codes
 );

@@ -19,6 +19,7 @@ CREATE TABLE kaldo_mat.item_compra (
   valor_ipi numeric,
   desconto_valor numeric,
   acrescimo_valor numeric,
+  codigo_unidade_medida varchar(6),  -- the unit the item is bought in
   CONSTRAINT item_compra_pkey PRIMARY KEY (id_item_compra)
 );
 CREATE INDEX item_compra_ordem ON kaldo_mat.item_compra (ano_ordem_compra, numero_ordem_compra, codigo_material);

@@ -16,6 +16,13 @@ CREATE TABLE kaldo_mat.material (
   codigo_almoxarifado numeric,
   aplicacao_direta numeric,
   codigo_produto_importacao varchar(60),  -- the supplier's code an imported note lists it by
+  destaca_ipi_base_calculo_icms numeric,  -- 1: the IPI goes into the ICMS base of its incoming items
+  -- the IVA parameters of a company of country 5860: CFOP, rubro, inciso, box and rate
+  iva_codigo_cfop numeric,
+  iva_rubro varchar(3),
+  iva_inciso varchar(10),
+  iva_caixa varchar(10),
+  iva_aliquota numeric,
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );
 
