@@ -370,6 +370,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
             q.Open();
             if (!q.IsEmpty() && q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->AsFloat() != -1) {
                 f("CODIGO_ALMOXARIFADO")->SetValue(q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->Value());
+                DBEdit11Exit(DBEdit11);
             } else {
                 TQuery e;
                 Prepara(e, kAlmoxarifadoEstoque);
@@ -379,6 +380,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
                 if (e.IsEmpty() || e.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->IsNull())
                     Recusa(QStringLiteral("Este material não possui almoxarifado !"), DBEdit1);
                 f("CODIGO_ALMOXARIFADO")->SetValue(e.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->Value());
+                DBEdit11Exit(DBEdit11);
             }
         }
         // 9

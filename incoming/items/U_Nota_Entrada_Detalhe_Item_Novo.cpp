@@ -669,6 +669,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     DBEditImpostoIVA->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit);
     FirstTabField = DBEdit1;
     CriaMaterialQuantidades();
+    CriaAplicacaoAlmoxarifado();
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick);
     B_Sair->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick);
@@ -688,7 +689,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configuraIcmsDestacadoNfe(int) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaObsLivros(bool) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}

@@ -220,6 +220,8 @@ public:
         std::function<bool()> Verifica_RateioItem;
         vcl::TQuery* Q_BO = nullptr;                        // the note's occurrence reports
         const double* FsolicitarBoletimOcorrencia = nullptr;
+        // The warehouse's name, or empty after the screen's own message.
+        std::function<QString(double almoxarifado, double empresa, double material)> ValidaAlmoxarifado;
     } Contexto;
     int PaisEmpresa() const;
     int FlagNota(const int* f) const { return f ? *f : 0; }
@@ -411,6 +413,19 @@ public:
     // The recomputation every value exit ends with; `mudou` frees the bases.
     void RecalculaPorValor(bool mudou);
     bool EditavelValor(vcl::TDBEdit* e) const;
+
+    // ---- direct application and warehouse
+    // The note's physical receptions by the warehouse of its stored items.
+    vcl::TQuery* Q_ValidaNotaAlmoxarifado = nullptr;
+    void CriaAplicacaoAlmoxarifado();
+    // An approved order item of the material delivered on the note.
+    bool existeOrdemCompraEntregue(double codigoMaterial, double sequencialNotaEntrada);
+    void cbTipoAplicacaoClick(vcl::TObject* Sender);
+    void b_almoxarifadoClick(vcl::TObject* Sender);
+    void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit11Exit(vcl::TObject* Sender);
+    // The item's warehouse must be the physical reception's; else an error and an abort.
+    bool ValidaNotaAlmoxarifado();
 
 private:
     double quantidadeCusto_ = 0;

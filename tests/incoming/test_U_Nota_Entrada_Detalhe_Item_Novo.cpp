@@ -1112,7 +1112,7 @@ TEST_F(EditorItem, TheMaterialCodeIsCheckedAndANewItemFindsItsWarehouseByTheFall
           "(136692, 'Material bloqueado', 'UN', 'B', 136601), (136693, 'Caixa composta', 'UN', 'D', 136694), "
           "(136694, 'Sem almoxarifado', 'UN', 'D', NULL), (136695, 'So sem empresa', 'UN', 'D', NULL)"));
     Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES "
-          "(136693, 136601, 0), (136693, 136602, 1), (136693, 136694, 1), (136695, 136693, 1)"));
+          "(136692, 136601, 1), (136693, 136601, 0), (136693, 136602, 1), (136693, 136694, 1), (136695, 136693, 1)"));
     Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida) VALUES "
           "(136693, 136693, 'Caixa composta', 'UN'), (136694, 136694, 'Parte', 'UN')"));
     Run(Q("INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (136693, 136694, 2)"));
@@ -1131,25 +1131,32 @@ TEST_F(EditorItem, TheMaterialCodeIsCheckedAndANewItemFindsItsWarehouseByTheFall
             auto* caixa = dynamic_cast<TNumericField*>(F(e, "QUANTIDADE_CAIXA"));
             ASSERT_NE(caixa, nullptr);
             EXPECT_EQ(caixa->DisplayFormat(), Q(",0"));
+            EXPECT_EQ(F(e, "NOME_ALMOXARIFADO")->AsString(), Valor(Q("SELECT descricao FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = 136601")));
             struct Caso {
                 int material, almoxarifado;
+                const char* recusa;
             } casos[] = {
-                {136693, 136602},   // its warehouse is another company's: the lowest active stock row of this one
-                {136695, 136693},   // a warehouse without company counts as the note's
-                {136694, 0},        // nothing: refused
+                // its warehouse is another company's: the lowest active stock row of this one
+                {136693, 136602, nullptr},
+                // a warehouse without company is found, then refused by the warehouse check of the company
+                {136695, 136693, "ATENÇÃO: O almoxarifado 136693 não pertence a empresa 1364, ou não pertence ao material 136695! Por favor, "
+                                 "verifique! "},
+                {136694, 0, "Este material não possui almoxarifado !"},   // nothing
             };
             for (const Caso& c : casos) {
                 SCOPED_TRACE(c.material);
                 F(e, "CODIGO_ALMOXARIFADO")->Clear();
                 F(e, "CODIGO_MATERIAL")->SetAsInteger(c.material);
-                if (c.almoxarifado == 0) {
-                    ui.ExpectMessage(mtError, Q("Este material não possui almoxarifado !"));
+                if (c.recusa) {
+                    ui.ExpectMessage(mtError, Q(c.recusa));
                     EXPECT_TRUE(sai().Aborted());
-                    EXPECT_TRUE(F(e, "CODIGO_ALMOXARIFADO")->IsNull());
                 } else {
                     EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
-                    EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), c.almoxarifado);
                 }
+                if (c.almoxarifado == 0)
+                    EXPECT_TRUE(F(e, "CODIGO_ALMOXARIFADO")->IsNull());
+                else
+                    EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), c.almoxarifado);
             }
             // The composed product counts its boxes with two decimals.
             F(e, "CODIGO_MATERIAL")->SetAsInteger(136693);
@@ -1174,6 +1181,7 @@ TEST_F(EditorItem, TheSupplierCodeIsFoundLiterallyAndTheSearchListsMaterialsWith
     Run(Q("INSERT INTO kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES "
           "(136693, %1, 'AB''1 OR ''1''=''1'), (136692, %1 + 1, 'OUTRO')")
             .arg(fornecedor));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136693, 136602, 1)"));
     Run(Q("UPDATE kaldo.config_kaldo SET utiliza_material_fornecedor = 1"));
     NaNota(136301, [&](Detalhe& d) {
         NoEditor(d, 0, [&](Editor& e) {
@@ -1207,6 +1215,7 @@ TEST_F(EditorItem, TheSupplierCodeIsFoundLiterallyAndTheSearchListsMaterialsWith
         });
     });
     Run(Q("UPDATE kaldo.config_kaldo SET utiliza_material_fornecedor = 0"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material = 136693"));
     Run(Q("DELETE FROM kaldo_mat.material_fornecedor WHERE codigo_material IN (136692, 136693)"));
     Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material IN (136692, 136693, 136694)"));
 }
@@ -1253,4 +1262,136 @@ TEST_F(EditorItem, ThePurchaseQuantityConvertsByTheUnitsFactorAndOnlyAChangeFree
     });
     Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_unidade_medida = 'CX693'"));
     Run(Q("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'CX693'"));
+}
+
+TEST_F(EditorItem, DirectApplicationIsRefusedForAProductForcedByTheMaterialUnlessAnApprovedOrderWasDelivered) {
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, tipo_material, aplicacao_direta, "
+          "codigo_almoxarifado) VALUES (136692, 'Produto', 'UN', 'P', 0, 136601), (136693, 'Material de consumo', 'UN', 'M', 1, 136601), "
+          "(136694, 'Material livre', 'UN', 'M', NULL, 136601)"));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136692, 136601, 1), (136693, 136601, 1), "
+          "(136694, 136601, 1)"));
+    Run(Q("INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa) VALUES (2026, 136691, 1364)"));
+    Run(Q("INSERT INTO kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, aprovado) "
+          "VALUES (136691, 2026, 136691, 136693, 0)"));
+    Run(Q("INSERT INTO kaldo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) "
+          "VALUES (136301, 2026, 136691)"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            auto verifica = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.verificaAplicacaoDireta(); }); };
+            struct Caso {
+                int material, aprovado, antes;
+                bool habilitadaAntes;
+                int depois;
+                bool habilitadaDepois;
+            } casos[] = {
+                {136693, 0, 0, true, 1, false},   // the material's own direct application, the box locked
+                {136694, 0, 1, false, 1, true},   // a material without it: the user decides
+                {136693, 1, 0, true, 0, true},    // an approved order item delivered on the note: left as it is
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(testing::Message() << c.material << " " << c.aprovado);
+                Run(Q("UPDATE kaldo_mat.item_compra SET aprovado = %1 WHERE id_item_compra = 136691").arg(c.aprovado));
+                F(e, "CODIGO_MATERIAL")->SetAsInteger(c.material);
+                F(e, "APLICACAO_DIRETA")->SetAsInteger(c.antes);
+                e.cbTipoAplicacao->SetEnabled(c.habilitadaAntes);
+                const auto r = verifica();
+                EXPECT_TRUE(r.Ok()) << r.Describe().toStdString();
+                EXPECT_EQ(F(e, "APLICACAO_DIRETA")->AsInteger(), c.depois);
+                EXPECT_EQ(e.cbTipoAplicacao->Enabled(), c.habilitadaDepois);
+            }
+            EXPECT_TRUE(e.existeOrdemCompraEntregue(136693, 136301));
+            EXPECT_FALSE(e.existeOrdemCompraEntregue(136693, 136302));
+            // A product cannot be consumed at once: ticking the box is refused.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            F(e, "APLICACAO_DIRETA")->SetAsInteger(0);
+            e.cbTipoAplicacao->SetEnabled(true);
+            ui.ExpectMessage(mtError, Q("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+                                        "Direta somente é permitido para Material e Serviço. Por favor verifique."));
+            EXPECT_TRUE(ui.robot.Click(e.cbTipoAplicacao).Aborted());
+            EXPECT_FALSE(e.cbTipoAplicacao->Checked());
+            EXPECT_EQ(F(e, "APLICACAO_DIRETA")->AsInteger(), 0);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.ordem_compra_entregue WHERE numero_ordem_compra = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.item_compra WHERE id_item_compra = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.ordem_compra WHERE numero_ordem_compra = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material BETWEEN 136692 AND 136694"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 136692 AND 136694"));
+}
+
+TEST_F(EditorItem, UntickingDirectApplicationDeletesTheDistributionsAtOnceAndTheWarehouseMustBeTheReceptions) {
+    const QString chave = Q("(SELECT sequencial_item_entrada FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301 "
+                            "ORDER BY sequencial_item_entrada LIMIT 1)");
+    const QString material = Valor(Q("SELECT codigo_material FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
+    const QString almoxarifado = Valor(Q("SELECT codigo_almoxarifado FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
+    const QString distribuicoes = Q("SELECT count(*) FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691");
+    Run(Q("INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, valor) VALUES (136691, 136301, %1, %2, 10)")
+            .arg(material, almoxarifado));
+    const QString categoria = Valor(Q("SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    const QString exige = Valor(Q("SELECT COALESCE(objeto_custo_item_nota_entrada, 0) FROM kaldo_mat.categoria_nota_entrada "
+                                  "WHERE sequencial_categoria_entrada = ") + categoria);
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 0 WHERE sequencial_categoria_entrada = ") + categoria);
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), Valor(chave).toInt()));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            e.Q_Objeto_Custo_Empenho->Close();
+            e.Q_Objeto_Custo_Empenho->ParamByName(Q("codigo_material")).SetAsFloat(material.toDouble());
+            e.Q_Objeto_Custo_Empenho->ParamByName(Q("codigo_almoxarifado")).SetAsFloat(almoxarifado.toDouble());
+            e.Q_Objeto_Custo_Empenho->ParamByName(Q("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(136301);
+            e.Q_Objeto_Custo_Empenho->Open();
+            ASSERT_FALSE(e.Q_Objeto_Custo_Empenho->IsEmpty());
+            e.cbTipoAplicacao->SetEnabled(true);
+            ui.ExpectMessage(mtError,
+                             Q("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !"));
+            EXPECT_TRUE(ui.robot.Click(e.cbTipoAplicacao).Aborted());
+            EXPECT_TRUE(e.cbTipoAplicacao->Checked());
+            EXPECT_EQ(Valor(distribuicoes), Q("1"));
+            // While "Novo" is at work the click goes through: unticked, the distributions go.
+            e.Novo = true;
+            EXPECT_TRUE(ui.robot.Click(e.cbTipoAplicacao).Ok()) << ui.Failures().join(u'\n').toStdString();
+            e.Novo = false;
+            EXPECT_FALSE(e.cbTipoAplicacao->Checked());
+            EXPECT_FALSE(e.TabSheet2->TabVisible());
+            EXPECT_FALSE(e.DBMemo1->Enabled());
+            EXPECT_TRUE(e.Q_Objeto_Custo_Empenho->IsEmpty());
+
+            // A warehouse 0 leaves the name empty without a word.
+            F(e, "CODIGO_ALMOXARIFADO")->SetAsInteger(0);
+            e.DBEdit11->SetEnabled(true);
+            e.DBEdit11->SetReadOnly(false);
+            const auto zero = ui.robot.Run(e.DBEdit11, [&] { e.DBEdit11Exit(e.DBEdit11); });
+            EXPECT_TRUE(zero.Ok()) << zero.Describe().toStdString();
+            EXPECT_EQ(F(e, "NOME_ALMOXARIFADO")->AsString(), QString());
+            F(e, "CODIGO_ALMOXARIFADO")->SetAsString(almoxarifado);
+            // Without a physical reception any warehouse passes; with one, the item must take its warehouse.
+            EXPECT_TRUE(e.ValidaNotaAlmoxarifado());
+            Run(Q("INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie) "
+                  "SELECT 136691, codigo_empresa, nota_entrada, serie FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+            Run(Q("INSERT INTO kaldo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_almoxarifado) "
+                  "VALUES (136691, 136691, %1)")
+                    .arg(almoxarifado));
+            EXPECT_TRUE(e.ValidaNotaAlmoxarifado());
+            const int outro = almoxarifado == Q("136601") ? 136602 : 136601;
+            F(e, "CODIGO_ALMOXARIFADO")->SetAsInteger(outro);
+            F(e, "NOME_ALMOXARIFADO")->SetAsString(Q("Depósito B"));
+            const QString nome = Valor(Q("SELECT descricao FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = ") + almoxarifado);
+            const QString texto = Q("O Almoxarifado: %6 - Depósito B está Divergente do Almoxarifado %1 - %2 Informado nos Itens da Nota: "
+                                    "%3 Série: %4 Emitida Dia: %5 Por Favor, Verifique o Almoxarifado!")
+                                      .arg(almoxarifado, nome, d.MainTable->FieldByName(Q("NOTA_ENTRADA"))->AsString(),
+                                           d.MainTable->FieldByName(Q("SERIE"))->AsString(),
+                                           d.MainTable->FieldByName(Q("DATA_EMISSAO"))->AsString(), QString::number(outro));
+            ui.ExpectMessage(mtError, texto);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit11, [&] { e.ValidaNotaAlmoxarifado(); }).Aborted());
+            SaiSemGravar(e);
+        });
+    });
+    // Committed by the click, though the item was left without saving.
+    EXPECT_EQ(Valor(distribuicoes), Q("0"));
+    Run(Q("DELETE FROM kaldo_ven.item_recepcao_produto WHERE id_item_recepcao_produto = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.recepcao_produto WHERE id_recepcao_produto = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = NULLIF(%1, 0) WHERE sequencial_categoria_entrada = %2")
+            .arg(exige, categoria));
 }

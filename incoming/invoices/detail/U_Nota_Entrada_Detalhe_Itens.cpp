@@ -384,6 +384,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo* EditorItens(TDataSet* cabecalho, TWinControl*
         c.Verifica_RateioItem = [d] { return d->Verifica_RateioItem(); };
         c.Q_BO = d->Q_BO;
         c.FsolicitarBoletimOcorrencia = &d->FsolicitarBoletimOcorrencia;
+        c.ValidaAlmoxarifado = [d](double almoxarifado, double empresa, double material) {
+            return d->ValidaAlmoxarifado(almoxarifado, empresa, material);
+        };
     }
     return ed;
 }
