@@ -1028,9 +1028,10 @@ TEST_F(EditorItem, TheIvaHeadingRateBaseAndTaxOfACompanyOf5860RecomputeOnTheIcms
             F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
             const double bruto = F(e, "VALOR_MERCADORIA")->AsFloat();
             // A new heading: its description, then base and tax, the tax inside the price.
+            // (A changed ICMS value recomputes the taxes at once: set before the heading's change.)
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
             e.sit_trib_Old = Q("000");
             F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("020"));
-            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
             EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Ok());
             EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), Q("Com redução de base de cálculo"));
             EXPECT_NEAR(F(e, "BASE_CALCULO_ICMS")->AsFloat() + F(e, "VALOR_ICMS_NFE")->AsFloat(), bruto, 0.005);
@@ -1394,4 +1395,199 @@ TEST_F(EditorItem, UntickingDirectApplicationDeletesTheDistributionsAtOnceAndThe
     Run(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = NULLIF(%1, 0) WHERE sequencial_categoria_entrada = %2")
             .arg(exige, categoria));
+}
+
+TEST_F(EditorItem, TheIcmsAndIpiFieldsWithdrawOnlyTheReleasesTheyFeedAndTheNfesIcmsFollowsATaxedCst) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            // Enter, type, leave: the field's own handlers around the typed value.
+            auto digita = [&](TDBEdit* ed, void (Editor::*entra)(TObject*), void (Editor::*sai)(TObject*), const char* campo,
+                              const Variant& v) {
+                (e.*entra)(ed);
+                if (VarIsNull(v))
+                    F(e, campo)->Clear();
+                else
+                    F(e, campo)->SetValue(v);
+                return ui.robot.Run(e.DBEdit1, [&] { (e.*sai)(ed); });
+            };
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            F(e, "ICMS")->SetAsFloat(12);
+            F(e, "REDUCAO_ICMS")->SetAsFloat(0);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            ASSERT_TRUE(e.chkLiberadoICMS->Checked());
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(119.99);
+            // The same rate again keeps the release and the typed value.
+            EXPECT_TRUE(digita(e.DBEdit4, &Editor::DBEdit4Enter, &Editor::DBEdit4Exit, "ICMS", 12).Ok());
+            EXPECT_TRUE(e.chkLiberadoICMS->Checked());
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 119.99);
+            // Another rate withdraws it and recomputes the value on the kept base.
+            EXPECT_TRUE(digita(e.DBEdit4, &Editor::DBEdit4Enter, &Editor::DBEdit4Exit, "ICMS", 7).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 70.00);
+            // A taxed CST (type 1): the NF-e's ICMS follows the computed value.
+            EXPECT_EQ(e.V_CodigoTipoTributacao, 1);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 70.00);
+            e.V_CodigoTipoTributacao = 2;
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(50);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 70.00);
+            e.V_CodigoTipoTributacao = 1;
+
+            // A base change withdraws the PIS and COFINS releases and recomputes both from the goods.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(7.6);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoPIS).Ok());
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoCOFINS).Ok());
+            ASSERT_TRUE(e.chkLiberadoPIS->Checked() && e.chkLiberadoCOFINS->Checked());
+            F(e, "VALOR_PIS_NFE")->SetAsFloat(1);
+            F(e, "VALOR_COFINS_NFE")->SetAsFloat(2);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet10).Ok());
+            EXPECT_TRUE(digita(e.DBEdit43, &Editor::DBEdit43Enter, &Editor::DBEdit43Exit, "BASE_CALCULO_ICMS", 900).Ok());
+            EXPECT_FALSE(e.chkLiberadoPIS->Checked());
+            EXPECT_FALSE(e.chkLiberadoCOFINS->Checked());
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_ICMS")->AsFloat(), 900);
+            const double pis = F(e, "BASE_CALCULO_PIS")->AsFloat();
+            EXPECT_GT(pis, 0);
+            EXPECT_NEAR(F(e, "VALOR_PIS_NFE")->AsFloat(), pis * 1.65 / 100, 1e-9);
+            EXPECT_NEAR(F(e, "VALOR_COFINS_NFE")->AsFloat(), F(e, "BASE_CALCULO_COFINS")->AsFloat() * 7.6 / 100, 1e-9);
+
+            // An emptied IPI base counts as 0 and withdraws the IPI release.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet12).Ok());
+            F(e, "BASE_CALCULO_IPI")->SetAsFloat(500);
+            e.chkLiberadoIPI->SetChecked(true);
+            EXPECT_TRUE(digita(e.DBEdit47, &Editor::DBEdit47Enter, &Editor::DBEdit47Exit, "BASE_CALCULO_IPI", Variant()).Ok());
+            EXPECT_EQ(e.base_ipi_New, 0);
+            EXPECT_FALSE(e.chkLiberadoIPI->Checked());
+
+            // Retained ST of format 2 goes into the ST value; another format leaves it.
+            for (auto [formato, esperado] : std::initializer_list<std::pair<int, double>>{{3, 12.5}, {2, 35.10}}) {
+                SCOPED_TRACE(formato);
+                F(e, "VALOR_ICMS_ST")->SetAsFloat(12.5);
+                F(e, "FORMATO_ICMS_ST_RETIDO")->SetAsInteger(formato);
+                F(e, "VALOR_ICMS_ST_RETIDO")->SetAsFloat(35.10);
+                EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DbEdtValorSAproveitamentoICMSSTExit(e.edtVALOR_ICMS_ST_RETIDO); }).Ok());
+                EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_ST")->AsFloat(), esperado);
+            }
+
+            // The NF-e's ICMS is typed only for an untaxed CST of an open note.
+            struct Caso {
+                const char* situacao;
+                int tipo;
+                bool livre;
+            } casos[] = {{"A", 0, true}, {"A", 1, false}, {"A", -1, false}, {"F", 0, false}, {"C", 2, false}};
+            TField* situacao = e.Cabecalho->FieldByName(Q("SITUACAO"));
+            const QString antes = situacao->AsString();
+            if (e.Cabecalho->State() == dsBrowse) e.Cabecalho->Edit();
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(testing::Message() << c.situacao << c.tipo);
+                situacao->SetAsString(Q(c.situacao));
+                e.configuraIcmsDestacadoNfe(c.tipo);
+                EXPECT_EQ(e.Edt_ValorIcmsDestacadoNfe->Enabled(), c.livre);
+                EXPECT_EQ(e.Edt_ValorIcmsDestacadoNfe->ReadOnly(), !c.livre);
+                EXPECT_EQ(e.Edt_ValorIcmsDestacadoNfe->Color(), c.livre ? clWindow : clMenu);
+            }
+            situacao->SetAsString(antes);
+
+            // Unticking the book remarks clears them and the flag.
+            F(e, "IMPRIME_OBS_LIVROS")->SetAsInteger(1);
+            for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                                  "IMPRIME_OBS_ALIQUOTA_REDUCAO"})
+                F(e, c)->SetAsFloat(5);
+            F(e, "IMPRIME_OBS_CST_ICMS_NOTA")->SetAsString(Q("020"));
+            e.dbCheckImprimeObsLivros->SetEnabled(true);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet10).Ok());
+            ASSERT_TRUE(e.dbCheckImprimeObsLivros->Checked());
+            EXPECT_TRUE(ui.robot.Click(e.dbCheckImprimeObsLivros).Ok()) << ui.Failures().join(u'\n').toStdString();
+            for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                                  "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_LIVROS"})
+                EXPECT_EQ(F(e, c)->AsFloat(), 0) << c;
+            EXPECT_TRUE(F(e, "IMPRIME_OBS_CST_ICMS_NOTA")->IsNull());
+            EXPECT_FALSE(e.DBEditCSTOBS->Enabled());
+            EXPECT_FALSE(e.b_cst_obsicms->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, PisCofinsRatesBasesCourtOrderAndTheStockCreditRate) {
+    const QString fornecedor = Valor(Q("SELECT codigo_fornecedor FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (136692, '11111111')"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal) "
+          "VALUES (136692, 'Com crédito presumido', 'UN', 136692)"));
+    Run(Q("INSERT INTO kaldo_mat.observacao_imposto (sequencial_observacao_imposto, sequencial_natureza_operacao, codigo_tipo_imposto, "
+          "codigo_empresa, aliquota) VALUES (136691, 2102, 3, NULL, 1.65), (136692, 2102, 3, 1360, 9)"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            auto digita = [&](TDBEdit* ed, void (Editor::*entra)(TObject*), void (Editor::*sai)(TObject*), const char* campo, double v) {
+                (e.*entra)(ed);
+                F(e, campo)->SetAsFloat(v);
+                return ui.robot.Run(e.DBEdit1, [&] { (e.*sai)(ed); });
+            };
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            // A taxed PIS/COFINS situation of the demo: 50.
+            F(e, "SITUACAO_TRIBUTARIA_PIS")->SetAsString(Q("50"));
+            F(e, "SITUACAO_TRIBUTARIA_COFINS")->SetAsString(Q("50"));
+            F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoPIS).Ok());
+            ASSERT_TRUE(e.chkLiberadoPIS->Checked());
+            F(e, "VALOR_PIS_NFE")->SetAsFloat(1);
+            EXPECT_TRUE(digita(e.DBEdit53, &Editor::DBEdit53Enter, &Editor::DBEdit53Exit, "ALIQUOTA_PERCENTUAL_PIS", 0.65).Ok());
+            EXPECT_FALSE(e.chkLiberadoPIS->Checked());
+            EXPECT_NEAR(F(e, "VALOR_PIS_NFE")->AsFloat(), F(e, "BASE_CALCULO_PIS")->AsFloat() * 0.65 / 100, 1e-9);
+            // Without the NF-e's ICMS a typed COFINS base goes back to the PIS base.
+            EXPECT_TRUE(digita(e.Edt_BaseCalculoCofins, &Editor::Edt_BaseCalculoCofinsEnter, &Editor::Edt_BaseCalculoCofinsExit,
+                               "BASE_CALCULO_COFINS", 900)
+                            .Ok());
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_COFINS")->AsFloat(), F(e, "BASE_CALCULO_PIS")->AsFloat());
+
+            // The supplier's court order: the NF-e's ICMS leaves the bases the company's flags say.
+            if (TField* excecao = e.MainTable->FindField(Q("POSSUI_EXCECAO_BASE_PIS_COFINS"))) excecao->SetAsInteger(0);
+            F(e, "DIFAL_VALOR_COMBATE_POBREZA")->SetAsFloat(0);
+            struct Caso {
+                int liminar, pis, cofins;
+                double icms, basePis, baseCofins;
+            } casos[] = {{1, 1, 0, 120, 880, 1000}, {1, 1, 1, 1200, 0, 0}, {0, 1, 1, 120, 11, 22}};
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(testing::Message() << c.liminar << c.pis << c.cofins << " " << c.icms);
+                Run(Q("UPDATE kaldo_mat.fornecedor SET liminar_excluir_icms_base_pis = %1 WHERE codigo_fornecedor = %2")
+                        .arg(c.liminar)
+                        .arg(fornecedor));
+                Run(Q("UPDATE kaldo_fis.empresa SET deduz_icms_pis = %1, deduz_icms_cofins = %2 WHERE codigo_empresa = 1364")
+                        .arg(c.pis)
+                        .arg(c.cofins));
+                EXPECT_EQ(e.possuiLiminarExcluirIcmsBasePis(), c.liminar);
+                F(e, "BASE_CALCULO_PIS")->SetAsFloat(11);
+                F(e, "BASE_CALCULO_COFINS")->SetAsFloat(22);
+                F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(c.icms);
+                e.calculaBasePisCofinsExcecao(900, 150, 100, 50);
+                EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_PIS")->AsFloat(), c.basePis);
+                EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_COFINS")->AsFloat(), c.baseCofins);
+            }
+            Run(Q("UPDATE kaldo_mat.fornecedor SET liminar_excluir_icms_base_pis = NULL WHERE codigo_fornecedor = %1").arg(fornecedor));
+            Run(Q("UPDATE kaldo_fis.empresa SET deduz_icms_pis = NULL, deduz_icms_cofins = NULL WHERE codigo_empresa = 1364"));
+
+            // The stock-credit rate: the company's (or any company's) observation rate, times the presumed credit.
+            TQuery item;
+            item.SetDatabaseName(Q("Data_Base"));
+            item.SQL().SetText(Q("SELECT 136692 CODIGO_MATERIAL, 2102 CODIGO_NATUREZA_OPERACAO, 1364 CODIGO_EMPRESA"));
+            item.Open();
+            EXPECT_NEAR(e.BuscaAliquotaPisCofins(&item, 3), 0.0165, 1e-12);
+            EXPECT_EQ(e.BuscaAliquotaPisCofins(&item, 4), 0);
+            Run(Q("UPDATE kaldo_fis.classificacao_fiscal SET credito_presumido_pis_cofins = 50 WHERE id_classificacao_fiscal = 136692"));
+            EXPECT_NEAR(e.BuscaAliquotaPisCofins(&item, 3), 0.00825, 1e-12);
+
+            // A credit base not linked to the CFOP is refused with its text and no description.
+            const QString cfop = F(e, "CODIGO_NATUREZA_OPERACAO")->AsString();
+            F(e, "CODIGO_BASE_CREDITO")->SetAsInteger(136699);
+            ui.ExpectMessage(mtError, Q("Base de Crédito não permitido para o CFOP ") + cfop + Q("! "));
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit49Exit(e.DBEdit49); }).Aborted());
+            EXPECT_EQ(F(e, "DESCRICAO_BASE_CREDITO")->AsString(), QString());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.observacao_imposto WHERE sequencial_observacao_imposto IN (136691, 136692)"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136692"));
+    Run(Q("DELETE FROM kaldo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 136692"));
 }
