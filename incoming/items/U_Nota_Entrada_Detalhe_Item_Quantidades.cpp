@@ -236,7 +236,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(TObject*) {
     if (!Showing() || !MainTable || !MainTable->Active()) return;
     TDataSet* i = MainTable;
-    if (i->State() == dsEdit || i->State() == dsInsert) LiberaCaixasImpostos(false);
+    // A row no longer edited (the box follows a cancelled row) has nothing to recompute.
+    if (i->State() != dsEdit && i->State() != dsInsert) return;
+    LiberaCaixasImpostos(false);
     auto s = [i](const char* c) { return i->FieldByName(QString::fromLatin1(c))->AsString(); };
     std::array<bool, kAtualizaCount> a{};
     a.fill(true);

@@ -1591,3 +1591,68 @@ TEST_F(EditorItem, PisCofinsRatesBasesCourtOrderAndTheStockCreditRate) {
     Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136692"));
     Run(Q("DELETE FROM kaldo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 136692"));
 }
+
+TEST_F(EditorItem, AnItemDiscountLocksTheNoteDiscountAndAnOccurrenceReportLocksTheValues) {
+    const QString outros = Valor(Q("SELECT COALESCE(sum(COALESCE(valor_desconto_item, 0)), 0) FROM kaldo_mat.item_entrada "
+                                   "WHERE sequencial_nota_entrada = 136301 AND sequencial_item_entrada <> (SELECT min(sequencial_item_entrada) "
+                                   "FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301)"));
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(
+            Q("SEQUENCIAL_ITEM_ENTRADA"),
+            Valor(Q("SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301")).toInt()));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            auto desconto = [&](double v) {
+                e.DBEdit17->SetEnabled(true);
+                e.DBEdit17->SetReadOnly(false);
+                e.DBEdit17Enter(e.DBEdit17);
+                F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(v);
+                return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit17Exit(e.DBEdit17); });
+            };
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
+            e.chkLiberadoIPI->SetChecked(true);
+            EXPECT_TRUE(desconto(5).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_FALSE(d.DBEdit8->Enabled());
+            EXPECT_DOUBLE_EQ(d.MainTable->FieldByName(Q("DESCONTOS"))->AsFloat(), outros.toDouble() + 5);
+            EXPECT_FALSE(e.chkLiberadoIPI->Checked());
+            if (outros.toDouble() == 0) {
+                EXPECT_TRUE(desconto(0).Ok());
+                EXPECT_TRUE(d.DBEdit8->Enabled());
+                EXPECT_DOUBLE_EQ(d.MainTable->FieldByName(Q("DESCONTOS"))->AsFloat(), 0);
+            }
+            // "Não Considerar Desconto": every tax recomputed, the releases withdrawn.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            F(e, "ICMS")->SetAsFloat(10);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1);
+            e.cbNaoConsideraDesconto->SetEnabled(true);
+            EXPECT_TRUE(ui.robot.Click(e.cbNaoConsideraDesconto).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_GT(F(e, "BASE_CALCULO_ICMS")->AsFloat(), 1);
+            EXPECT_NEAR(F(e, "VALOR_ICMS_NFE")->AsFloat(), F(e, "BASE_CALCULO_ICMS")->AsFloat() * 10 / 100, 0.005);
+            // A category asking for a report and a note with one: the three value edits lock on entering.
+            double pede = 1;
+            e.Contexto.FsolicitarBoletimOcorrencia = &pede;
+            TQuery boletim;
+            boletim.SetDatabaseName(Q("Data_Base"));
+            boletim.SQL().SetText(Q("SELECT 1 ID_BOLETIM_OCORRENCIA_DEV"));
+            boletim.Open();
+            TQuery* antes = e.Contexto.Q_BO;
+            e.Contexto.Q_BO = &boletim;
+            ui.ExpectMessage(mtWarning, Q("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota "
+                                          "de Entrada "));
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit3Enter(e.DBEdit3); }).Ok());
+            EXPECT_FALSE(e.DBEdit13->Enabled());
+            EXPECT_FALSE(e.DBEdit3->Enabled());
+            EXPECT_FALSE(e.DBEdit14->Enabled());
+            boletim.Close();
+            boletim.SQL().SetText(Q("SELECT 1 ID_BOLETIM_OCORRENCIA_DEV WHERE false"));
+            boletim.Open();
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit14Enter(e.DBEdit14); }).Ok());
+            EXPECT_TRUE(e.DBEdit13->Enabled() && e.DBEdit3->Enabled() && e.DBEdit14->Enabled());
+            e.Contexto.Q_BO = antes;
+            e.Contexto.FsolicitarBoletimOcorrencia = &d.FsolicitarBoletimOcorrencia;
+            SaiSemGravar(e);
+        });
+    });
+}
