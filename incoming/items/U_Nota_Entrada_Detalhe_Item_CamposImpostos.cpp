@@ -91,7 +91,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCamposImpostos() {
     rotulo(TabSheet10, "CST Nota", 440, 110);
     DBEditCSTOBS = edita(TabSheet10, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", {440, 126, 30, 21});
     b_cst_obsicms = busca(TabSheet10, "b_cst_obsicms", 471, 125);
-    rotulo(TabSheet10, "Alíquota", 496, 110);
+    rotulo(TabSheet10, "Alíq.", 496, 110);
     DBEditObsAliq = edita(TabSheet10, "DBEditObsAliq", "IMPRIME_OBS_ALIQUOTA_ICMS", {496, 126, 36, 21});
     rotulo(TabSheet10, "Red.", 534, 110);
     DBEditObsAliqRed = edita(TabSheet10, "DBEditObsAliqRed", "IMPRIME_OBS_ALIQUOTA_REDUCAO", {534, 126, 36, 21});

@@ -1656,3 +1656,33 @@ TEST_F(EditorItem, AnItemDiscountLocksTheNoteDiscountAndAnOccurrenceReportLocksT
         });
     });
 }
+
+TEST_F(EditorItem, ScreenshotsOfANewItemsMaterialAndTheMaterialSearch) {
+    const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada-material)";
+    QDir().mkpath(dir);
+    CarregaDemo("empresa_1364_editor_item_entrada.sql");
+    CarregaDemo("empresa_1364_material_item_entrada.sql");
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            // The demo's composed material: its name, unit, warehouse and box format.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136962);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }).Ok()) << ui.Failures().join(u'\n').toStdString();
+            F(e, "CODIGO_UNIDADE_MEDIDA")->SetAsString(Q("CX12"));
+            EXPECT_TRUE(ui.robot.Focus(e.DBEdit13).Ok());
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(10);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit13, [&] { e.DBEdit13Exit(e.DBEdit13); }).Ok());
+            EXPECT_DOUBLE_EQ(F(e, "QUANTIDADE_UND")->AsFloat(), 120);
+            EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + Q("/item_entrada_material.png")));
+            // The search, blocked materials in red.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136961));
+                EXPECT_EQ(p.DBGrid1->CellStyle(p.Query->RecNo() - 1, 0).FontColor, clRed);
+                EXPECT_TRUE(p.Widget()->grab().toImage().save(dir + Q("/item_entrada_busca_material.png")));
+                EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.b_fornecedor).Ok());
+            SaiSemGravar(e);
+        });
+    });
+}
