@@ -407,8 +407,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
             cbTipoAplicacao->SetEnabled(f("APLICACAO_DIRETA")->AsInteger() != 1);
         }
     }
-    // 10: the automatic incoming-tax rules end the routine on a missing rule (they abort).
-    if ((i->State() == dsEdit || i->State() == dsInsert) && !DBEdit1->Text().isEmpty()) verificaImpostoEntradaAutomatico();
+    // 10: the automatic incoming-tax rules; a missing one ends the routine.
+    if ((i->State() == dsEdit || i->State() == dsInsert) && !DBEdit1->Text().isEmpty() && !AplicaRegrasImpostoEntrada()) return;
     // 11
     verificaAplicacaoDireta();
     AjustaForm();

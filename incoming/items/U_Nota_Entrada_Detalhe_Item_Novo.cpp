@@ -690,7 +690,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit*, TDBEdit*, TDBCheckBox*, double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {}

@@ -490,6 +490,13 @@ public:
     bool atualizandoIcmsDestacado = false;   // the recomputation changing the ICMS value again
     int nivelVerificaSituacao = 0;           // verifica_situacao at work (nested calls counted)
 
+    // ---- automatic incoming-tax rules
+    void bloqueiaCamposImpostoEntrada();
+    void limpaCamposImpostoEntrada();
+    void corCamposImpostoEntrada(vcl::TColor cor);
+    // The rules of the material's exit; false when one was missing (the exit stops there).
+    bool AplicaRegrasImpostoEntrada();
+
 private:
     double quantidadeCusto_ = 0;
     QObject* vigiaMovimento_ = nullptr;

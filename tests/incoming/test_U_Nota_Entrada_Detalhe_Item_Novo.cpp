@@ -1686,3 +1686,78 @@ TEST_F(EditorItem, ScreenshotsOfANewItemsMaterialAndTheMaterialSearch) {
         });
     });
 }
+
+TEST_F(EditorItem, FromTheStartDayTheRulesFillAndLockTheTaxFieldsAndAMissingRuleEmptiesThemAll) {
+    const QString categoria = Valor(Q("SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    auto inicio = [&](const char* quando) {
+        Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = %1").arg(Q(quando)));
+    };
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            const QString origem = e.Cabecalho->FieldByName(Q("UF_CLIENTE_FORNECEDOR"))->AsString();
+            const QString destino = e.Cabecalho->FieldByName(Q("UF_EMPRESA"))->AsString();
+            // The mode: from the start day on, by whole days; never for a return.
+            struct Caso {
+                const char* inicio;
+                int devolucao;
+                bool modo;
+            } casos[] = {{"date_trunc('day', LOCALTIMESTAMP(0)) + interval '23 hours'", 0, true},
+                         {"date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day'", 0, false},
+                         {"date_trunc('day', LOCALTIMESTAMP(0))", 1, false},
+                         {"NULL", 0, false}};
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.inicio);
+                inicio(c.inicio);
+                Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET devolucao = %1 WHERE sequencial_categoria_entrada = %2")
+                        .arg(c.devolucao)
+                        .arg(categoria));
+                e.verificaImpostoEntradaAutomatico();
+                EXPECT_EQ(e.vImpostoEntradaAutomatico, c.modo);
+                EXPECT_EQ(e.btnVisualizaRegrasImpostos->Visible(), c.modo);
+            }
+            inicio("date_trunc('day', LOCALTIMESTAMP(0))");
+            Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+                  "uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, credita_icms) "
+                  "VALUES (136691, %1, '%2', '%3', 0, NULL, 12, 0, 0)")
+                    .arg(categoria, origem, destino));
+            Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+                  "codigo_situacao_tributaria, aliquota) VALUES (136691, %1, NULL, 5)")
+                    .arg(categoria));
+            Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, "
+                  "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (136691, %1, NULL, 1.65, 7.6)")
+                    .arg(categoria));
+            F(e, "CREDITA_ICMS")->SetAsInteger(1);
+            auto sai = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }); };
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            // Supplied values written and locked; CFOP 0 and an empty CST stay editable.
+            EXPECT_DOUBLE_EQ(F(e, "ICMS")->AsFloat(), 12);
+            EXPECT_DOUBLE_EQ(F(e, "IPI")->AsFloat(), 5);
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1.65);
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
+            EXPECT_EQ(F(e, "CREDITA_ICMS")->AsInteger(), 0);
+            for (TControl* c : std::initializer_list<TControl*>{e.DBEdit4, e.DBEdit5, e.DBEdit53, e.DBEdit54}) EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            for (TControl* c : std::initializer_list<TControl*>{e.DBEdit18, e.b_cfop, e.DBEdit20, e.b_STributaria, e.DBEdit16, e.DBEdit38, e.DBEdit49})
+                EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
+            EXPECT_TRUE(e.btnVisualizaRegrasImpostos->Visible());
+            // Without the IPI rule: the dialog names only IPI, and every tax field ends empty and locked.
+            Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_ipi WHERE id_parametro_imp_ent_ipi = 136691"));
+            ui.ExpectModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& m) {
+                EXPECT_FALSE(m.grpICMS->Visible());
+                EXPECT_TRUE(m.grpIPI->Visible());
+                EXPECT_FALSE(m.grpPISCOFINS->Visible());
+                ui.robot.Click(m.btnOK);
+            });
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_TRUE(F(e, "ICMS")->IsNull());
+            EXPECT_TRUE(F(e, "ALIQUOTA_PERCENTUAL_PIS")->IsNull());
+            EXPECT_TRUE(F(e, "CODIGO_NATUREZA_OPERACAO")->IsNull());
+            for (TControl* c : std::initializer_list<TControl*>{e.DBEdit4, e.DBEdit18, e.DBEdit20, e.DBEdit38, e.DBEdit53})
+                EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms = 136691"));
+    Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_piscofins WHERE id_parametro_imp_ent_piscofins = 136691"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET devolucao = 0 WHERE sequencial_categoria_entrada = %1").arg(categoria));
+    inicio("NULL");
+}
