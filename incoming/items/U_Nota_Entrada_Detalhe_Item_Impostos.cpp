@@ -71,6 +71,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     // 1
     if (!executaVerificaSituacao || !i || !n) return;
     if (n->FieldByName(QStringLiteral("SITUACAO"))->AsString().left(1) == QLatin1String("F")) return;
+    // The ICMS value it writes reaches the NF-e's value without a recomputation inside this one.
+    ++nivelVerificaSituacao;
+    struct Sai {
+        int& n;
+        ~Sai() { --n; }
+    } sai{nivelVerificaSituacao};
     auto f = [i](const char* c) { return i->FieldByName(QString::fromLatin1(c)); };
     auto v = [&](const char* c) { return f(c)->AsFloat(); };
     auto nv = [n](const char* c) { return n->FieldByName(QString::fromLatin1(c))->AsFloat(); };

@@ -668,6 +668,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     DBEditImpostoIVA->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAEnter);
     DBEditImpostoIVA->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit);
     FirstTabField = DBEdit1;
+    CriaMaterialQuantidades();
+    CriaAplicacaoAlmoxarifado();
+    CriaCamposImpostos();
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick);
     B_Sair->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick);
@@ -684,15 +687,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
 }
 
 // ---- routines of the areas still to come: each leaves the item as it is.
-void TF_Nota_Entrada_Detalhe_Item_Novo::configuraIcmsDestacadoNfe(int) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaObsLivros(bool) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaIcmsDestacadoNfe() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit*, TDBEdit*, TDBCheckBox*, double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {}
@@ -701,8 +698,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifalItem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoICMS() {}
-int TF_Nota_Entrada_Detalhe_Item_Novo::possuiLiminarExcluirIcmsBasePis() { return 0; }
-void TF_Nota_Entrada_Detalhe_Item_Novo::calculaBasePisCofinsExcecao(double, double, double, double) {}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
     Q_Categoria->Close();

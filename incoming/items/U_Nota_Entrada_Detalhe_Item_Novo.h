@@ -218,6 +218,10 @@ public:
         const int* vRealizaApontamentoRetornoNotaRemessa = nullptr;
         std::function<int()> PaisEmpresa;          // CODIGO_PAIS_EMPRESA
         std::function<bool()> Verifica_RateioItem;
+        vcl::TQuery* Q_BO = nullptr;                        // the note's occurrence reports
+        const double* FsolicitarBoletimOcorrencia = nullptr;
+        // The warehouse's name, or empty after the screen's own message.
+        std::function<QString(double almoxarifado, double empresa, double material)> ValidaAlmoxarifado;
     } Contexto;
     int PaisEmpresa() const;
     int FlagNota(const int* f) const { return f ? *f : 0; }
@@ -417,6 +421,126 @@ public:
     void SpeedButton2Click(vcl::TObject* Sender);
     // Saves the item and lets the database rebuild its distribution.
     void AtualizarDistribuicaoFinanceira();
+    // ---- material and supplier code, quantities, discounts and freight
+    // The units the material converts into (parameter material), the purchase unit combo's list.
+    vcl::TQuery* Q_Unidade = nullptr;
+    vcl::TDataSource* DS_Unidade = nullptr;
+    // The entity of the note's party, for the incoming-tax rules.
+    double vIdEntidadeParte = 0;
+    void CriaMaterialQuantidades();
+    void AbreUnidades();
+    void DBEdit1Exit(vcl::TObject* Sender);
+    void DBEdit1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_fornecedorClick(vcl::TObject* Sender);
+    void Edit1Exit(vcl::TObject* Sender);
+    // SITUACAO of the material ("B" blocked, "D" not), empty when it does not exist.
+    QString buscaSituacaoMaterial(double codigoMaterial);
+    void DBEdit19Enter(vcl::TObject* Sender);
+    void DBEdit19Exit(vcl::TObject* Sender);
+    void DBEdit13Enter(vcl::TObject* Sender);
+    void DBEdit13Exit(vcl::TObject* Sender);
+    void DBLookupComboBox1KeyUp(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit3Enter(vcl::TObject* Sender);
+    void DBEdit3Exit(vcl::TObject* Sender);
+    void DBEdit14Enter(vcl::TObject* Sender);
+    void DBEdit14Exit(vcl::TObject* Sender);
+    void DBEdit12Enter(vcl::TObject* Sender);
+    void DBEdit12Exit(vcl::TObject* Sender);
+    void DBEdit17Enter(vcl::TObject* Sender);
+    void DBEdit17Exit(vcl::TObject* Sender);
+    void DBEdit46Enter(vcl::TObject* Sender);
+    void DBEdit46Exit(vcl::TObject* Sender);
+    void cbNaoConsideraDescontoClick(vcl::TObject* Sender);
+    // The report lock of the purchase quantity, unit value and goods value.
+    void verificaBoletimNotaEntrada();
+    // Unticks (or, unticked, re-runs) the six tax release boxes, and the relief box too when asked.
+    void LiberaCaixasImpostos(bool desoneracao);
+    // The recomputation every value exit ends with; `mudou` frees the bases.
+    void RecalculaPorValor(bool mudou);
+    bool EditavelValor(vcl::TDBEdit* e) const;
+
+    // ---- direct application and warehouse
+    // The note's physical receptions by the warehouse of its stored items.
+    vcl::TQuery* Q_ValidaNotaAlmoxarifado = nullptr;
+    void CriaAplicacaoAlmoxarifado();
+    // An approved order item of the material delivered on the note.
+    bool existeOrdemCompraEntregue(double codigoMaterial, double sequencialNotaEntrada);
+    void cbTipoAplicacaoClick(vcl::TObject* Sender);
+    void b_almoxarifadoClick(vcl::TObject* Sender);
+    void DBEdit11KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit11Exit(vcl::TObject* Sender);
+    // The item's warehouse must be the physical reception's; else an error and an abort.
+    bool ValidaNotaAlmoxarifado();
+
+    // ---- ICMS, ICMS-ST, IPI, PIS/COFINS and ISS fields
+    vcl::TDBEdit* Edt_ValorIcmsDestacadoNfe = nullptr;   // VALOR_ICMS_DESTACADO_NFE
+    // The supplier note's own ICMS printed in the remarks of the fiscal books.
+    vcl::TDBEdit *DBEditCSTOBS = nullptr, *DBEditObsAliq = nullptr, *DBEditObsAliqRed = nullptr, *DBEditObsBase = nullptr,
+                 *DBEditObsValor = nullptr;
+    vcl::TSpeedButton* b_cst_obsicms = nullptr;
+    vcl::TLabel* lblDescCstObsIcms = nullptr;   // DESC_CST_OBS_ICMS
+    vcl::TDBEdit *DBEdit48 = nullptr, *DBEdit49 = nullptr, *DBEdit50 = nullptr, *DBEdit53 = nullptr, *DBEdit54 = nullptr,
+                 *DBEdit58 = nullptr, *DBEdit59 = nullptr;
+    vcl::TSpeedButton *b_base_credito = nullptr, *b_tipo_credito = nullptr;
+    void CriaCamposImpostos();
+    void DBEdit4Enter(vcl::TObject* Sender);
+    void DBEdit4Exit(vcl::TObject* Sender);
+    void DBEdit16Enter(vcl::TObject* Sender);
+    void DBEdit16Exit(vcl::TObject* Sender);
+    void DBEdit43Enter(vcl::TObject* Sender);
+    void DBEdit43Exit(vcl::TObject* Sender);
+    void DBEdit44Enter(vcl::TObject* Sender);
+    void DBEdit44Exit(vcl::TObject* Sender);
+    void DBEdit44Change(vcl::TObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeEnter(vcl::TObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeExit(vcl::TObject* Sender);
+    void DBEdit5Enter(vcl::TObject* Sender);
+    void DBEdit5Exit(vcl::TObject* Sender);
+    void DBEdit47Enter(vcl::TObject* Sender);
+    void DBEdit47Exit(vcl::TObject* Sender);
+    void DBEdit15Enter(vcl::TObject* Sender);
+    void DBEdit15Exit(vcl::TObject* Sender);
+    void b_cst_obsicmsClick(vcl::TObject* Sender);
+    void DBEditCSTOBSExit(vcl::TObject* Sender);
+    void DBEditCSTOBSKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    // The exit of both ST value edits: formats 1 and 2 copy the retained value.
+    void DbEdtValorSAproveitamentoICMSSTExit(vcl::TObject* Sender);
+    void DBLCBFormatoICMSSTCloseUp(vcl::TObject* Sender);
+    void b_base_creditoClick(vcl::TObject* Sender);
+    void DBEdit49Exit(vcl::TObject* Sender);
+    void DBEdit49KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_tipo_creditoClick(vcl::TObject* Sender);
+    void DBEdit50Exit(vcl::TObject* Sender);
+    void DBEdit50KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit52Enter(vcl::TObject* Sender);
+    void DBEdit52Exit(vcl::TObject* Sender);
+    void Edt_BaseCalculoCofinsEnter(vcl::TObject* Sender);
+    void Edt_BaseCalculoCofinsExit(vcl::TObject* Sender);
+    void DBEdit53Enter(vcl::TObject* Sender);
+    void DBEdit53Exit(vcl::TObject* Sender);
+    void DBEdit54Enter(vcl::TObject* Sender);
+    void DBEdit54Exit(vcl::TObject* Sender);
+    void DBEdit58Enter(vcl::TObject* Sender);
+    void DBEdit58Exit(vcl::TObject* Sender);
+    void DBEdit59Enter(vcl::TObject* Sender);
+    void DBEdit59Exit(vcl::TObject* Sender);
+    // The PIS (3) or COFINS (4) stock-credit rate of the item as a fraction,
+    // the presumed credit applied; a failed read counts as 0.
+    double BuscaAliquotaPisCofins(vcl::TDataSet* QueryItem, int Imposto);
+    double BuscaAliquotaObservacaoImposto(int imposto, double cfop, double empresa);
+    // Withdraws the releases (unticks a ticked box, re-runs an unticked one).
+    void RetiraLiberacoes(std::initializer_list<vcl::TDBCheckBox*> caixas);
+    // verifica_situacao with the item's three CSTs and only the given flags.
+    void RecalculaImpostos(std::initializer_list<std::pair<TAtualiza, bool>> flags);
+    bool atualizandoIcmsDestacado = false;   // the recomputation changing the ICMS value again
+    int nivelVerificaSituacao = 0;           // verifica_situacao at work (nested calls counted)
+
+    // ---- automatic incoming-tax rules
+    void bloqueiaCamposImpostoEntrada();
+    void limpaCamposImpostoEntrada();
+    void corCamposImpostoEntrada(vcl::TColor cor);
+    // The rules of the material's exit; false when one was missing (the exit stops there).
+    bool AplicaRegrasImpostoEntrada();
 
 private:
     double quantidadeCusto_ = 0;

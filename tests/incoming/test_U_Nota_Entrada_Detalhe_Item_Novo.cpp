@@ -1028,9 +1028,10 @@ TEST_F(EditorItem, TheIvaHeadingRateBaseAndTaxOfACompanyOf5860RecomputeOnTheIcms
             F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
             const double bruto = F(e, "VALOR_MERCADORIA")->AsFloat();
             // A new heading: its description, then base and tax, the tax inside the price.
+            // (A changed ICMS value recomputes the taxes at once: set before the heading's change.)
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
             e.sit_trib_Old = Q("000");
             F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("020"));
-            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
             EXPECT_TRUE(sai(e.DBEditRubro, &Editor::DBEditRubroExit).Ok());
             EXPECT_EQ(F(e, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), Q("Com redução de base de cálculo"));
             EXPECT_NEAR(F(e, "BASE_CALCULO_ICMS")->AsFloat() + F(e, "VALOR_ICMS_NFE")->AsFloat(), bruto, 0.005);
@@ -1104,3 +1105,659 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
 }
 
 } // namespace
+
+TEST_F(EditorItem, TheMaterialCodeIsCheckedAndANewItemFindsItsWarehouseByTheFallbackChain) {
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES "
+          "(136693, NULL, 'Sem empresa'), (136694, 1360, 'Outra empresa')"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) VALUES "
+          "(136692, 'Material bloqueado', 'UN', 'B', 136601), (136693, 'Caixa composta', 'UN', 'D', 136694), "
+          "(136694, 'Sem almoxarifado', 'UN', 'D', NULL), (136695, 'So sem empresa', 'UN', 'D', NULL)"));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES "
+          "(136692, 136601, 1), (136693, 136601, 0), (136693, 136602, 1), (136693, 136694, 1), (136695, 136693, 1)"));
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida) VALUES "
+          "(136693, 136693, 'Caixa composta', 'UN'), (136694, 136694, 'Parte', 'UN')"));
+    Run(Q("INSERT INTO kaldo_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (136693, 136694, 2)"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            auto sai = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }); };
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136699);
+            ui.ExpectMessage(mtError, Q("Código Informado não é um material cadastrado!"));
+            EXPECT_TRUE(sai().Aborted());
+            // Blocked: informed, then taken with its own warehouse.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            ui.ExpectMessage(mtInformation, Q("Código informado pertence a um material Bloqueado, verifique!"));
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Material bloqueado"));
+            EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), 136601);
+            auto* caixa = dynamic_cast<TNumericField*>(F(e, "QUANTIDADE_CAIXA"));
+            ASSERT_NE(caixa, nullptr);
+            EXPECT_EQ(caixa->DisplayFormat(), Q(",0"));
+            EXPECT_EQ(F(e, "NOME_ALMOXARIFADO")->AsString(), Valor(Q("SELECT descricao FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = 136601")));
+            struct Caso {
+                int material, almoxarifado;
+                const char* recusa;
+            } casos[] = {
+                // its warehouse is another company's: the lowest active stock row of this one
+                {136693, 136602, nullptr},
+                // a warehouse without company is found, then refused by the warehouse check of the company
+                {136695, 136693, "ATENÇÃO: O almoxarifado 136693 não pertence a empresa 1364, ou não pertence ao material 136695! Por favor, "
+                                 "verifique! "},
+                {136694, 0, "Este material não possui almoxarifado !"},   // nothing
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.material);
+                F(e, "CODIGO_ALMOXARIFADO")->Clear();
+                F(e, "CODIGO_MATERIAL")->SetAsInteger(c.material);
+                if (c.recusa) {
+                    ui.ExpectMessage(mtError, Q(c.recusa));
+                    EXPECT_TRUE(sai().Aborted());
+                } else {
+                    EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+                }
+                if (c.almoxarifado == 0)
+                    EXPECT_TRUE(F(e, "CODIGO_ALMOXARIFADO")->IsNull());
+                else
+                    EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), c.almoxarifado);
+            }
+            // The composed product counts its boxes with two decimals.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136693);
+            EXPECT_TRUE(sai().Ok());
+            EXPECT_EQ(caixa->DisplayFormat(), Q(",0.00"));
+            EXPECT_EQ(F(e, "POSSUI_COMPOSICAO")->AsInteger(), 1);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_ven.composicao WHERE sequencial_produto = 136693"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto IN (136693, 136694)"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material BETWEEN 136692 AND 136695"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 136692 AND 136695"));
+    Run(Q("DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado IN (136693, 136694)"));
+}
+
+TEST_F(EditorItem, TheSupplierCodeIsFoundLiterallyAndTheSearchListsMaterialsWithoutOneInRedWhenBlocked) {
+    const QString fornecedor = Valor(Q("SELECT codigo_fornecedor FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) VALUES "
+          "(136692, 'Material bloqueado', 'UN', 'B', 136601), (136693, 'Do fornecedor', 'UN', 'D', 136602), "
+          "(136694, 'Bloqueado sem código', 'UN', 'B', 136601)"));
+    Run(Q("INSERT INTO kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES "
+          "(136693, %1, 'AB''1 OR ''1''=''1'), (136692, %1 + 1, 'OUTRO')")
+            .arg(fornecedor));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136693, 136602, 1)"));
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_material_fornecedor = 1"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            // A code that only matches as SQL text is not found.
+            e.Edit1->SetText(Q("X' OR '1'='1"));
+            ui.ExpectMessage(mtError, Q("Código Material Fornecedor não Cadastrado !"));
+            EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok());
+            e.Edit1->SetText(Q("AB'1 OR '1'='1"));
+            EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "CODIGO_MATERIAL")->AsInteger(), 136693);
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Do fornecedor"));
+            // Taken without the warehouse name look-up: the material's own.
+            EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), 136602);
+            // The search: the supplier's codes, materials without one, blocked rows red.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_NE(p.Query->FindField(Q("Código Fornecedor")), nullptr);
+                EXPECT_TRUE(p.Query->Locate(Q("Código"), 136693));
+                EXPECT_FALSE(p.Query->Locate(Q("Código"), 136692));   // only another supplier's code
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136694));
+                const int bloqueado = p.Query->RecNo() - 1;
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136693));
+                EXPECT_EQ(p.DBGrid1->CellStyle(bloqueado, 0).FontColor, clRed);
+                EXPECT_NE(p.DBGrid1->CellStyle(p.Query->RecNo() - 1, 0).FontColor, clRed);
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136693));
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.b_fornecedor).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "CODIGO_MATERIAL")->AsInteger(), 136693);
+            EXPECT_FALSE(F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_material_fornecedor = 0"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material = 136693"));
+    Run(Q("DELETE FROM kaldo_mat.material_fornecedor WHERE codigo_material IN (136692, 136693)"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material IN (136692, 136693, 136694)"));
+}
+
+TEST_F(EditorItem, ThePurchaseQuantityConvertsByTheUnitsFactorAndOnlyAChangeFreesTheManualTaxValues) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            const QString material = F(e, "CODIGO_MATERIAL")->AsString();
+            Run(Q("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX693', 'Caixa 12') "
+                  "ON CONFLICT DO NOTHING"));
+            Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (%1, 'CX693', 12)")
+                    .arg(material));
+            auto quantidade = [&](double q) {
+                EXPECT_TRUE(ui.robot.Focus(e.DBEdit13).Ok());
+                F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(q);
+                return ui.robot.Run(e.DBEdit13, [&] { e.DBEdit13Exit(e.DBEdit13); });
+            };
+            F(e, "CODIGO_UNIDADE_MEDIDA")->SetAsString(Q("CX693"));
+            e.chkLiberadoIPI->SetChecked(true);
+            // The same quantity again keeps the release; a new one frees it.
+            EXPECT_TRUE(quantidade(F(e, "QUANTIDADE_CONVERSAO")->AsFloat()).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_TRUE(e.chkLiberadoIPI->Checked());
+            EXPECT_TRUE(quantidade(10).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_DOUBLE_EQ(F(e, "QUANTIDADE_UND")->AsFloat(), 120);
+            EXPECT_FALSE(e.chkLiberadoIPI->Checked());
+            // Typed by the user: no factor.
+            e.vCalculaQtdeEstoque = false;
+            F(e, "QUANTIDADE_UND")->SetAsFloat(7);
+            EXPECT_TRUE(quantidade(11).Ok());
+            EXPECT_DOUBLE_EQ(F(e, "QUANTIDADE_UND")->AsFloat(), 7);
+            e.vCalculaQtdeEstoque = true;
+            // Only the unit value frees the relief value too.
+            e.chkLiberadaValorDesoneracao->SetChecked(true);
+            EXPECT_TRUE(ui.robot.Focus(e.DBEdit46).Ok());
+            F(e, "VALOR_FRETE")->SetAsFloat(F(e, "VALOR_FRETE")->AsFloat() + 3);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit46, [&] { e.DBEdit46Exit(e.DBEdit46); }).Ok());
+            EXPECT_TRUE(e.chkLiberadaValorDesoneracao->Checked());
+            EXPECT_TRUE(ui.robot.Focus(e.DBEdit3).Ok());
+            F(e, "VALOR_UNITARIO_ITEM")->SetAsFloat(F(e, "VALOR_UNITARIO_ITEM")->AsFloat() + 1);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit3, [&] { e.DBEdit3Exit(e.DBEdit3); }).Ok());
+            EXPECT_FALSE(e.chkLiberadaValorDesoneracao->Checked());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_unidade_medida = 'CX693'"));
+    Run(Q("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'CX693'"));
+}
+
+TEST_F(EditorItem, DirectApplicationIsRefusedForAProductForcedByTheMaterialUnlessAnApprovedOrderWasDelivered) {
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, tipo_material, aplicacao_direta, "
+          "codigo_almoxarifado) VALUES (136692, 'Produto', 'UN', 'P', 0, 136601), (136693, 'Material de consumo', 'UN', 'M', 1, 136601), "
+          "(136694, 'Material livre', 'UN', 'M', NULL, 136601)"));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136692, 136601, 1), (136693, 136601, 1), "
+          "(136694, 136601, 1)"));
+    Run(Q("INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa) VALUES (2026, 136691, 1364)"));
+    Run(Q("INSERT INTO kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, aprovado) "
+          "VALUES (136691, 2026, 136691, 136693, 0)"));
+    Run(Q("INSERT INTO kaldo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) "
+          "VALUES (136301, 2026, 136691)"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            auto verifica = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.verificaAplicacaoDireta(); }); };
+            struct Caso {
+                int material, aprovado, antes;
+                bool habilitadaAntes;
+                int depois;
+                bool habilitadaDepois;
+            } casos[] = {
+                {136693, 0, 0, true, 1, false},   // the material's own direct application, the box locked
+                {136694, 0, 1, false, 1, true},   // a material without it: the user decides
+                {136693, 1, 0, true, 0, true},    // an approved order item delivered on the note: left as it is
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(testing::Message() << c.material << " " << c.aprovado);
+                Run(Q("UPDATE kaldo_mat.item_compra SET aprovado = %1 WHERE id_item_compra = 136691").arg(c.aprovado));
+                F(e, "CODIGO_MATERIAL")->SetAsInteger(c.material);
+                F(e, "APLICACAO_DIRETA")->SetAsInteger(c.antes);
+                e.cbTipoAplicacao->SetEnabled(c.habilitadaAntes);
+                const auto r = verifica();
+                EXPECT_TRUE(r.Ok()) << r.Describe().toStdString();
+                EXPECT_EQ(F(e, "APLICACAO_DIRETA")->AsInteger(), c.depois);
+                EXPECT_EQ(e.cbTipoAplicacao->Enabled(), c.habilitadaDepois);
+            }
+            EXPECT_TRUE(e.existeOrdemCompraEntregue(136693, 136301));
+            EXPECT_FALSE(e.existeOrdemCompraEntregue(136693, 136302));
+            // A product cannot be consumed at once: ticking the box is refused.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            F(e, "APLICACAO_DIRETA")->SetAsInteger(0);
+            e.cbTipoAplicacao->SetEnabled(true);
+            ui.ExpectMessage(mtError, Q("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+                                        "Direta somente é permitido para Material e Serviço. Por favor verifique."));
+            EXPECT_TRUE(ui.robot.Click(e.cbTipoAplicacao).Aborted());
+            EXPECT_FALSE(e.cbTipoAplicacao->Checked());
+            EXPECT_EQ(F(e, "APLICACAO_DIRETA")->AsInteger(), 0);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.ordem_compra_entregue WHERE numero_ordem_compra = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.item_compra WHERE id_item_compra = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.ordem_compra WHERE numero_ordem_compra = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material BETWEEN 136692 AND 136694"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 136692 AND 136694"));
+}
+
+TEST_F(EditorItem, UntickingDirectApplicationDeletesTheDistributionsAtOnceAndTheWarehouseMustBeTheReceptions) {
+    const QString chave = Q("(SELECT sequencial_item_entrada FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301 "
+                            "ORDER BY sequencial_item_entrada LIMIT 1)");
+    const QString material = Valor(Q("SELECT codigo_material FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
+    const QString almoxarifado = Valor(Q("SELECT codigo_almoxarifado FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
+    const QString distribuicoes = Q("SELECT count(*) FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691");
+    Run(Q("INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, valor) VALUES (136691, 136301, %1, %2, 10)")
+            .arg(material, almoxarifado));
+    const QString categoria = Valor(Q("SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    const QString exige = Valor(Q("SELECT COALESCE(objeto_custo_item_nota_entrada, 0) FROM kaldo_mat.categoria_nota_entrada "
+                                  "WHERE sequencial_categoria_entrada = ") + categoria);
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 0 WHERE sequencial_categoria_entrada = ") + categoria);
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), Valor(chave).toInt()));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            e.Q_Objeto_Custo_Empenho->Close();
+            e.Q_Objeto_Custo_Empenho->ParamByName(Q("codigo_material")).SetAsFloat(material.toDouble());
+            e.Q_Objeto_Custo_Empenho->ParamByName(Q("codigo_almoxarifado")).SetAsFloat(almoxarifado.toDouble());
+            e.Q_Objeto_Custo_Empenho->ParamByName(Q("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(136301);
+            e.Q_Objeto_Custo_Empenho->Open();
+            ASSERT_FALSE(e.Q_Objeto_Custo_Empenho->IsEmpty());
+            e.cbTipoAplicacao->SetEnabled(true);
+            ui.ExpectMessage(mtError,
+                             Q("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !"));
+            EXPECT_TRUE(ui.robot.Click(e.cbTipoAplicacao).Aborted());
+            EXPECT_TRUE(e.cbTipoAplicacao->Checked());
+            EXPECT_EQ(Valor(distribuicoes), Q("1"));
+            // While "Novo" is at work the click goes through: unticked, the distributions go.
+            e.Novo = true;
+            EXPECT_TRUE(ui.robot.Click(e.cbTipoAplicacao).Ok()) << ui.Failures().join(u'\n').toStdString();
+            e.Novo = false;
+            EXPECT_FALSE(e.cbTipoAplicacao->Checked());
+            EXPECT_FALSE(e.TabSheet2->TabVisible());
+            EXPECT_FALSE(e.DBMemo1->Enabled());
+            EXPECT_TRUE(e.Q_Objeto_Custo_Empenho->IsEmpty());
+
+            // A warehouse 0 leaves the name empty without a word.
+            F(e, "CODIGO_ALMOXARIFADO")->SetAsInteger(0);
+            e.DBEdit11->SetEnabled(true);
+            e.DBEdit11->SetReadOnly(false);
+            const auto zero = ui.robot.Run(e.DBEdit11, [&] { e.DBEdit11Exit(e.DBEdit11); });
+            EXPECT_TRUE(zero.Ok()) << zero.Describe().toStdString();
+            EXPECT_EQ(F(e, "NOME_ALMOXARIFADO")->AsString(), QString());
+            F(e, "CODIGO_ALMOXARIFADO")->SetAsString(almoxarifado);
+            // Without a physical reception any warehouse passes; with one, the item must take its warehouse.
+            EXPECT_TRUE(e.ValidaNotaAlmoxarifado());
+            Run(Q("INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie) "
+                  "SELECT 136691, codigo_empresa, nota_entrada, serie FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+            Run(Q("INSERT INTO kaldo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_almoxarifado) "
+                  "VALUES (136691, 136691, %1)")
+                    .arg(almoxarifado));
+            EXPECT_TRUE(e.ValidaNotaAlmoxarifado());
+            const int outro = almoxarifado == Q("136601") ? 136602 : 136601;
+            F(e, "CODIGO_ALMOXARIFADO")->SetAsInteger(outro);
+            F(e, "NOME_ALMOXARIFADO")->SetAsString(Q("Depósito B"));
+            const QString nome = Valor(Q("SELECT descricao FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = ") + almoxarifado);
+            const QString texto = Q("O Almoxarifado: %6 - Depósito B está Divergente do Almoxarifado %1 - %2 Informado nos Itens da Nota: "
+                                    "%3 Série: %4 Emitida Dia: %5 Por Favor, Verifique o Almoxarifado!")
+                                      .arg(almoxarifado, nome, d.MainTable->FieldByName(Q("NOTA_ENTRADA"))->AsString(),
+                                           d.MainTable->FieldByName(Q("SERIE"))->AsString(),
+                                           d.MainTable->FieldByName(Q("DATA_EMISSAO"))->AsString(), QString::number(outro));
+            ui.ExpectMessage(mtError, texto);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit11, [&] { e.ValidaNotaAlmoxarifado(); }).Aborted());
+            SaiSemGravar(e);
+        });
+    });
+    // Committed by the click, though the item was left without saving.
+    EXPECT_EQ(Valor(distribuicoes), Q("0"));
+    Run(Q("DELETE FROM kaldo_ven.item_recepcao_produto WHERE id_item_recepcao_produto = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.recepcao_produto WHERE id_recepcao_produto = 136691"));
+    Run(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = NULLIF(%1, 0) WHERE sequencial_categoria_entrada = %2")
+            .arg(exige, categoria));
+}
+
+TEST_F(EditorItem, TheIcmsAndIpiFieldsWithdrawOnlyTheReleasesTheyFeedAndTheNfesIcmsFollowsATaxedCst) {
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            // Enter, type, leave: the field's own handlers around the typed value.
+            auto digita = [&](TDBEdit* ed, void (Editor::*entra)(TObject*), void (Editor::*sai)(TObject*), const char* campo,
+                              const Variant& v) {
+                (e.*entra)(ed);
+                if (VarIsNull(v))
+                    F(e, campo)->Clear();
+                else
+                    F(e, campo)->SetValue(v);
+                return ui.robot.Run(e.DBEdit1, [&] { (e.*sai)(ed); });
+            };
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            F(e, "ICMS")->SetAsFloat(12);
+            F(e, "REDUCAO_ICMS")->SetAsFloat(0);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1000);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            ASSERT_TRUE(e.chkLiberadoICMS->Checked());
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(119.99);
+            // The same rate again keeps the release and the typed value.
+            EXPECT_TRUE(digita(e.DBEdit4, &Editor::DBEdit4Enter, &Editor::DBEdit4Exit, "ICMS", 12).Ok());
+            EXPECT_TRUE(e.chkLiberadoICMS->Checked());
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 119.99);
+            // Another rate withdraws it and recomputes the value on the kept base.
+            EXPECT_TRUE(digita(e.DBEdit4, &Editor::DBEdit4Enter, &Editor::DBEdit4Exit, "ICMS", 7).Ok());
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 70.00);
+            // A taxed CST (type 1): the NF-e's ICMS follows the computed value.
+            EXPECT_EQ(e.V_CodigoTipoTributacao, 1);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 70.00);
+            e.V_CodigoTipoTributacao = 2;
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(50);
+            EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 70.00);
+            e.V_CodigoTipoTributacao = 1;
+
+            // A base change withdraws the PIS and COFINS releases and recomputes both from the goods.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(7.6);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoPIS).Ok());
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoCOFINS).Ok());
+            ASSERT_TRUE(e.chkLiberadoPIS->Checked() && e.chkLiberadoCOFINS->Checked());
+            F(e, "VALOR_PIS_NFE")->SetAsFloat(1);
+            F(e, "VALOR_COFINS_NFE")->SetAsFloat(2);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet10).Ok());
+            EXPECT_TRUE(digita(e.DBEdit43, &Editor::DBEdit43Enter, &Editor::DBEdit43Exit, "BASE_CALCULO_ICMS", 900).Ok());
+            EXPECT_FALSE(e.chkLiberadoPIS->Checked());
+            EXPECT_FALSE(e.chkLiberadoCOFINS->Checked());
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_ICMS")->AsFloat(), 900);
+            const double pis = F(e, "BASE_CALCULO_PIS")->AsFloat();
+            EXPECT_GT(pis, 0);
+            EXPECT_NEAR(F(e, "VALOR_PIS_NFE")->AsFloat(), pis * 1.65 / 100, 1e-9);
+            EXPECT_NEAR(F(e, "VALOR_COFINS_NFE")->AsFloat(), F(e, "BASE_CALCULO_COFINS")->AsFloat() * 7.6 / 100, 1e-9);
+
+            // An emptied IPI base counts as 0 and withdraws the IPI release.
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet12).Ok());
+            F(e, "BASE_CALCULO_IPI")->SetAsFloat(500);
+            e.chkLiberadoIPI->SetChecked(true);
+            EXPECT_TRUE(digita(e.DBEdit47, &Editor::DBEdit47Enter, &Editor::DBEdit47Exit, "BASE_CALCULO_IPI", Variant()).Ok());
+            EXPECT_EQ(e.base_ipi_New, 0);
+            EXPECT_FALSE(e.chkLiberadoIPI->Checked());
+
+            // Retained ST of format 2 goes into the ST value; another format leaves it.
+            for (auto [formato, esperado] : std::initializer_list<std::pair<int, double>>{{3, 12.5}, {2, 35.10}}) {
+                SCOPED_TRACE(formato);
+                F(e, "VALOR_ICMS_ST")->SetAsFloat(12.5);
+                F(e, "FORMATO_ICMS_ST_RETIDO")->SetAsInteger(formato);
+                F(e, "VALOR_ICMS_ST_RETIDO")->SetAsFloat(35.10);
+                EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DbEdtValorSAproveitamentoICMSSTExit(e.edtVALOR_ICMS_ST_RETIDO); }).Ok());
+                EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_ST")->AsFloat(), esperado);
+            }
+
+            // The NF-e's ICMS is typed only for an untaxed CST of an open note.
+            struct Caso {
+                const char* situacao;
+                int tipo;
+                bool livre;
+            } casos[] = {{"A", 0, true}, {"A", 1, false}, {"A", -1, false}, {"F", 0, false}, {"C", 2, false}};
+            TField* situacao = e.Cabecalho->FieldByName(Q("SITUACAO"));
+            const QString antes = situacao->AsString();
+            if (e.Cabecalho->State() == dsBrowse) e.Cabecalho->Edit();
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(testing::Message() << c.situacao << c.tipo);
+                situacao->SetAsString(Q(c.situacao));
+                e.configuraIcmsDestacadoNfe(c.tipo);
+                EXPECT_EQ(e.Edt_ValorIcmsDestacadoNfe->Enabled(), c.livre);
+                EXPECT_EQ(e.Edt_ValorIcmsDestacadoNfe->ReadOnly(), !c.livre);
+                EXPECT_EQ(e.Edt_ValorIcmsDestacadoNfe->Color(), c.livre ? clWindow : clMenu);
+            }
+            situacao->SetAsString(antes);
+
+            // Unticking the book remarks clears them and the flag.
+            F(e, "IMPRIME_OBS_LIVROS")->SetAsInteger(1);
+            for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                                  "IMPRIME_OBS_ALIQUOTA_REDUCAO"})
+                F(e, c)->SetAsFloat(5);
+            F(e, "IMPRIME_OBS_CST_ICMS_NOTA")->SetAsString(Q("020"));
+            e.dbCheckImprimeObsLivros->SetEnabled(true);
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet10).Ok());
+            ASSERT_TRUE(e.dbCheckImprimeObsLivros->Checked());
+            EXPECT_TRUE(ui.robot.Click(e.dbCheckImprimeObsLivros).Ok()) << ui.Failures().join(u'\n').toStdString();
+            for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                                  "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_LIVROS"})
+                EXPECT_EQ(F(e, c)->AsFloat(), 0) << c;
+            EXPECT_TRUE(F(e, "IMPRIME_OBS_CST_ICMS_NOTA")->IsNull());
+            EXPECT_FALSE(e.DBEditCSTOBS->Enabled());
+            EXPECT_FALSE(e.b_cst_obsicms->Enabled());
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, PisCofinsRatesBasesCourtOrderAndTheStockCreditRate) {
+    const QString fornecedor = Valor(Q("SELECT codigo_fornecedor FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (136692, '11111111')"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal) "
+          "VALUES (136692, 'Com crédito presumido', 'UN', 136692)"));
+    Run(Q("INSERT INTO kaldo_mat.observacao_imposto (sequencial_observacao_imposto, sequencial_natureza_operacao, codigo_tipo_imposto, "
+          "codigo_empresa, aliquota) VALUES (136691, 2102, 3, NULL, 1.65), (136692, 2102, 3, 1360, 9)"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            auto digita = [&](TDBEdit* ed, void (Editor::*entra)(TObject*), void (Editor::*sai)(TObject*), const char* campo, double v) {
+                (e.*entra)(ed);
+                F(e, campo)->SetAsFloat(v);
+                return ui.robot.Run(e.DBEdit1, [&] { (e.*sai)(ed); });
+            };
+            EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet13).Ok());
+            // A taxed PIS/COFINS situation of the demo: 50.
+            F(e, "SITUACAO_TRIBUTARIA_PIS")->SetAsString(Q("50"));
+            F(e, "SITUACAO_TRIBUTARIA_COFINS")->SetAsString(Q("50"));
+            F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoPIS).Ok());
+            ASSERT_TRUE(e.chkLiberadoPIS->Checked());
+            F(e, "VALOR_PIS_NFE")->SetAsFloat(1);
+            EXPECT_TRUE(digita(e.DBEdit53, &Editor::DBEdit53Enter, &Editor::DBEdit53Exit, "ALIQUOTA_PERCENTUAL_PIS", 0.65).Ok());
+            EXPECT_FALSE(e.chkLiberadoPIS->Checked());
+            EXPECT_NEAR(F(e, "VALOR_PIS_NFE")->AsFloat(), F(e, "BASE_CALCULO_PIS")->AsFloat() * 0.65 / 100, 1e-9);
+            // Without the NF-e's ICMS a typed COFINS base goes back to the PIS base.
+            EXPECT_TRUE(digita(e.Edt_BaseCalculoCofins, &Editor::Edt_BaseCalculoCofinsEnter, &Editor::Edt_BaseCalculoCofinsExit,
+                               "BASE_CALCULO_COFINS", 900)
+                            .Ok());
+            EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_COFINS")->AsFloat(), F(e, "BASE_CALCULO_PIS")->AsFloat());
+
+            // The supplier's court order: the NF-e's ICMS leaves the bases the company's flags say.
+            if (TField* excecao = e.MainTable->FindField(Q("POSSUI_EXCECAO_BASE_PIS_COFINS"))) excecao->SetAsInteger(0);
+            F(e, "DIFAL_VALOR_COMBATE_POBREZA")->SetAsFloat(0);
+            struct Caso {
+                int liminar, pis, cofins;
+                double icms, basePis, baseCofins;
+            } casos[] = {{1, 1, 0, 120, 880, 1000}, {1, 1, 1, 1200, 0, 0}, {0, 1, 1, 120, 11, 22}};
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(testing::Message() << c.liminar << c.pis << c.cofins << " " << c.icms);
+                Run(Q("UPDATE kaldo_mat.fornecedor SET liminar_excluir_icms_base_pis = %1 WHERE codigo_fornecedor = %2")
+                        .arg(c.liminar)
+                        .arg(fornecedor));
+                Run(Q("UPDATE kaldo_fis.empresa SET deduz_icms_pis = %1, deduz_icms_cofins = %2 WHERE codigo_empresa = 1364")
+                        .arg(c.pis)
+                        .arg(c.cofins));
+                EXPECT_EQ(e.possuiLiminarExcluirIcmsBasePis(), c.liminar);
+                F(e, "BASE_CALCULO_PIS")->SetAsFloat(11);
+                F(e, "BASE_CALCULO_COFINS")->SetAsFloat(22);
+                F(e, "VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(c.icms);
+                e.calculaBasePisCofinsExcecao(900, 150, 100, 50);
+                EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_PIS")->AsFloat(), c.basePis);
+                EXPECT_DOUBLE_EQ(F(e, "BASE_CALCULO_COFINS")->AsFloat(), c.baseCofins);
+            }
+            Run(Q("UPDATE kaldo_mat.fornecedor SET liminar_excluir_icms_base_pis = NULL WHERE codigo_fornecedor = %1").arg(fornecedor));
+            Run(Q("UPDATE kaldo_fis.empresa SET deduz_icms_pis = NULL, deduz_icms_cofins = NULL WHERE codigo_empresa = 1364"));
+
+            // The stock-credit rate: the company's (or any company's) observation rate, times the presumed credit.
+            TQuery item;
+            item.SetDatabaseName(Q("Data_Base"));
+            item.SQL().SetText(Q("SELECT 136692 CODIGO_MATERIAL, 2102 CODIGO_NATUREZA_OPERACAO, 1364 CODIGO_EMPRESA"));
+            item.Open();
+            EXPECT_NEAR(e.BuscaAliquotaPisCofins(&item, 3), 0.0165, 1e-12);
+            EXPECT_EQ(e.BuscaAliquotaPisCofins(&item, 4), 0);
+            Run(Q("UPDATE kaldo_fis.classificacao_fiscal SET credito_presumido_pis_cofins = 50 WHERE id_classificacao_fiscal = 136692"));
+            EXPECT_NEAR(e.BuscaAliquotaPisCofins(&item, 3), 0.00825, 1e-12);
+
+            // A credit base not linked to the CFOP is refused with its text and no description.
+            const QString cfop = F(e, "CODIGO_NATUREZA_OPERACAO")->AsString();
+            F(e, "CODIGO_BASE_CREDITO")->SetAsInteger(136699);
+            ui.ExpectMessage(mtError, Q("Base de Crédito não permitido para o CFOP ") + cfop + Q("! "));
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit49Exit(e.DBEdit49); }).Aborted());
+            EXPECT_EQ(F(e, "DESCRICAO_BASE_CREDITO")->AsString(), QString());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.observacao_imposto WHERE sequencial_observacao_imposto IN (136691, 136692)"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136692"));
+    Run(Q("DELETE FROM kaldo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 136692"));
+}
+
+TEST_F(EditorItem, AnItemDiscountLocksTheNoteDiscountAndAnOccurrenceReportLocksTheValues) {
+    const QString outros = Valor(Q("SELECT COALESCE(sum(COALESCE(valor_desconto_item, 0)), 0) FROM kaldo_mat.item_entrada "
+                                   "WHERE sequencial_nota_entrada = 136301 AND sequencial_item_entrada <> (SELECT min(sequencial_item_entrada) "
+                                   "FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301)"));
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(
+            Q("SEQUENCIAL_ITEM_ENTRADA"),
+            Valor(Q("SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301")).toInt()));
+        NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            auto desconto = [&](double v) {
+                e.DBEdit17->SetEnabled(true);
+                e.DBEdit17->SetReadOnly(false);
+                e.DBEdit17Enter(e.DBEdit17);
+                F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(v);
+                return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit17Exit(e.DBEdit17); });
+            };
+            F(e, "VALOR_DESCONTO_ITEM")->SetAsFloat(0);
+            e.chkLiberadoIPI->SetChecked(true);
+            EXPECT_TRUE(desconto(5).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_FALSE(d.DBEdit8->Enabled());
+            EXPECT_DOUBLE_EQ(d.MainTable->FieldByName(Q("DESCONTOS"))->AsFloat(), outros.toDouble() + 5);
+            EXPECT_FALSE(e.chkLiberadoIPI->Checked());
+            if (outros.toDouble() == 0) {
+                EXPECT_TRUE(desconto(0).Ok());
+                EXPECT_TRUE(d.DBEdit8->Enabled());
+                EXPECT_DOUBLE_EQ(d.MainTable->FieldByName(Q("DESCONTOS"))->AsFloat(), 0);
+            }
+            // "Não Considerar Desconto": every tax recomputed, the releases withdrawn.
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("000"));
+            F(e, "ICMS")->SetAsFloat(10);
+            EXPECT_TRUE(ui.robot.Click(e.chkLiberadoICMS).Ok());
+            F(e, "VALOR_ICMS_NFE")->SetAsFloat(1);
+            F(e, "BASE_CALCULO_ICMS")->SetAsFloat(1);
+            e.cbNaoConsideraDesconto->SetEnabled(true);
+            EXPECT_TRUE(ui.robot.Click(e.cbNaoConsideraDesconto).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_FALSE(e.chkLiberadoICMS->Checked());
+            EXPECT_GT(F(e, "BASE_CALCULO_ICMS")->AsFloat(), 1);
+            EXPECT_NEAR(F(e, "VALOR_ICMS_NFE")->AsFloat(), F(e, "BASE_CALCULO_ICMS")->AsFloat() * 10 / 100, 0.005);
+            // A category asking for a report and a note with one: the three value edits lock on entering.
+            double pede = 1;
+            e.Contexto.FsolicitarBoletimOcorrencia = &pede;
+            TQuery boletim;
+            boletim.SetDatabaseName(Q("Data_Base"));
+            boletim.SQL().SetText(Q("SELECT 1 ID_BOLETIM_OCORRENCIA_DEV"));
+            boletim.Open();
+            TQuery* antes = e.Contexto.Q_BO;
+            e.Contexto.Q_BO = &boletim;
+            ui.ExpectMessage(mtWarning, Q("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota "
+                                          "de Entrada "));
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit3Enter(e.DBEdit3); }).Ok());
+            EXPECT_FALSE(e.DBEdit13->Enabled());
+            EXPECT_FALSE(e.DBEdit3->Enabled());
+            EXPECT_FALSE(e.DBEdit14->Enabled());
+            boletim.Close();
+            boletim.SQL().SetText(Q("SELECT 1 ID_BOLETIM_OCORRENCIA_DEV WHERE false"));
+            boletim.Open();
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit14Enter(e.DBEdit14); }).Ok());
+            EXPECT_TRUE(e.DBEdit13->Enabled() && e.DBEdit3->Enabled() && e.DBEdit14->Enabled());
+            e.Contexto.Q_BO = antes;
+            e.Contexto.FsolicitarBoletimOcorrencia = &d.FsolicitarBoletimOcorrencia;
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, ScreenshotsOfANewItemsMaterialAndTheMaterialSearch) {
+    const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada-material)";
+    QDir().mkpath(dir);
+    CarregaDemo("empresa_1364_editor_item_entrada.sql");
+    CarregaDemo("empresa_1364_material_item_entrada.sql");
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            // The demo's composed material: its name, unit, warehouse and box format.
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136962);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }).Ok()) << ui.Failures().join(u'\n').toStdString();
+            F(e, "CODIGO_UNIDADE_MEDIDA")->SetAsString(Q("CX12"));
+            EXPECT_TRUE(ui.robot.Focus(e.DBEdit13).Ok());
+            F(e, "QUANTIDADE_CONVERSAO")->SetAsFloat(10);
+            EXPECT_TRUE(ui.robot.Run(e.DBEdit13, [&] { e.DBEdit13Exit(e.DBEdit13); }).Ok());
+            EXPECT_DOUBLE_EQ(F(e, "QUANTIDADE_UND")->AsFloat(), 120);
+            EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + Q("/item_entrada_material.png")));
+            // The search, blocked materials in red.
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                ASSERT_TRUE(p.Query->Locate(Q("Código"), 136961));
+                EXPECT_EQ(p.DBGrid1->CellStyle(p.Query->RecNo() - 1, 0).FontColor, clRed);
+                EXPECT_TRUE(p.Widget()->grab().toImage().save(dir + Q("/item_entrada_busca_material.png")));
+                EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.b_fornecedor).Ok());
+            SaiSemGravar(e);
+        });
+    });
+}
+
+TEST_F(EditorItem, FromTheStartDayTheRulesFillAndLockTheTaxFieldsAndAMissingRuleEmptiesThemAll) {
+    const QString categoria = Valor(Q("SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    auto inicio = [&](const char* quando) {
+        Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = %1").arg(Q(quando)));
+    };
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            const QString origem = e.Cabecalho->FieldByName(Q("UF_CLIENTE_FORNECEDOR"))->AsString();
+            const QString destino = e.Cabecalho->FieldByName(Q("UF_EMPRESA"))->AsString();
+            // The mode: from the start day on, by whole days; never for a return.
+            struct Caso {
+                const char* inicio;
+                int devolucao;
+                bool modo;
+            } casos[] = {{"date_trunc('day', LOCALTIMESTAMP(0)) + interval '23 hours'", 0, true},
+                         {"date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day'", 0, false},
+                         {"date_trunc('day', LOCALTIMESTAMP(0))", 1, false},
+                         {"NULL", 0, false}};
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.inicio);
+                inicio(c.inicio);
+                Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET devolucao = %1 WHERE sequencial_categoria_entrada = %2")
+                        .arg(c.devolucao)
+                        .arg(categoria));
+                e.verificaImpostoEntradaAutomatico();
+                EXPECT_EQ(e.vImpostoEntradaAutomatico, c.modo);
+                EXPECT_EQ(e.btnVisualizaRegrasImpostos->Visible(), c.modo);
+            }
+            inicio("date_trunc('day', LOCALTIMESTAMP(0))");
+            Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+                  "uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, credita_icms) "
+                  "VALUES (136691, %1, '%2', '%3', 0, NULL, 12, 0, 0)")
+                    .arg(categoria, origem, destino));
+            Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+                  "codigo_situacao_tributaria, aliquota) VALUES (136691, %1, NULL, 5)")
+                    .arg(categoria));
+            Run(Q("INSERT INTO kaldo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, "
+                  "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (136691, %1, NULL, 1.65, 7.6)")
+                    .arg(categoria));
+            F(e, "CREDITA_ICMS")->SetAsInteger(1);
+            auto sai = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }); };
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            // Supplied values written and locked; CFOP 0 and an empty CST stay editable.
+            EXPECT_DOUBLE_EQ(F(e, "ICMS")->AsFloat(), 12);
+            EXPECT_DOUBLE_EQ(F(e, "IPI")->AsFloat(), 5);
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1.65);
+            EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
+            EXPECT_EQ(F(e, "CREDITA_ICMS")->AsInteger(), 0);
+            for (TControl* c : std::initializer_list<TControl*>{e.DBEdit4, e.DBEdit5, e.DBEdit53, e.DBEdit54}) EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            for (TControl* c : std::initializer_list<TControl*>{e.DBEdit18, e.b_cfop, e.DBEdit20, e.b_STributaria, e.DBEdit16, e.DBEdit38, e.DBEdit49})
+                EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
+            EXPECT_TRUE(e.btnVisualizaRegrasImpostos->Visible());
+            // Without the IPI rule: the dialog names only IPI, and every tax field ends empty and locked.
+            Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_ipi WHERE id_parametro_imp_ent_ipi = 136691"));
+            ui.ExpectModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& m) {
+                EXPECT_FALSE(m.grpICMS->Visible());
+                EXPECT_TRUE(m.grpIPI->Visible());
+                EXPECT_FALSE(m.grpPISCOFINS->Visible());
+                ui.robot.Click(m.btnOK);
+            });
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_TRUE(F(e, "ICMS")->IsNull());
+            EXPECT_TRUE(F(e, "ALIQUOTA_PERCENTUAL_PIS")->IsNull());
+            EXPECT_TRUE(F(e, "CODIGO_NATUREZA_OPERACAO")->IsNull());
+            for (TControl* c : std::initializer_list<TControl*>{e.DBEdit4, e.DBEdit18, e.DBEdit20, e.DBEdit38, e.DBEdit53})
+                EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms = 136691"));
+    Run(Q("DELETE FROM kaldo_fis.parametro_imp_ent_piscofins WHERE id_parametro_imp_ent_piscofins = 136691"));
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET devolucao = 0 WHERE sequencial_categoria_entrada = %1").arg(categoria));
+    inicio("NULL");
+}

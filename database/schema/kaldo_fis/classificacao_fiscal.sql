@@ -8,5 +8,6 @@ CREATE TABLE kaldo_fis.classificacao_fiscal (
   -- The DIFAL form of the classification's products when it is an exception to the rules.
   forma_calculo_difal varchar(1),
   possui_excecao_regra_difal numeric DEFAULT 0,
+  credito_presumido_pis_cofins numeric,  -- % of the PIS/COFINS rate its incoming items credit as presumed credit
   CONSTRAINT classificacao_fiscal_pkey PRIMARY KEY (id_classificacao_fiscal)
 );

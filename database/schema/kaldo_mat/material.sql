@@ -17,6 +17,12 @@ CREATE TABLE kaldo_mat.material (
   aplicacao_direta numeric,
   codigo_produto_importacao varchar(60),  -- the supplier's code an imported note lists it by
   destaca_ipi_base_calculo_icms numeric DEFAULT 0,  -- 1: its IPI is part of the ICMS base
+  -- the IVA parameters of a company of country 5860: CFOP, rubro, inciso, box and rate
+  iva_codigo_cfop numeric,
+  iva_rubro varchar(3),
+  iva_inciso varchar(10),
+  iva_caixa varchar(10),
+  iva_aliquota numeric,
   CONSTRAINT material_pkey PRIMARY KEY (codigo_material)
 );
 

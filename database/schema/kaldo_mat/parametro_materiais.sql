@@ -12,6 +12,9 @@ CREATE TABLE kaldo_mat.parametro_materiais (
   -- 1: writing off an incoming note's divergences takes a second login of a listed user
   permite_baixar_divergencia_ne numeric DEFAULT 0,
   complemento_titulo numeric,  -- 1: a note's title numbers take "-" and the title's order after the note number
+  -- 1: a new incoming item takes the cost discount percentage below
+  desconto_automatico_custo numeric DEFAULT 0,
+  percentual_desconto_custo numeric,
   CONSTRAINT parametro_materiais_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.parametro_materiais FROM kaldo_user;

@@ -382,6 +382,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo* EditorItens(TDataSet* cabecalho, TWinControl*
         c.vRealizaApontamentoRetornoNotaRemessa = &d->vRealizaApontamentoRetornoNotaRemessa;
         c.PaisEmpresa = [] { return PaisEmpresa(); };
         c.Verifica_RateioItem = [d] { return d->Verifica_RateioItem(); };
+        c.Q_BO = d->Q_BO;
+        c.FsolicitarBoletimOcorrencia = &d->FsolicitarBoletimOcorrencia;
+        c.ValidaAlmoxarifado = [d](double almoxarifado, double empresa, double material) {
+            return d->ValidaAlmoxarifado(almoxarifado, empresa, material);
+        };
     }
     if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) {
         auto& x = ed->Distribuicao;
