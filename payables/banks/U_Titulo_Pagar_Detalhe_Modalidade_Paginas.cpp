@@ -563,6 +563,7 @@ void ConstrutorPaginas::Santander() {
     f->pgFormaLancSantander = SubPaginas(aba, QStringLiteral("pgFormaLancSantander"));
 
     f->TabCreditoCCSantander = Sub(f->pgFormaLancSantander, QStringLiteral("TabCreditoCCSantander"), "Crédito em Conta Corrente");
+    f->TabCreditoCCSantander->OnShow = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow);
     f->dbeCodBancoFornSantander = BancoFornecedor(QStringLiteral("pnlBancoFornSantander"), QStringLiteral("dbeCodBancoFornSantander"),
                                                   f->psqBancoSantander1, QStringLiteral("psqBancoSantander1"));
     Conta("Santander", QStringLiteral("dbAgFornSantander"), QStringLiteral("dbDigAgFornSantander"),
@@ -762,6 +763,7 @@ void ConstrutorPaginas::Cnab240() {
     f->pgFormaLancBradesco = SubPaginas(aba, QStringLiteral("pgFormaLancBradesco"));
 
     f->TabCreditoCCBradesco = Sub(f->pgFormaLancBradesco, QStringLiteral("TabCreditoCCBradesco"), "Crédito em Conta Corrente");
+    f->TabCreditoCCBradesco->OnShow = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow);
     BancoFornecedor(QStringLiteral("pnlBancoFornBradesco"), QStringLiteral("dbeCodBancoFornBradesco"), f->psqBancoBradesco,
                     QStringLiteral("psqBancoBradesco"));
     Conta("Bradesco", QStringLiteral("dbAgFornBradesco"), QStringLiteral("dbDigAgFornBradesco"), QStringLiteral("dbCcFornBradesco"),
@@ -827,6 +829,7 @@ void ConstrutorPaginas::Itau() {
     alturaMax = kAlturaSubPagina - 40;   // the payer panel takes its place
 
     f->TabCreditoCCItau = Sub(f->pgFormaLancItau, QStringLiteral("TabCreditoCCItau"), "Crédito em Conta Corrente");
+    f->TabCreditoCCItau->OnShow = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow);
     BancoFornecedor(QStringLiteral("pnlBancoFornItau"), QStringLiteral("dbeCodBancoFornItau"), f->psqBancoItau1,
                     QStringLiteral("psqBancoItau1"));
     Conta("Itau", QStringLiteral("dbAgFornItau"), QStringLiteral("dbDigAgFornItau"), QStringLiteral("dbCcFornItau"),

@@ -426,6 +426,29 @@ TEST_F(ModalidadeTela, ThePagforAndHsbcSelectorsIgnoreTypedKeys) {
     }
 }
 
+TEST_F(ModalidadeTela, EveryCreditSubPageShowsTheRealChoicesInPlainFont) {
+    Pagamento(753101, 753001, 1, "01");
+    AbreTitulo(753001);
+    Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        for (TTabSheet* aba : {f.TabCreditoCCBB, f.TabCreditoCCReal, f.TabCreditoCCUnb, f.TabCreditoCCItau,
+                               f.TabCreditoCCSantander, f.TabCreditoCCBradesco}) {
+            SCOPED_TRACE(aba->Name().toStdString());
+            TPageControl* pc = aba->PageControl();
+            // Another sub-page first, so that choosing the credit page shows it.
+            for (int i = 0; i < pc->PageCount(); ++i)
+                if (pc->Pages(i) != aba) {
+                    pc->SetActivePage(pc->Pages(i));
+                    break;
+                }
+            f.rgCamaraCompensacaoReal->Font()->SetStyle(TFontStyles() << fsBold);
+            f.rgTipoServicoReal->Font()->SetStyle(TFontStyles() << fsBold);
+            pc->SetActivePage(aba);
+            EXPECT_TRUE(f.rgCamaraCompensacaoReal->Font()->Style().Empty());
+            EXPECT_TRUE(f.rgTipoServicoReal->Font()->Style().Empty());
+        }
+    });
+}
+
 TEST_F(ModalidadeTela, TaxpayerNumberingOfACpfByPage) {
     // "2" on the Banco do Brasil, Real and Bradesco CNAB 240 tax pages and
     // every vehicle-tax page; "1" on the other tax pages.
