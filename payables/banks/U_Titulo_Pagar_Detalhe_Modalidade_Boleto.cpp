@@ -183,7 +183,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     for (const char* n : {"dbeCodBancoForn", "dbeCodBancoFornReal", "dbeCodBancoFornUnb", "dbeCodBancoFornCtb", "dbeCodBancoFornItau",
                           "dbeCodBancoFornSantander", "dbeCodBancoFornBradesco"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit);
-    for (const char* n : {"dbeCodBancoFornSicoob", "edtSofisaBancoFornecedor", "edtBanrisulBancoFornecedor", "edtSafraBancoFornecedor"})
+    for (const char* n : {"DBEdit156", "edtSofisaBancoFornecedor", "edtBanrisulBancoFornecedor", "edtSafraBancoFornecedor"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n)))
             e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit);
     // The bank registry is not part of this version yet.

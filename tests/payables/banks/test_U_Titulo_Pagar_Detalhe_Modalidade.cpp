@@ -265,7 +265,7 @@ TEST_F(ModalidadeTela, AClosedInvoiceLeavesTheWholeScreenReadOnly) {
 
 TEST_F(ModalidadeTela, AFavouredPartyLocksItsAccountOnEveryPage) {
     const char* const travados[] = {"dbAgFornBB", "dbCcFornReal", "DBEdit7", "DBEdit8", "dbAgFornItau", "edtFavorecidoSantander",
-                                    "edtCnpjFavorecidoBradesco", "DBEdit19", "edtSofisaConta", "dbeCodBancoFornSicoob"};
+                                    "edtCnpjFavorecidoBradesco", "DBEdit19", "edtSofisaConta", "DBEdit156"};
     Pagamento(753101, 753001, 1, "01");
     AbreTitulo(753001);
     Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
@@ -290,6 +290,15 @@ TEST_F(ModalidadeTela, AFavouredPartyLocksItsAccountOnEveryPage) {
         for (TSpeedButton* b : {f.SpeedButton29, f.SpeedButton2, f.SpeedButton8, f.psqBancoBB1, f.psqBancoReal1, f.psqBancoUnb1,
                                 f.psqBancoCtb1, f.psqBancoItau1, f.psqBancoSantander1, f.psqBancoBradesco})
             EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+        // The locked searches are those of the Pagfor and Sicoob credit banks; the Pagfor DOC's stays.
+        auto* sicoob = dynamic_cast<TDBEdit*>(f.FindComponent(Q("DBEdit156")));
+        auto* doc = dynamic_cast<TDBEdit*>(f.FindComponent(Q("DBEdit26")));
+        auto* buscaDoc = dynamic_cast<TSpeedButton*>(f.FindComponent(Q("SpeedButton3")));
+        ASSERT_TRUE(sicoob && doc && buscaDoc);
+        EXPECT_EQ(f.SpeedButton29->Parent(), sicoob->Parent());
+        EXPECT_EQ(f.SpeedButton2->Parent(), f.DBEdit19->Parent());
+        EXPECT_EQ(buscaDoc->Parent(), doc->Parent());
+        EXPECT_TRUE(buscaDoc->Enabled());
     });
 }
 
