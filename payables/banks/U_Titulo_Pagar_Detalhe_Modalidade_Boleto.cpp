@@ -186,8 +186,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     for (const char* n : {"DBEdit156", "edtSofisaBancoFornecedor", "edtBanrisulBancoFornecedor", "edtSafraBancoFornecedor"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n)))
             e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit);
-    // The bank registry is not part of this version yet.
     SpeedButton7->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click);
+    // Each settlement page registers a missing bank beside its supplier bank.
+    const std::pair<const char*, const char*> cadastros[] = {
+        {"edBanco", "SpeedButton5"},
+        {"DBEdit13", "SpeedButton11"},
+        {"dbtCodBancoFornBB", "cadBanco"},
+        {"dbtCodBancoFornReal", "SpeedButton15"},
+        {"dbtCodBancoFornUnb", "SpeedButton17"},
+        {"dbtCodBancoFornCtb", "SpeedButton19"},
+        {"dbtCodBancoFornItau", "SpeedButton21"},
+        {"dbtCodBancoFornSantander", "SpeedButton14"},
+        {"dbtCodBancoFornBradesco", "SpeedButton25"},
+        {"DBEdtCodBancoFornSicoob", "SpeedButton31"},
+        {"edtSofisaBancoFornecedorTT", "SpeedButton36"},
+        {"edtBanrisulBancoFornecedorTT", "SpeedButton35"},
+        {"edtSafraBancoFornecedorTT", "btnCadastraBancoSafra"},
+    };
+    for (const auto& [edit, botao] : cadastros) {
+        for (const PaginaBoleto& p : paginasBoleto_) {
+            if (!p.banco || p.banco->Name() != QLatin1String(edit)) continue;
+            auto* b = Make<TSpeedButton>(this, p.banco->Parent(), QString::fromLatin1(botao),
+                                         {p.banco->Left() + p.banco->Width() + 27, p.banco->Top(), 23, 21});
+            b->SetCaption(QStringLiteral("+"));
+            b->SetHint(QStringLiteral("Cadastrar Bancos"));
+            b->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click);
+            if (p.nomeBanco && p.nomeBanco->Parent() == p.banco->Parent() && p.nomeBanco->Left() < b->Left() + b->Width())
+                p.nomeBanco->SetLeft(b->Left() + b->Width() + 6);
+        }
+    }
     DBEdit19->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit);
     DBEdit115->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit115Exit);
     DBEdit6->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit);

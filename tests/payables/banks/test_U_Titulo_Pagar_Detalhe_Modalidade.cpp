@@ -4,6 +4,7 @@
 // field grid and the selectors' keys, and the code lists.
 #include "tests/payables/banks/ModalidadeFixture.h"
 
+#include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "core/U_KALDO_SQL.h"
 #include "platform/db/MemTable.h"
@@ -454,6 +455,43 @@ TEST_F(ModalidadeTela, EveryCreditSubPageShowsTheRealChoicesInPlainFont) {
             pc->SetActivePage(aba);
             EXPECT_TRUE(f.rgCamaraCompensacaoReal->Font()->Style().Empty());
             EXPECT_TRUE(f.rgTipoServicoReal->Font()->Style().Empty());
+        }
+    });
+}
+
+TEST_F(ModalidadeTela, EverySettlementPageOpensTheBankRegistryBesideItsSupplierBank) {
+    const std::pair<const char*, const char*> botoes[] = {
+        {"SpeedButton5", "edBanco"},
+        {"SpeedButton11", "DBEdit13"},
+        {"cadBanco", "dbtCodBancoFornBB"},
+        {"SpeedButton15", "dbtCodBancoFornReal"},
+        {"SpeedButton17", "dbtCodBancoFornUnb"},
+        {"SpeedButton19", "dbtCodBancoFornCtb"},
+        {"SpeedButton21", "dbtCodBancoFornItau"},
+        {"SpeedButton14", "dbtCodBancoFornSantander"},
+        {"SpeedButton25", "dbtCodBancoFornBradesco"},
+        {"SpeedButton31", "DBEdtCodBancoFornSicoob"},
+        {"SpeedButton36", "edtSofisaBancoFornecedorTT"},
+        {"SpeedButton35", "edtBanrisulBancoFornecedorTT"},
+        {"btnCadastraBancoSafra", "edtSafraBancoFornecedorTT"},
+    };
+    Pagamento(753101, 753001, 1, "30");
+    AbreTitulo(753001);
+    Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        for (const auto& [nome, banco] : botoes) {
+            SCOPED_TRACE(nome);
+            auto* b = dynamic_cast<TSpeedButton*>(f.FindComponent(Q(nome)));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->Hint(), Q("Cadastrar Bancos"));
+            EXPECT_EQ(b->Parent(), Achar<TDBEdit>(banco)->Parent());
+            bool aberto = false;
+            ui.ExpectModal<TF_Banco>([&](TF_Banco& r) {
+                aberto = true;
+                r.Close();
+            });
+            b->Click();
+            EXPECT_TRUE(aberto);
+            EXPECT_EQ(F_Banco, nullptr);
         }
     });
 }
