@@ -220,12 +220,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     DBEdit6->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit);
     DBEdit2->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit);
     B_AtualizaCadForn->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick);
-    for (const char* n : {"edtFavorecidoPagfor", "edtFavorecidoSofisa", "edtFavorecidoBanrisul", "edtFavorecidoSafra"})
+    // The payee edits of these pages keep the names their handlers are known by.
+    const std::pair<const char*, const char*> favorecidos[] = {{"edtFavorecidoPagfor", "DBEdit32"},
+                                                               {"edtFavorecidoSofisa", "edtSofisaFavorecido"},
+                                                               {"edtFavorecidoBanrisul", "edtBanrisulFavorecido"},
+                                                               {"edtFavorecidoSafra", "edtSafraFavorecido"},
+                                                               {"edtFavorecidoHSBC", "DBEdit4"},
+                                                               {"edtCnpjFavorecidoHSBC", "DBEdit5"}};
+    for (const auto& [antigo, nome] : favorecidos)
+        if (auto* e = dynamic_cast<TDBEdit*>(achar(antigo))) e->SetName(QString::fromLatin1(nome));
+    for (const char* n : {"DBEdit32", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit);
-    if (auto* e = dynamic_cast<TDBEdit*>(achar("edtFavorecidoHSBC")))
-        e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit4Exit);
-    if (auto* e = dynamic_cast<TDBEdit*>(achar("edtCnpjFavorecidoHSBC")))
-        e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit);
+    if (auto* e = dynamic_cast<TDBEdit*>(achar("DBEdit4"))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit4Exit);
+    if (auto* e = dynamic_cast<TDBEdit*>(achar("DBEdit5"))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit);
     AdrockRadioGroup2->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit);
     AdrockRadioGroup3->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit);
     AdrockDBDateTimeEdit4->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit);

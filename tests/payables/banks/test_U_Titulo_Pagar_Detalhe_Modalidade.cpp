@@ -496,6 +496,30 @@ TEST_F(ModalidadeTela, EverySettlementPageOpensTheBankRegistryBesideItsSupplierB
     });
 }
 
+TEST_F(ModalidadeTela, LeavingAPayeeNameMakesThePayeeAPersonAndTheHsbcDocumentSetsThePurpose) {
+    Pagamento(753101, 753001, 399, "01");
+    AbreTitulo(753001);
+    Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        TDataSet* r = f.MainTable;
+        for (const char* nome : {"DBEdit32", "DBEdit4", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido"}) {
+            SCOPED_TRACE(nome);
+            auto* e = dynamic_cast<TDBEdit*>(f.FindComponent(Q(nome)));
+            ASSERT_TRUE(e && e->OnExit);
+            EXPECT_EQ(e->DataField(), Q("RAZAO_SOCIAL_FAVORECIDO"));
+            r->FieldByName(Q("TIPO_PESSOA_FAVORECIDO"))->SetAsString(Q("J"));
+            r->FieldByName(Q("RAZAO_SOCIAL_FAVORECIDO"))->SetAsString(Q("PAGO LTDA"));
+            e->OnExit(e);
+            EXPECT_EQ(r->FieldByName(Q("TIPO_PESSOA_FAVORECIDO"))->AsString(), Q("F"));
+        }
+        auto* cnpj = dynamic_cast<TDBEdit*>(f.FindComponent(Q("DBEdit5")));
+        ASSERT_TRUE(cnpj && cnpj->OnExit);
+        EXPECT_EQ(cnpj->DataField(), Q("CNPJ_CPF_FAVORECIDO"));
+        r->FieldByName(Q("FINALIDADE_DOC"))->Clear();
+        cnpj->OnExit(cnpj);
+        EXPECT_EQ(r->FieldByName(Q("FINALIDADE_DOC"))->AsString(), Q("20"));
+    });
+}
+
 TEST_F(ModalidadeTela, TaxpayerNumberingOfACpfByPage) {
     // "2" on the Banco do Brasil, Real and Bradesco CNAB 240 tax pages and
     // every vehicle-tax page; "1" on the other tax pages.
