@@ -212,7 +212,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
             b->SetHint(QStringLiteral("Cadastrar Bancos"));
             b->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click);
             if (p.nomeBanco && p.nomeBanco->Parent() == p.banco->Parent() && p.nomeBanco->Left() < b->Left() + b->Width())
-                p.nomeBanco->SetLeft(b->Left() + b->Width() + 6);
+                p.nomeBanco->SetBounds(b->Left() + b->Width() + 6, p.nomeBanco->Top(),
+                                       p.nomeBanco->Width() - (b->Left() + b->Width() + 6 - p.nomeBanco->Left()),
+                                       p.nomeBanco->Height());
         }
     }
     DBEdit19->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit);
