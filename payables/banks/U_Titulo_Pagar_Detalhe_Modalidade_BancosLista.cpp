@@ -318,7 +318,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaSicoob() {
     if (Em(m, {"01", "03", "05", "41", "43"})) {
         MostraAba(PgCSicoob, TbSCreditoCCSicoob);
         camara->SetEnabled(true);
-        if (Campo(MainTable, "CODIGO_BANCO_FORNECEDOR")->AsFloat() > 0) SaiDe("dbeCodBancoFornSicoob");
+        if (Campo(MainTable, "CODIGO_BANCO_FORNECEDOR")->AsFloat() > 0) SaiDe("DBEdit156");
         if (Em(m, {"03", "41", "43"})) {
             camara->SetEnabled(false);
             if (MainTable->State() == dsEdit)

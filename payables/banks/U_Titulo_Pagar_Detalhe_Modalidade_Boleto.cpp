@@ -183,22 +183,58 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCamposBoleto() {
     for (const char* n : {"dbeCodBancoForn", "dbeCodBancoFornReal", "dbeCodBancoFornUnb", "dbeCodBancoFornCtb", "dbeCodBancoFornItau",
                           "dbeCodBancoFornSantander", "dbeCodBancoFornBradesco"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit);
-    for (const char* n : {"dbeCodBancoFornSicoob", "edtSofisaBancoFornecedor", "edtBanrisulBancoFornecedor", "edtSafraBancoFornecedor"})
+    for (const char* n : {"DBEdit156", "edtSofisaBancoFornecedor", "edtBanrisulBancoFornecedor", "edtSafraBancoFornecedor"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n)))
             e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoEstritoExit);
-    // The bank registry is not part of this version yet.
     SpeedButton7->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click);
+    // Each settlement page registers a missing bank beside its supplier bank.
+    const std::pair<const char*, const char*> cadastros[] = {
+        {"edBanco", "SpeedButton5"},
+        {"DBEdit13", "SpeedButton11"},
+        {"dbtCodBancoFornBB", "cadBanco"},
+        {"dbtCodBancoFornReal", "SpeedButton15"},
+        {"dbtCodBancoFornUnb", "SpeedButton17"},
+        {"dbtCodBancoFornCtb", "SpeedButton19"},
+        {"dbtCodBancoFornItau", "SpeedButton21"},
+        {"dbtCodBancoFornSantander", "SpeedButton14"},
+        {"dbtCodBancoFornBradesco", "SpeedButton25"},
+        {"DBEdtCodBancoFornSicoob", "SpeedButton31"},
+        {"edtSofisaBancoFornecedorTT", "SpeedButton36"},
+        {"edtBanrisulBancoFornecedorTT", "SpeedButton35"},
+        {"edtSafraBancoFornecedorTT", "btnCadastraBancoSafra"},
+    };
+    for (const auto& [edit, botao] : cadastros) {
+        for (const PaginaBoleto& p : paginasBoleto_) {
+            if (!p.banco || p.banco->Name() != QLatin1String(edit)) continue;
+            auto* b = Make<TSpeedButton>(this, p.banco->Parent(), QString::fromLatin1(botao),
+                                         {p.banco->Left() + p.banco->Width() + 27, p.banco->Top(), 23, 21});
+            b->SetCaption(QStringLiteral("+"));
+            b->SetHint(QStringLiteral("Cadastrar Bancos"));
+            b->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click);
+            if (p.nomeBanco && p.nomeBanco->Parent() == p.banco->Parent() && p.nomeBanco->Left() < b->Left() + b->Width())
+                p.nomeBanco->SetBounds(b->Left() + b->Width() + 6, p.nomeBanco->Top(),
+                                       p.nomeBanco->Width() - (b->Left() + b->Width() + 6 - p.nomeBanco->Left()),
+                                       p.nomeBanco->Height());
+        }
+    }
     DBEdit19->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit);
     DBEdit115->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit115Exit);
     DBEdit6->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit6Exit);
     DBEdit2->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit);
     B_AtualizaCadForn->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick);
-    for (const char* n : {"edtFavorecidoPagfor", "edtFavorecidoSofisa", "edtFavorecidoBanrisul", "edtFavorecidoSafra"})
+    // The payee edits of these pages keep the names their handlers are known by.
+    const std::pair<const char*, const char*> favorecidos[] = {{"edtFavorecidoPagfor", "DBEdit32"},
+                                                               {"edtFavorecidoSofisa", "edtSofisaFavorecido"},
+                                                               {"edtFavorecidoBanrisul", "edtBanrisulFavorecido"},
+                                                               {"edtFavorecidoSafra", "edtSafraFavorecido"},
+                                                               {"edtFavorecidoHSBC", "DBEdit4"},
+                                                               {"edtCnpjFavorecidoHSBC", "DBEdit5"}};
+    for (const auto& [antigo, nome] : favorecidos)
+        if (auto* e = dynamic_cast<TDBEdit*>(achar(antigo))) e->SetName(QString::fromLatin1(nome));
+    for (const char* n : {"DBEdit32", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido"})
         if (auto* e = dynamic_cast<TDBEdit*>(achar(n))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit);
-    if (auto* e = dynamic_cast<TDBEdit*>(achar("edtFavorecidoHSBC")))
-        e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit4Exit);
-    if (auto* e = dynamic_cast<TDBEdit*>(achar("edtCnpjFavorecidoHSBC")))
-        e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit);
+    if (auto* e = dynamic_cast<TDBEdit*>(achar("DBEdit4"))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit4Exit);
+    if (auto* e = dynamic_cast<TDBEdit*>(achar("DBEdit5"))) e->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit);
     AdrockRadioGroup2->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit);
     AdrockRadioGroup3->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit);
     AdrockDBDateTimeEdit4->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit);

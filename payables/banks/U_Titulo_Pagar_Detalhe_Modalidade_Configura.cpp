@@ -192,7 +192,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraBB() {
     ckPagFGTSBB->SetVisible(m == QLatin1String("11"));
     if (m == QLatin1String("11")) {
         TributoBB.pnlFGTS->SetVisible(fgts);
+        // An FGTS payment keeps its service type: that panel stays as it is.
+        const bool servico = TributoBB.pnlTipoServicoTributo->Visible();
         EscondeTributo(TributoBB);
+        TributoBB.pnlTipoServicoTributo->SetVisible(servico);
         if (!fgts) Poe("FINALIDADE_DOC", QStringLiteral("98"));
         MontaGridCamposBoleto();
     } else if (Em(m, {"30", "31"})) {

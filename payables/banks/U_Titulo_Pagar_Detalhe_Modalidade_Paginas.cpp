@@ -563,6 +563,7 @@ void ConstrutorPaginas::Santander() {
     f->pgFormaLancSantander = SubPaginas(aba, QStringLiteral("pgFormaLancSantander"));
 
     f->TabCreditoCCSantander = Sub(f->pgFormaLancSantander, QStringLiteral("TabCreditoCCSantander"), "Crédito em Conta Corrente");
+    f->TabCreditoCCSantander->OnShow = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow);
     f->dbeCodBancoFornSantander = BancoFornecedor(QStringLiteral("pnlBancoFornSantander"), QStringLiteral("dbeCodBancoFornSantander"),
                                                   f->psqBancoSantander1, QStringLiteral("psqBancoSantander1"));
     Conta("Santander", QStringLiteral("dbAgFornSantander"), QStringLiteral("dbDigAgFornSantander"),
@@ -672,8 +673,8 @@ void ConstrutorPaginas::Pagfor() {
     f->PageControl2 = SubPaginas(aba, QStringLiteral("PageControl2"));
 
     f->TabSheet_cc = Sub(f->PageControl2, QStringLiteral("TabSheet_cc"), "Crédito em Conta Corrente");
-    f->DBEdit19 = BancoFornecedor(QStringLiteral("pnlBancoFornPagfor"), QStringLiteral("DBEdit19"), f->SpeedButton29,
-                                  QStringLiteral("SpeedButton29"));
+    f->DBEdit19 = BancoFornecedor(QStringLiteral("pnlBancoFornPagfor"), QStringLiteral("DBEdit19"), f->SpeedButton2,
+                                  QStringLiteral("SpeedButton2"));
     Conta("Pagfor", QStringLiteral("dbAgFornPagfor"), QStringLiteral("dbDigAgFornPagfor"), QStringLiteral("dbCcFornPagfor"),
           QStringLiteral("dbDigCcFornPagfor"));
     Edit<TDBRadioGroup>(pai, QStringLiteral("AdrockDBRadioGroup3"), "TIPO_CONTA", Lugar(44));
@@ -699,8 +700,7 @@ void ConstrutorPaginas::Pagfor() {
 
     f->TabSheet_doc = Sub(f->PageControl2, QStringLiteral("TabSheet_doc"), "DOC - Documento de Ordem de Crédito");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoDocPagfor"), QStringLiteral("dbeCodBancoDocPagfor"), f->SpeedButton2,
-                    QStringLiteral("SpeedButton2"));
+    BancoFornecedor(QStringLiteral("pnlBancoDocPagfor"), QStringLiteral("DBEdit26"), busca, QStringLiteral("SpeedButton3"));
     Conta("DocPagfor", QStringLiteral("dbAgDocPagfor"), QStringLiteral("dbDigAgDocPagfor"), QStringLiteral("dbCcDocPagfor"),
           QStringLiteral("dbDigCcDocPagfor"));
     f->AdrockRadioGroup2 = GrupoV(QStringLiteral("AdrockRadioGroup2"), "CAMPO_LIVRE", "Tipo DOC/TED", modalidade::kCampoLivreDoc);
@@ -762,6 +762,7 @@ void ConstrutorPaginas::Cnab240() {
     f->pgFormaLancBradesco = SubPaginas(aba, QStringLiteral("pgFormaLancBradesco"));
 
     f->TabCreditoCCBradesco = Sub(f->pgFormaLancBradesco, QStringLiteral("TabCreditoCCBradesco"), "Crédito em Conta Corrente");
+    f->TabCreditoCCBradesco->OnShow = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow);
     BancoFornecedor(QStringLiteral("pnlBancoFornBradesco"), QStringLiteral("dbeCodBancoFornBradesco"), f->psqBancoBradesco,
                     QStringLiteral("psqBancoBradesco"));
     Conta("Bradesco", QStringLiteral("dbAgFornBradesco"), QStringLiteral("dbDigAgFornBradesco"), QStringLiteral("dbCcFornBradesco"),
@@ -827,6 +828,7 @@ void ConstrutorPaginas::Itau() {
     alturaMax = kAlturaSubPagina - 40;   // the payer panel takes its place
 
     f->TabCreditoCCItau = Sub(f->pgFormaLancItau, QStringLiteral("TabCreditoCCItau"), "Crédito em Conta Corrente");
+    f->TabCreditoCCItau->OnShow = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow);
     BancoFornecedor(QStringLiteral("pnlBancoFornItau"), QStringLiteral("dbeCodBancoFornItau"), f->psqBancoItau1,
                     QStringLiteral("psqBancoItau1"));
     Conta("Itau", QStringLiteral("dbAgFornItau"), QStringLiteral("dbDigAgFornItau"), QStringLiteral("dbCcFornItau"),
@@ -1128,7 +1130,7 @@ void ConstrutorPaginas::Sicoob() {
     f->PgCSicoob = SubPaginas(aba, QStringLiteral("PgCSicoob"));
     f->TbSCreditoCCSicoob = Sub(f->PgCSicoob, QStringLiteral("TbSCreditoCCSicoob"), "Crédito em Conta Corrente");
     TSpeedButton* busca = nullptr;
-    BancoFornecedor(QStringLiteral("pnlBancoFornSicoob"), QStringLiteral("dbeCodBancoFornSicoob"), busca, QStringLiteral("psqBancoSicoob"));
+    BancoFornecedor(QStringLiteral("pnlBancoFornSicoob"), QStringLiteral("DBEdit156"), f->SpeedButton29, QStringLiteral("SpeedButton29"));
     Conta("Sicoob", QStringLiteral("dbAgFornSicoob"), QStringLiteral("dbDigAgFornSicoob"), QStringLiteral("dbCcFornSicoob"),
           QStringLiteral("dbDigCcFornSicoob"));
     Grupo(QStringLiteral("cxDBRadioGroup28"), "CODIGO_COMPENSACAO", "Câmara de Compensação", modalidade::kCamaraDocTed, 2);

@@ -72,8 +72,8 @@ struct MembroBanco {
 // Every supplier-bank edit with its search button: credit pages first, then
 // the settlement pages.
 constexpr MembroBanco kMembrosBanco[] = {
-    {"DBEdit19", "SpeedButton29", CondicaoF3::Sempre},
-    {"dbeCodBancoDocPagfor", "SpeedButton2", CondicaoF3::Sempre},
+    {"DBEdit19", "SpeedButton2", CondicaoF3::Sempre},
+    {"DBEdit26", "SpeedButton3", CondicaoF3::Sempre},
     {"DBEdit6", "SpeedButton8", CondicaoF3::Sempre},
     {"dbeCodBancoForn", "psqBancoBB1", CondicaoF3::Sempre},
     {"dbeCodBancoFornReal", "psqBancoReal1", CondicaoF3::BotaoHabilitado},
@@ -82,7 +82,7 @@ constexpr MembroBanco kMembrosBanco[] = {
     {"dbeCodBancoFornItau", "psqBancoItau1", CondicaoF3::Sempre},
     {"dbeCodBancoFornSantander", "psqBancoSantander1", CondicaoF3::Sempre},
     {"dbeCodBancoFornBradesco", "psqBancoBradesco", CondicaoF3::Sempre},
-    {"dbeCodBancoFornSicoob", "psqBancoSicoob", CondicaoF3::Sempre},
+    {"DBEdit156", "SpeedButton29", CondicaoF3::Sempre},
     {"edtSofisaBancoFornecedor", "psqSofisaBanco", CondicaoF3::Sempre},
     {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", CondicaoF3::Sempre},
     {"edtSafraBancoFornecedor", "btnSafraBancoFornecedor", CondicaoF3::Sempre},
@@ -161,7 +161,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(TDBEdit* edit) 
     if (VarIsNull(v)) return;
     MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))->SetAsFloat(v.toDouble());
     // The DOC edit has no exit of its own: the credit page's one names the bank.
-    if (edit->Name() == QLatin1String("dbeCodBancoDocPagfor")) {
+    if (edit->Name() == QLatin1String("DBEdit26")) {
         if (!DBEdit19->Text().trimmed().isEmpty() && DBEdit19->OnExit) DBEdit19->OnExit(DBEdit19);
         return;
     }

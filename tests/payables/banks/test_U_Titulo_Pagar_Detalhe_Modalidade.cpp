@@ -4,6 +4,7 @@
 // field grid and the selectors' keys, and the code lists.
 #include "tests/payables/banks/ModalidadeFixture.h"
 
+#include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "core/U_KALDO_SQL.h"
 #include "platform/db/MemTable.h"
@@ -265,7 +266,7 @@ TEST_F(ModalidadeTela, AClosedInvoiceLeavesTheWholeScreenReadOnly) {
 
 TEST_F(ModalidadeTela, AFavouredPartyLocksItsAccountOnEveryPage) {
     const char* const travados[] = {"dbAgFornBB", "dbCcFornReal", "DBEdit7", "DBEdit8", "dbAgFornItau", "edtFavorecidoSantander",
-                                    "edtCnpjFavorecidoBradesco", "DBEdit19", "edtSofisaConta", "dbeCodBancoFornSicoob"};
+                                    "edtCnpjFavorecidoBradesco", "DBEdit19", "edtSofisaConta", "DBEdit156"};
     Pagamento(753101, 753001, 1, "01");
     AbreTitulo(753001);
     Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
@@ -290,6 +291,15 @@ TEST_F(ModalidadeTela, AFavouredPartyLocksItsAccountOnEveryPage) {
         for (TSpeedButton* b : {f.SpeedButton29, f.SpeedButton2, f.SpeedButton8, f.psqBancoBB1, f.psqBancoReal1, f.psqBancoUnb1,
                                 f.psqBancoCtb1, f.psqBancoItau1, f.psqBancoSantander1, f.psqBancoBradesco})
             EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+        // The locked searches are those of the Pagfor and Sicoob credit banks; the Pagfor DOC's stays.
+        auto* sicoob = dynamic_cast<TDBEdit*>(f.FindComponent(Q("DBEdit156")));
+        auto* doc = dynamic_cast<TDBEdit*>(f.FindComponent(Q("DBEdit26")));
+        auto* buscaDoc = dynamic_cast<TSpeedButton*>(f.FindComponent(Q("SpeedButton3")));
+        ASSERT_TRUE(sicoob && doc && buscaDoc);
+        EXPECT_EQ(f.SpeedButton29->Parent(), sicoob->Parent());
+        EXPECT_EQ(f.SpeedButton2->Parent(), f.DBEdit19->Parent());
+        EXPECT_EQ(buscaDoc->Parent(), doc->Parent());
+        EXPECT_TRUE(buscaDoc->Enabled());
     });
 }
 
@@ -424,6 +434,90 @@ TEST_F(ModalidadeTela, ThePagforAndHsbcSelectorsIgnoreTypedKeys) {
             EXPECT_EQ(f.MainTable->FieldByName(Q("DESCRICAO_MODALIDADE"))->AsString(), Q("Crédito em Conta Corrente"));
         });
     }
+}
+
+TEST_F(ModalidadeTela, EveryCreditSubPageShowsTheRealChoicesInPlainFont) {
+    Pagamento(753101, 753001, 1, "01");
+    AbreTitulo(753001);
+    Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        for (TTabSheet* aba : {f.TabCreditoCCBB, f.TabCreditoCCReal, f.TabCreditoCCUnb, f.TabCreditoCCItau,
+                               f.TabCreditoCCSantander, f.TabCreditoCCBradesco}) {
+            SCOPED_TRACE(aba->Name().toStdString());
+            TPageControl* pc = aba->PageControl();
+            // Another sub-page first, so that choosing the credit page shows it.
+            for (int i = 0; i < pc->PageCount(); ++i)
+                if (pc->Pages(i) != aba) {
+                    pc->SetActivePage(pc->Pages(i));
+                    break;
+                }
+            f.rgCamaraCompensacaoReal->Font()->SetStyle(TFontStyles() << fsBold);
+            f.rgTipoServicoReal->Font()->SetStyle(TFontStyles() << fsBold);
+            pc->SetActivePage(aba);
+            EXPECT_TRUE(f.rgCamaraCompensacaoReal->Font()->Style().Empty());
+            EXPECT_TRUE(f.rgTipoServicoReal->Font()->Style().Empty());
+        }
+    });
+}
+
+TEST_F(ModalidadeTela, EverySettlementPageOpensTheBankRegistryBesideItsSupplierBank) {
+    const std::pair<const char*, const char*> botoes[] = {
+        {"SpeedButton5", "edBanco"},
+        {"SpeedButton11", "DBEdit13"},
+        {"cadBanco", "dbtCodBancoFornBB"},
+        {"SpeedButton15", "dbtCodBancoFornReal"},
+        {"SpeedButton17", "dbtCodBancoFornUnb"},
+        {"SpeedButton19", "dbtCodBancoFornCtb"},
+        {"SpeedButton21", "dbtCodBancoFornItau"},
+        {"SpeedButton14", "dbtCodBancoFornSantander"},
+        {"SpeedButton25", "dbtCodBancoFornBradesco"},
+        {"SpeedButton31", "DBEdtCodBancoFornSicoob"},
+        {"SpeedButton36", "edtSofisaBancoFornecedorTT"},
+        {"SpeedButton35", "edtBanrisulBancoFornecedorTT"},
+        {"btnCadastraBancoSafra", "edtSafraBancoFornecedorTT"},
+    };
+    Pagamento(753101, 753001, 1, "30");
+    AbreTitulo(753001);
+    Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        for (const auto& [nome, banco] : botoes) {
+            SCOPED_TRACE(nome);
+            auto* b = dynamic_cast<TSpeedButton*>(f.FindComponent(Q(nome)));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->Hint(), Q("Cadastrar Bancos"));
+            EXPECT_EQ(b->Parent(), Achar<TDBEdit>(banco)->Parent());
+            bool aberto = false;
+            ui.ExpectModal<TF_Banco>([&](TF_Banco& r) {
+                aberto = true;
+                r.Close();
+            });
+            b->Click();
+            EXPECT_TRUE(aberto);
+            EXPECT_EQ(F_Banco, nullptr);
+        }
+    });
+}
+
+TEST_F(ModalidadeTela, LeavingAPayeeNameMakesThePayeeAPersonAndTheHsbcDocumentSetsThePurpose) {
+    Pagamento(753101, 753001, 399, "01");
+    AbreTitulo(753001);
+    Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        TDataSet* r = f.MainTable;
+        for (const char* nome : {"DBEdit32", "DBEdit4", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido"}) {
+            SCOPED_TRACE(nome);
+            auto* e = dynamic_cast<TDBEdit*>(f.FindComponent(Q(nome)));
+            ASSERT_TRUE(e && e->OnExit);
+            EXPECT_EQ(e->DataField(), Q("RAZAO_SOCIAL_FAVORECIDO"));
+            r->FieldByName(Q("TIPO_PESSOA_FAVORECIDO"))->SetAsString(Q("J"));
+            r->FieldByName(Q("RAZAO_SOCIAL_FAVORECIDO"))->SetAsString(Q("PAGO LTDA"));
+            e->OnExit(e);
+            EXPECT_EQ(r->FieldByName(Q("TIPO_PESSOA_FAVORECIDO"))->AsString(), Q("F"));
+        }
+        auto* cnpj = dynamic_cast<TDBEdit*>(f.FindComponent(Q("DBEdit5")));
+        ASSERT_TRUE(cnpj && cnpj->OnExit);
+        EXPECT_EQ(cnpj->DataField(), Q("CNPJ_CPF_FAVORECIDO"));
+        r->FieldByName(Q("FINALIDADE_DOC"))->Clear();
+        cnpj->OnExit(cnpj);
+        EXPECT_EQ(r->FieldByName(Q("FINALIDADE_DOC"))->AsString(), Q("20"));
+    });
 }
 
 TEST_F(ModalidadeTela, TaxpayerNumberingOfACpfByPage) {

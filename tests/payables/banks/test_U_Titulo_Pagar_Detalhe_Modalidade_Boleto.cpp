@@ -273,7 +273,7 @@ TEST_F(Boleto, CreditPagesNameTheSupplierBankAndTheStrictOnesRefuseAnUnknownOne)
         EXPECT_EQ(Col(f, "CODIGO_BANCO_FORNECEDOR")->AsInteger(), 998);
     });
     Pagina(756, "01", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
-        auto* e = C<TDBEdit>(f, "dbeCodBancoFornSicoob");
+        auto* e = C<TDBEdit>(f, "DBEdit156");
         // Empty: no message.
         Col(f, "CODIGO_BANCO_FORNECEDOR")->Clear();
         f.BancoCreditoEstritoExit(e);
@@ -480,9 +480,9 @@ TEST_F(Boleto, SearchesOfferTheRightRowsAndAChosenOneRunsTheEditsExit) {
          QVariant(), {{"CODIGO_BANCO_FORNECEDOR", Q("341")}, {"ID_TIPO_CODBAR", QString()}}, {}},
         {"credit supplier bank by F3", 1, "01", QString(), QString(), "dbeCodBancoForn", true, {Q("Itaú")}, {}, 341,
          {{"CODIGO_BANCO_FORNECEDOR", Q("341")}, {"BANCO_CREDITO", Q("Itaú")}}, {}},
-        {"strict credit supplier bank", 756, "01", QString(), QString(), "psqBancoSicoob", false, {Q("Safra")}, {}, 422,
+        {"strict credit supplier bank", 756, "01", QString(), QString(), "SpeedButton29", false, {Q("Safra")}, {}, 422,
          {{"CODIGO_BANCO_FORNECEDOR", Q("422")}, {"BANCO_CREDITO", Q("Safra")}}, {}},
-        {"DOC supplier bank is named by the credit page's exit", 237, "03", QString(), QString(), "SpeedButton2", false,
+        {"DOC supplier bank is named by the credit page's exit", 237, "03", QString(), QString(), "SpeedButton3", false,
          {Q("Itaú")}, {}, 341, {{"CODIGO_BANCO_FORNECEDOR", Q("341")}, {"BANCO_CREDITO", Q("Itaú")}}, {}, "PAGFOR"},
         {"types of the supplier's bank only, by F3", 1, "30", Q("codigo_banco_fornecedor"), Q("237"), "dbtTipoCodBarBB", true,
          {Q("Boleto Bradesco"), Q("Bradesco Longo")}, {Q("Boleto Itaú")}, 7532, {{"ID_TIPO_CODBAR", Q("7532")}},

@@ -192,6 +192,8 @@ TEST_F(Formas, BancoDoBrasilBillsWithBarcodeFollowTheFgtsBox) {
             EXPECT_EQ(f.pgFormaLancBB->ActivePage(), f.TabDupBancariaBB);
             EXPECT_EQ(f.TabTributoBB->TabVisible(), fgts == 1);
             EXPECT_EQ(f.TributoBB.pnlFGTS->Visible(), fgts == 1);
+            // The FGTS payment keeps its service type, so its panel is left as it was.
+            EXPECT_TRUE(f.TributoBB.pnlTipoServicoTributo->Visible());
             EXPECT_TRUE(f.ckPagFGTSBB->Visible());
             EXPECT_FALSE(f.pnlDadosFavorecidoBB->Visible());
             EXPECT_EQ(Col(f, "FINALIDADE_DOC"), fgts == 1 ? Q("22") : Q("98"));
