@@ -1327,8 +1327,9 @@ TEST_F(EditorItem, UntickingDirectApplicationDeletesTheDistributionsAtOnceAndThe
     const QString material = Valor(Q("SELECT codigo_material FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
     const QString almoxarifado = Valor(Q("SELECT codigo_almoxarifado FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
     const QString distribuicoes = Q("SELECT count(*) FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691");
+    // A line of a commitment: the distribution tab lists its lines with their commitments.
     Run(Q("INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
-          "codigo_almoxarifado, valor) VALUES (136691, 136301, %1, %2, 10)")
+          "codigo_almoxarifado, valor, codigo_empenho) VALUES (136691, 136301, %1, %2, 10, (SELECT min(codigo_empenho) FROM kaldo_ger.empenho))")
             .arg(material, almoxarifado));
     const QString categoria = Valor(Q("SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
     const QString exige = Valor(Q("SELECT COALESCE(objeto_custo_item_nota_entrada, 0) FROM kaldo_mat.categoria_nota_entrada "

@@ -1,6 +1,25 @@
 CREATE SCHEMA kaldo_ger_pkg_tabela_rateio_item;
 GRANT USAGE ON SCHEMA kaldo_ger_pkg_tabela_rateio_item TO kaldo_user;
 
+-- A value split over the items of a distribution table: each item's
+-- percentage of it rounded to cents, the last item (by key) taking the rest,
+-- in the items' order.
+CREATE OR REPLACE FUNCTION kaldo_ger_pkg_tabela_rateio_item.partes(p_id_tabela_rateio numeric, p_valor numeric)
+ RETURNS TABLE (codigo_empenho numeric, codigo_objeto_custo numeric, valor numeric)
+ LANGUAGE sql
+ STABLE
+AS $function$
+  SELECT x.codigo_empenho, x.codigo_objeto_custo,
+         CASE WHEN x.n = x.total
+              THEN p_valor - COALESCE(sum(x.parte) OVER (ORDER BY x.n ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
+              ELSE x.parte END
+    FROM (SELECT i.codigo_empenho, i.codigo_objeto_custo, round(p_valor * COALESCE(i.percentual, 0) / 100, 2) parte,
+                 row_number() OVER (ORDER BY i.id_tabela_rateio_item) n, COUNT(*) OVER () total
+            FROM kaldo_ger.tabela_rateio_item i
+           WHERE i.id_tabela_rateio = p_id_tabela_rateio) x
+   ORDER BY x.n
+$function$;
+
 -- A payable title's distribution from a distribution table: its lines
 -- replaced by one per item of the table, that item's percentage of the
 -- title's value, the last item (by key) taking the rest. No commit here.
@@ -11,8 +30,6 @@ CREATE OR REPLACE FUNCTION kaldo_ger_pkg_tabela_rateio_item.incluir_custo_titulo
 AS $function$
 DECLARE
   v_valor numeric;
-  v_resto numeric;
-  v_parte numeric;
   r record;
 BEGIN
   SELECT COALESCE(t.valor, 0) INTO v_valor FROM kaldo_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
@@ -20,19 +37,10 @@ BEGIN
     RETURN;
   END IF;
   DELETE FROM kaldo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
-  v_resto := v_valor;
-  FOR r IN
-    SELECT i.codigo_empenho, i.codigo_objeto_custo, COALESCE(i.percentual, 0) percentual,
-           row_number() OVER (ORDER BY i.id_tabela_rateio_item) n, COUNT(*) OVER () total
-      FROM kaldo_ger.tabela_rateio_item i
-     WHERE i.id_tabela_rateio = p_id_tabela_rateio
-     ORDER BY i.id_tabela_rateio_item
-  LOOP
-    v_parte := CASE WHEN r.n = r.total THEN v_resto ELSE round(v_valor * r.percentual / 100, 2) END;
-    v_resto := v_resto - v_parte;
+  FOR r IN SELECT * FROM kaldo_ger_pkg_tabela_rateio_item.partes(p_id_tabela_rateio, v_valor) LOOP
     INSERT INTO kaldo_fin.custo_titulo_pagar
       (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor)
-    VALUES (nextval('kaldo_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, r.codigo_empenho, r.codigo_objeto_custo, v_parte);
+    VALUES (nextval('kaldo_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, r.codigo_empenho, r.codigo_objeto_custo, r.valor);
   END LOOP;
 END;
 $function$;
@@ -48,8 +56,6 @@ CREATE OR REPLACE FUNCTION kaldo_ger_pkg_tabela_rateio_item.incluir_nota_entrada
 AS $function$
 DECLARE
   v_pendente numeric;
-  v_resto numeric;
-  v_parte numeric;
   r record;
 BEGIN
   SELECT COALESCE(n.valor_total, 0) - COALESCE((SELECT SUM(c.valor) FROM kaldo_mat.nota_entrada_custo c
@@ -59,19 +65,10 @@ BEGIN
   IF NOT FOUND THEN
     RETURN;
   END IF;
-  v_resto := v_pendente;
-  FOR r IN
-    SELECT i.codigo_empenho, i.codigo_objeto_custo, COALESCE(i.percentual, 0) percentual,
-           row_number() OVER (ORDER BY i.id_tabela_rateio_item) n, COUNT(*) OVER () total
-      FROM kaldo_ger.tabela_rateio_item i
-     WHERE i.id_tabela_rateio = p_id_tabela_rateio
-     ORDER BY i.id_tabela_rateio_item
-  LOOP
-    v_parte := CASE WHEN r.n = r.total THEN v_resto ELSE round(v_pendente * r.percentual / 100, 2) END;
-    v_resto := v_resto - v_parte;
+  FOR r IN SELECT * FROM kaldo_ger_pkg_tabela_rateio_item.partes(p_id_tabela_rateio, v_pendente) LOOP
     INSERT INTO kaldo_mat.nota_entrada_custo
       (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, origem)
-    VALUES (nextval('kaldo_mat.sq_nota_entrada_custo'), p_sequencial_nota_entrada, r.codigo_empenho, r.codigo_objeto_custo, v_parte, 'M');
+    VALUES (nextval('kaldo_mat.sq_nota_entrada_custo'), p_sequencial_nota_entrada, r.codigo_empenho, r.codigo_objeto_custo, r.valor, 'M');
   END LOOP;
 END;
 $function$;
@@ -87,8 +84,6 @@ CREATE OR REPLACE FUNCTION kaldo_ger_pkg_tabela_rateio_item.incluir_distribuicao
 AS $function$
 DECLARE
   v_pendente numeric;
-  v_resto numeric;
-  v_parte numeric;
   r record;
 BEGIN
   SELECT kaldo_mat_pkg_item_entrada.a_distribuir(i.sequencial_nota_entrada, i.codigo_material, i.valor_desconto_item)
@@ -100,21 +95,12 @@ BEGIN
   IF NOT FOUND THEN
     RETURN;
   END IF;
-  v_resto := v_pendente;
-  FOR r IN
-    SELECT i.codigo_empenho, i.codigo_objeto_custo, COALESCE(i.percentual, 0) percentual,
-           row_number() OVER (ORDER BY i.id_tabela_rateio_item) n, COUNT(*) OVER () total
-      FROM kaldo_ger.tabela_rateio_item i
-     WHERE i.id_tabela_rateio = p_id_tabela_rateio
-     ORDER BY i.id_tabela_rateio_item
-  LOOP
-    v_parte := CASE WHEN r.n = r.total THEN v_resto ELSE round(v_pendente * r.percentual / 100, 2) END;
-    v_resto := v_resto - v_parte;
+  FOR r IN SELECT * FROM kaldo_ger_pkg_tabela_rateio_item.partes(p_id_tabela_rateio, v_pendente) LOOP
     INSERT INTO kaldo_mat.objeto_custo_item_entrada
       (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_objeto_custo,
        codigo_empenho, valor)
     VALUES (nextval('kaldo_mat.sq_objeto_custo_item_entrada'), p_sequencial_nota_entrada, p_codigo_material,
-            p_codigo_almoxarifado, r.codigo_objeto_custo, r.codigo_empenho, v_parte);
+            p_codigo_almoxarifado, r.codigo_objeto_custo, r.codigo_empenho, r.valor);
   END LOOP;
 END;
 $function$;
