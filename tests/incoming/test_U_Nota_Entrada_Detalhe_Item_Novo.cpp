@@ -1325,11 +1325,15 @@ TEST_F(EditorItem, UntickingDirectApplicationDeletesTheDistributionsAtOnceAndThe
     const QString chave = Q("(SELECT sequencial_item_entrada FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301 "
                             "ORDER BY sequencial_item_entrada LIMIT 1)");
     const QString material = Valor(Q("SELECT codigo_material FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
+    // The item in a warehouse of its own, whatever the tests before left.
+    Run(Q("UPDATE kaldo_mat.item_entrada SET codigo_almoxarifado = COALESCE(codigo_almoxarifado, 136601) WHERE sequencial_item_entrada = ") +
+        chave);
     const QString almoxarifado = Valor(Q("SELECT codigo_almoxarifado FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") + chave);
     const QString distribuicoes = Q("SELECT count(*) FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691");
     // A line of a commitment: the distribution tab lists its lines with their commitments.
+    Run(Q("INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao) VALUES (136691, 'Despesas de teste') ON CONFLICT DO NOTHING"));
     Run(Q("INSERT INTO kaldo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
-          "codigo_almoxarifado, valor, codigo_empenho) VALUES (136691, 136301, %1, %2, 10, (SELECT min(codigo_empenho) FROM kaldo_ger.empenho))")
+          "codigo_almoxarifado, valor, codigo_empenho) VALUES (136691, 136301, %1, %2, 10, 136691)")
             .arg(material, almoxarifado));
     const QString categoria = Valor(Q("SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
     const QString exige = Valor(Q("SELECT COALESCE(objeto_custo_item_nota_entrada, 0) FROM kaldo_mat.categoria_nota_entrada "
@@ -1338,10 +1342,11 @@ TEST_F(EditorItem, UntickingDirectApplicationDeletesTheDistributionsAtOnceAndThe
     NaNota(136301, [&](Detalhe& d) {
         ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), Valor(chave).toInt()));
         NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
+            // The line under the item as the editor shows it (its warehouse may come from the material).
+            Run(Q("UPDATE kaldo_mat.objeto_custo_item_entrada SET codigo_material = %1, codigo_almoxarifado = %2 "
+                  "WHERE id_objeto_custo_item_entrada = 136691")
+                    .arg(F(e, "CODIGO_MATERIAL")->AsString(), F(e, "CODIGO_ALMOXARIFADO")->AsString()));
             e.Q_Objeto_Custo_Empenho->Close();
-            e.Q_Objeto_Custo_Empenho->ParamByName(Q("codigo_material")).SetAsFloat(material.toDouble());
-            e.Q_Objeto_Custo_Empenho->ParamByName(Q("codigo_almoxarifado")).SetAsFloat(almoxarifado.toDouble());
-            e.Q_Objeto_Custo_Empenho->ParamByName(Q("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(136301);
             e.Q_Objeto_Custo_Empenho->Open();
             ASSERT_FALSE(e.Q_Objeto_Custo_Empenho->IsEmpty());
             e.cbTipoAplicacao->SetEnabled(true);
@@ -1394,6 +1399,7 @@ TEST_F(EditorItem, UntickingDirectApplicationDeletesTheDistributionsAtOnceAndThe
     Run(Q("DELETE FROM kaldo_ven.item_recepcao_produto WHERE id_item_recepcao_produto = 136691"));
     Run(Q("DELETE FROM kaldo_ven.recepcao_produto WHERE id_recepcao_produto = 136691"));
     Run(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 136691"));
+    Run(Q("DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 136691"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = NULLIF(%1, 0) WHERE sequencial_categoria_entrada = %2")
             .arg(exige, categoria));
 }
