@@ -47,7 +47,7 @@ constexpr const char* kPessoaFisica = R"(SELECT /*PRG #1757*/ e.tipo_entidade, C
    AND f.codigo_fornecedor = :codigo_fornecedor
    AND s.codigo_situacao_pis_cofins = CAST(:CST AS varchar))";
 
-// The DIFAL form: incoming ICMS rules by specificity (only with automatic
+// The DIFAL form: incoming ICMS rules, the narrowest match first (only with automatic
 // taxes on), then the fiscal classification's exception, then the supplier.
 // A rule column null or 0 matches anything; one with a value matches the
 // item's equal value or an item value that is null or 0.

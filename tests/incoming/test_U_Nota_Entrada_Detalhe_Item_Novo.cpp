@@ -163,7 +163,7 @@ TEST_F(EditorItem, TheDifalFormFollowsTheMostSpecificRuleThenTheClassificationTh
     EXPECT_EQ(forma(), Q("C"));
     dados.codigoFornecedor = 0;
     EXPECT_EQ(forma(), Q("U"));
-    // Rules on: one rule per specificity, the most specific first.
+    // Rules on: one rule for each way of matching, the narrowest first.
     Run(Q("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = LOCALTIMESTAMP(0) - interval '1 day', "
           "ativa_nota_entrada_unificada = 1"));
     struct Regra {
