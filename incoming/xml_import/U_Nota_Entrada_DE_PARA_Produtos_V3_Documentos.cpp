@@ -2,6 +2,7 @@
 // cattle purchase orders, the expense contract and its instalment; and the
 // report of today's key-check divergences.
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml_import/U_Relatorio_Divergencia_XML.h"
 
 #include "core/Rotinas.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
@@ -260,85 +261,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaRelatorioDivergencia() {
  WHERE X.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND X.DATA_IMPORTACAO = :DATA_IMPORTACAO
  ORDER BY X.CHAVE_NFE, X.CODIGO_RETORNO_SEFAZ)"));
-    auto* r = new TReport(this);
-    ppRDivergencia = r;
-    r->SetName(QStringLiteral("ppRDivergencia"));
-    r->SetTitle(QStringLiteral("Relatório de Divergências"));
-    r->SetPaperSize(TPaperSize::A4);
-    r->SetMargins(6.35, 6.35, 6.35, 6.35);
-    r->SetDataSet(Q_Divergencia);
-    r->BeforePrint = [this](TReportBody*) { ppRDivergenciaBeforePrint(ppRDivergencia); };
-    auto* cab = new TReportBand(r, TBandKind::PageHeader);
-    cab->SetName(QStringLiteral("ppHeaderBand1"));
-    cab->SetHeight(32);
-    ppImageDivergencia = new TReportImage(cab);
-    ppImageDivergencia->SetName(QStringLiteral("ppImage1"));
-    ppImageDivergencia->SetBounds(0, 0, 40, 18);
-    ppImageDivergencia->SetStretch(true);
-    RotuloArial(cab, QStringLiteral("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA"), 42, 4, 155.3, true, 11,
-                TTextAlign::Right);
-    RotuloArial(cab, QStringLiteral("Empresa:"), 42, 14, 16, true, 9);
-    auto* empresa = new TReportDBText(cab);
-    empresa->SetName(QStringLiteral("ppDBTextEmpresa"));
-    empresa->SetDataSet(Q_Divergencia);
-    empresa->SetDataField(QStringLiteral("RAZAO_SOCIAL"));
-    empresa->SetBounds(59, 14, 138.3, 4);
-    empresa->Font().Name = QStringLiteral("Arial");
-    empresa->Font().Size = 9;
-    struct Col {
-        const char *titulo, *campo;
-        double l, w;
-        const char* formato;
-    };
-    static const Col cols[] = {{"Data Importação", "DATA_IMPORTACAO", 0, 24, "dd/mm/yyyy"},
-                               {"Usuário", "USUARIO_IMPORTACAO", 24, 26, nullptr},
-                               {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 50, 22, "0"},
-                               {"Descrição Divergencia", "DESCRICAO_SEFAZ", 72, 60, nullptr},
-                               {"Chave NFe", "CHAVE_NFE", 132, 65.3, nullptr}};
-    auto* regua = new TReportShape(cab);
-    regua->SetShape(TShapeKind::HorLine);
-    regua->SetBounds(0, 24.5, 197.3, 0.3);
-    for (const Col& c : cols) RotuloArial(cab, QString::fromUtf8(c.titulo), c.l, 25.5, c.w, true, 7);
-    auto* regua2 = new TReportShape(cab);
-    regua2->SetShape(TShapeKind::HorLine);
-    regua2->SetBounds(0, 30.5, 197.3, 0.3);
-    auto* det = new TReportBand(r, TBandKind::Detail);
-    det->SetName(QStringLiteral("ppDetailBand1"));
-    det->SetHeight(4);
-    for (const Col& c : cols) {
-        auto* t = new TReportDBText(det);
-        t->SetName(QStringLiteral("pp") + QString::fromLatin1(c.campo));
-        t->SetDataSet(Q_Divergencia);
-        t->SetDataField(QString::fromLatin1(c.campo));
-        if (c.formato) t->SetDisplayFormat(QString::fromLatin1(c.formato));
-        t->SetBounds(c.l, 0.3, c.w - 0.5, 3.5);
-        t->Font().Name = QStringLiteral("Arial");
-        t->Font().Size = 7;
-    }
-    auto* rod = new TReportBand(r, TBandKind::PageFooter);
-    rod->SetName(QStringLiteral("ppFooterBand1"));
-    rod->SetHeight(8);
-    auto* regua3 = new TReportShape(rod);
-    regua3->SetShape(TShapeKind::HorLine);
-    regua3->SetBounds(0, 0.5, 197.3, 0.3);
-    ppLabelUsuarioDivergencia = RotuloArial(rod, QStringLiteral("Usuário:"), 0, 2, 80, false, 8);
-    ppLabelUsuarioDivergencia->SetName(QStringLiteral("ppLabelUsuario"));
-    auto* emissao = new TReportSystemData(rod);
-    emissao->SetName(QStringLiteral("ppSystemVariable1"));
-    emissao->SetData(TSystemDataKind::DateTime);
-    emissao->SetText(QStringLiteral("Emissão: "));
-    emissao->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-    emissao->SetBounds(90, 2, 60, 4);
-    emissao->Font().Name = QStringLiteral("Arial");
-    emissao->Font().Size = 8;
-    auto* pagina = new TReportSystemData(rod);
-    pagina->SetName(QStringLiteral("ppSystemVariable2"));
-    pagina->SetData(TSystemDataKind::PageNumber);
-    pagina->SetText(QStringLiteral("Página: "));
-    pagina->SetBounds(167.3, 2, 30, 4);
-    pagina->SetAlignment(TTextAlign::Right);
-    pagina->Font().Name = QStringLiteral("Arial");
-    pagina->Font().Size = 8;
+    // The layout every XML mapping screen prints its divergences in.
+    const TRelatorioDivergenciaXML relatorio = MontaRelatorioDivergenciaXML(this, Q_Divergencia);
+    ppRDivergencia = relatorio.ppRDivergencia;
+    ppImageDivergencia = relatorio.ppImage1;
+    ppLabelUsuarioDivergencia = relatorio.ppLabelUsuario;
+    ppRDivergencia->SetTitle(QStringLiteral("Relatório de Divergências"));
+    ppRDivergencia->BeforePrint = [this](TReportBody*) { ppRDivergenciaBeforePrint(ppRDivergencia); };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ppRDivergenciaBeforePrint(TObject*) {
