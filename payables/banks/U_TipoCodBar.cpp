@@ -10,6 +10,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiSeam.h"
+#include "platform/ui/cxGrid.h"
 
 #include <memory>
 
@@ -128,18 +129,26 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource* tipos) : TF_DetailG
     bt_Exclui = Make<TSpeedButton>(this, this, QStringLiteral("bt_Exclui"), {176, 94, 80, 24});
     bt_Exclui->SetCaption(QStringLiteral("Exclui"));
     for (TSpeedButton* b : {bt_Adiciona, bt_Modifica, bt_Exclui}) b->OnClick = Method(this, &TF_TipoCodBar::ChamaCadastroConfigBoleto);
-    grdCfgBoleto = Make<TDBGrid>(this, this, QStringLiteral("grdCfgBoleto"), {8, 122, 604, 250});
-    grdCfgBoleto->SetDataSource(DS_Config_Boleto);
-    grdCfgBoleto->SetReadOnly(true);
-    // Rows in layout order: barcode rows, then line rows, each by ORDEM.
+    grdCfgBoleto = Make<TcxGrid>(this, this, QStringLiteral("grdCfgBoleto"), {8, 122, 604, 250});
+    auto* v = grdCfgBoleto->CreateView<TcxGridDBTableView>(QStringLiteral("grdCfgBoletoDBTableView1"));
+    grdCfgBoletoDBTableView1 = v;
+    v->DataController()->SetDataSource(DS_Config_Boleto);
+    v->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"));
+    v->OptionsView()->SetGroupByBox(false);
+    v->OptionsData()->SetEditing(false);
     for (const auto& [campo, titulo, largura] :
          {std::tuple{"DESCRICAO_TIPO", "Tipo", 100}, std::tuple{"ORDEM", "Ordem", 50}, std::tuple{"NOME_CAMPO", "Campo", 180},
-          std::tuple{"DESCRICAO", "Descrição Campo", 150}, std::tuple{"POSICAO", "Posição", 55}, std::tuple{"TAMANHO", "Tamanho", 55}}) {
-        TColumn* col = grdCfgBoleto->Columns()->Add();
-        col->SetFieldName(QString::fromLatin1(campo));
-        col->Title()->SetCaption(QString::fromUtf8(titulo));
-        col->SetWidth(largura);
+          std::tuple{"DESCRICAO", "Descrição Campo", 200}, std::tuple{"POSICAO", "Posição", 55}, std::tuple{"TAMANHO", "Tamanho", 55}}) {
+        TcxGridDBColumn* c = v->CreateColumn(QStringLiteral("col") + QString::fromLatin1(campo));
+        c->DataBinding()->SetFieldName(QString::fromLatin1(campo));
+        c->SetCaption(QString::fromUtf8(titulo));
+        c->SetWidth(largura);
+        c->Options()->SetEditing(false);
     }
+    // The fields under their layout: barcode rows, then line rows.
+    TcxGridColumn* tipo = v->GetColumnByFieldName(QStringLiteral("DESCRICAO_TIPO"));
+    tipo->SetGroupIndex(0);
+    tipo->SetVisible(false);
     F_Config_Boleto = new TF_Config_Boleto(this, DS_Config_Boleto);
     FirstTabField = DBEdit2;
     OnShow = Method(this, &TF_TipoCodBar::FormShow);
@@ -155,6 +164,7 @@ void TF_TipoCodBar::FormShow(TObject* Sender) {
     FirstTabField = DBEdit2;
     TF_DetailGrid2::FormShow(Sender);
     AbreCampos();
+    if (!Q_Config_Boleto->IsEmpty()) grdCfgBoletoDBTableView1->DataController()->Groups()->FullExpand();
 }
 
 void TF_TipoCodBar::AbreCampos() {

@@ -14,6 +14,8 @@ class TDataSource;
 class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
+class TcxGrid;
+class TcxGridDBTableView;
 class TDBRadioGroup;
 class TEdit;
 class TLabel;
@@ -36,7 +38,8 @@ public:
     vcl::TDBEdit* DBEdit1 = nullptr;           // ID_TIPO_CODBAR, shown only
     vcl::TDBEdit* DBEdit2 = nullptr;           // DESCRICAO
     vcl::TDBCheckBox* DBCheckBox1 = nullptr;   // CODIGO_BARRA_PADRAO
-    vcl::TDBGrid* grdCfgBoleto = nullptr;
+    vcl::TcxGrid* grdCfgBoleto = nullptr;   // grouped by the layout (barcode, line)
+    vcl::TcxGridDBTableView* grdCfgBoletoDBTableView1 = nullptr;
     vcl::TSpeedButton* bt_Adiciona = nullptr;
     vcl::TSpeedButton* bt_Modifica = nullptr;
     vcl::TSpeedButton* bt_Exclui = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QDir>
@@ -335,6 +336,15 @@ TEST_F(BancoTest, FieldsOfATypeAreNumberedCheckedAndTheTypeIsSavedFirst) {
         ASSERT_TRUE(d.Q_TipoCodBar->Locate(Q("ID_TIPO_CODBAR"), Variant(758301)));
         ui.ExpectModal<TF_TipoCodBar>([&](TF_TipoCodBar& t) {
             EXPECT_EQ(t.Q_Config_Boleto->RecordCount(), 3);
+            // The fields are grouped by their layout, under a hidden column, every group open.
+            TcxGridDBTableView* v = t.grdCfgBoletoDBTableView1;
+            TcxGridColumn* tipoColuna = v->GetColumnByFieldName(Q("DESCRICAO_TIPO"));
+            ASSERT_NE(tipoColuna, nullptr);
+            EXPECT_EQ(tipoColuna->GroupIndex(), 0);
+            EXPECT_FALSE(tipoColuna->Visible());
+            ASSERT_EQ(v->ViewData()->RowCount(), 5);
+            for (int i = 0; i < v->ViewData()->RowCount(); ++i)
+                if (!v->ViewData()->Rows(i).IsData()) EXPECT_TRUE(v->ViewData()->Rows(i).Expanded());
             ui.ExpectModal<TF_Config_Boleto>([&](TF_Config_Boleto& c) {
                 EXPECT_EQ(c.DBEdit1->DataSource()->DataSet()->FieldByName(Q("ORDEM"))->AsInteger(), 3);
                 c.DBEdit1->DataSource()->DataSet()->Cancel();
