@@ -52,7 +52,7 @@ INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, s
   (151001, 1510, 151001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '6 days', 45000.00),
   (151002, 1510, 151003, date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 18000.00),
   (151003, 1510, 151001, date_trunc('day', LOCALTIMESTAMP(0)) - interval '4 days', 9000.00);
-INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, uf, data_emissao, especie, serie, numero, id_ordem_compra_gado,
+INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, uf, data_emissao, especie, serie, numero_nota_fiscal_produtor, id_ordem_compra_gado,
                                            sequencial_propriedade, id_entidade, valor_total)
 VALUES (151001, 'SP', date_trunc('day', LOCALTIMESTAMP(0)) - interval '6 days', 'NFP', '1', 5501, 151001, 151001, 151010, 45000.00),
        (151002, 'SP', date_trunc('day', LOCALTIMESTAMP(0)) - interval '5 days', 'NFP', '2', 5502, 151002, 151003, 151011, 18000.00),

@@ -71,7 +71,7 @@ INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, s
 VALUES (50600, 1, 50600);
 INSERT INTO kaldo_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (50600, 50600);
 INSERT INTO kaldo_pec.gta (id_gta, id_recebimento_gado, numero) VALUES (50600, 50600, '512345');
-INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, numero, id_ordem_compra_gado, id_recebimento_gado)
+INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, id_ordem_compra_gado, id_recebimento_gado)
 VALUES (50600, 8812, 50600, 50600);
 INSERT INTO kaldo_pec.lote_abate (id_lote_abate, data) VALUES (50600, '2026-12-13 05:30:00');
 INSERT INTO kaldo_pec.registro_abate (id_registro_abate, id_lote_abate, sequencia_abate, sexo, qtde_dentes,

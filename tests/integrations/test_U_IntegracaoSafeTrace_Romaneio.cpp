@@ -105,7 +105,7 @@ protected:
             "VALUES (710, 'Cuiabá', 'MT', '-15.6', '-56.1')");
         Run("INSERT INTO kaldo_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (711, 707)");
         Run("INSERT INTO kaldo_pec.gta (id_gta, id_recebimento_gado, numero) VALUES (712, 711, 'GTA-88'), (713, 711, 'GTA-99')");
-        Run("INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, numero, id_recebimento_gado) "
+        Run("INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, id_recebimento_gado) "
             "VALUES (714, 55, 711), (715, 56, 711)");
         Run("INSERT INTO kaldo_pec.especie_gado (id_especie_gado, id_grupo_especie) VALUES (62, 63)");
         Run("INSERT INTO kaldo_pec.grupo_especie (id_grupo_especie, descricao) VALUES (63, 'Bovino')");

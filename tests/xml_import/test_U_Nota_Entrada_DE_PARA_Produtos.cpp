@@ -876,7 +876,7 @@ protected:
         Insert(Q("kaldo_nfe.nota_fiscal"), {{"id_nota_fiscal", 16902}, {"codigo_empresa", 169}, {"tipo_documento", 0},
                                             {"sequencial_nota", 16902}, {"numero_documento", 457},
                                             {"chave_acesso", "35120112345678000195550010000004571000004579"}});
-        Insert(Q("kaldo_pec.nota_fiscal_produtor"), {{"id_nota_fiscal", 16901}, {"id_nota_fiscal_produtor", 16901},
+        Insert(Q("kaldo_pec.nota_fiscal_produtor"), {{"id_nota_fiscal_produtor", 16901},
                                                      {"data_emissao", QDateTime(QDate(2012, 1, 19), QTime(10, 0))},
                                                      {"especie", "NFP"}, {"serie", "1"}, {"numero_nota_fiscal_produtor", 77},
                                                      {"valor_total", 250}});
@@ -887,7 +887,7 @@ protected:
     }
     void Limpa2() {
         for (const char* sql : {"delete from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada = 16999",
-                                "delete from kaldo_pec.nota_fiscal_produtor where id_nota_fiscal = 16901",
+                                "delete from kaldo_pec.nota_fiscal_produtor where id_nota_fiscal_produtor = 16901",
                                 "delete from kaldo_nfe.nota_fiscal where id_nota_fiscal = 16902",
                                 "delete from kaldo_mat.nota_entrada where sequencial_nota_entrada = 16999",
                                 "delete from kaldo_mat.unidade_medida where codigo_unidade_medida = 'ZZK'",

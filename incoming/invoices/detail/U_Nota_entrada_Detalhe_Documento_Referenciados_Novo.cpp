@@ -177,7 +177,7 @@ SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, F.NOME_FANTASIA
 
 // The producer notes with a cattle receipt: every supplier's for code 0;
 // only the receipt's when one is given.
-constexpr const char* kPesquisaNotaProdutor = R"(SELECT /*PRG #1754*/ P.ID_NOTA_FISCAL "Código", P.NUMERO "Número", CAST(P.DATA_EMISSAO AS date) "Data",
+constexpr const char* kPesquisaNotaProdutor = R"(SELECT /*PRG #1754*/ P.ID_NOTA_FISCAL_PRODUTOR "Código", P.NUMERO_NOTA_FISCAL_PRODUTOR "Número", CAST(P.DATA_EMISSAO AS date) "Data",
        P.ESPECIE "Espécie"
   FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P
  WHERE EXISTS (SELECT 1 FROM KALDO_PEC.RECEBIMENTO_GADO R
@@ -186,11 +186,11 @@ constexpr const char* kPesquisaNotaProdutor = R"(SELECT /*PRG #1754*/ P.ID_NOTA_
    AND (:forn = 0 OR P.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KALDO_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :forn))
  ORDER BY P.DATA_EMISSAO DESC)";
 
-constexpr const char* kNotaProdutor = R"(SELECT /*PRG #1754*/ P.ID_NOTA_FISCAL, P.NUMERO, P.DATA_EMISSAO, P.SERIE, R.ID_RECEBIMENTO_GADO,
+constexpr const char* kNotaProdutor = R"(SELECT /*PRG #1754*/ P.ID_NOTA_FISCAL_PRODUTOR, P.NUMERO_NOTA_FISCAL_PRODUTOR, P.DATA_EMISSAO, P.SERIE, R.ID_RECEBIMENTO_GADO,
        COALESCE(R.VALOR_FRETE, 0) VALOR_FRETE
   FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P
   LEFT JOIN KALDO_PEC.RECEBIMENTO_GADO R ON R.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO
- WHERE P.ID_NOTA_FISCAL = :id_nota_fiscal
+ WHERE P.ID_NOTA_FISCAL_PRODUTOR = :id_nota_fiscal
  ORDER BY R.ID_RECEBIMENTO_GADO
  LIMIT 1)";
 
@@ -200,7 +200,7 @@ constexpr const char* kPesquisaRecebimento = R"(SELECT /*PRG #1754*/ R.ID_RECEBI
  WHERE (:id_nota_fiscal IS NULL
         AND EXISTS (SELECT 1 FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P WHERE P.ID_ORDEM_COMPRA_GADO = R.ID_ORDEM_COMPRA_GADO))
     OR R.ID_ORDEM_COMPRA_GADO = (SELECT P.ID_ORDEM_COMPRA_GADO FROM KALDO_PEC.NOTA_FISCAL_PRODUTOR P
-                                  WHERE P.ID_NOTA_FISCAL = :id_nota_fiscal)
+                                  WHERE P.ID_NOTA_FISCAL_PRODUTOR = :id_nota_fiscal)
  ORDER BY R.ID_RECEBIMENTO_GADO DESC)";
 
 // Producers are the entities related to the entity type of code 5.
@@ -899,8 +899,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EDTnfpExit(TObject*) 
     q.Open();
     if (q.IsEmpty()) return;
     if (!Editando(ds)) ds->Edit();
-    campo("ID_NOTA_FISCAL_PRODUTOR")->SetValue(q.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->Value());
-    campo("DESCRICAO_NOTA")->SetAsString(q.FieldByName(QStringLiteral("NUMERO"))->AsString() + QStringLiteral(" - ") +
+    campo("ID_NOTA_FISCAL_PRODUTOR")->SetValue(q.FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"))->Value());
+    campo("DESCRICAO_NOTA")->SetAsString(q.FieldByName(QStringLiteral("NUMERO_NOTA_FISCAL_PRODUTOR"))->AsString() + QStringLiteral(" - ") +
                                         q.FieldByName(QStringLiteral("DATA_EMISSAO"))->AsString());
     campo("SERIE")->SetValue(q.FieldByName(QStringLiteral("SERIE"))->Value());
     campo("VALOR_TOTAL")->SetValue(q.FieldByName(QStringLiteral("VALOR_FRETE"))->Value());

@@ -197,7 +197,7 @@ VALUES (3301, 3302, 3301, 2000.00, timestamp '2027-01-15'), (3302, 3302, 3301, 1
 INSERT INTO kaldo_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade, valor_unitario, valor_total,
                                          situacao_tributaria_icms, situacao_tributaria_pis, situacao_tributaria_cofins)
 VALUES (33301, 33308, 3301, 12, 400.00, 4800.00, 41, 7, 7);
-INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, uf, data_emissao, numero, id_ordem_compra_gado, sequencial_propriedade, id_entidade,
+INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, uf, data_emissao, numero_nota_fiscal_produtor, id_ordem_compra_gado, sequencial_propriedade, id_entidade,
                                             valor_total, aliquota_icms)
 VALUES (33301, 'MT', timestamp '2026-12-10', 101, 3301, 3302, 3309, 2400.00, 12), (33302, 'MT', timestamp '2026-12-12', 102, 3301, 3302, 3309,
         2400.00, 12);

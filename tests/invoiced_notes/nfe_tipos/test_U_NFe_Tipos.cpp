@@ -279,7 +279,7 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
          "UPDATE kaldo_mat.natureza_operacao SET nome = 'Compra de gado para abate' WHERE codigo_natureza_operacao = 1101",
          "FE", 33308, 9308, {}, {"|000033308|1101 Compra de gado para abate|"}, {}},
         {"three producer notes run from the lowest to the highest",
-         "INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, data_emissao, numero, id_ordem_compra_gado, sequencial_propriedade, "
+         "INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, data_emissao, numero_nota_fiscal_produtor, id_ordem_compra_gado, sequencial_propriedade, "
          "id_entidade, valor_total, aliquota_icms) VALUES (33303, timestamp '2026-12-14', 103, 3301, 3302, 3309, 100.00, 7)",
          "FE", 33308, 9308, {}, {"NFP n. 101 a 103 de 14/12/2026; "}, {}},
         {"two carriers of one settlement: X05 with a blank registration and blank carrier fields",
