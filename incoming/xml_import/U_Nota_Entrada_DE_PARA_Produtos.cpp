@@ -22,7 +22,6 @@
 
 #include <QDate>
 #include <QDomElement>
-#include <QImage>
 #include <QRegularExpression>
 
 namespace kaldo {
@@ -670,15 +669,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ppRDivergenciaBeforePrint(TObject*) {
-    if (ppImage1->Visible() && ppImage1->Tag() == 0) {
-        ppImage1->SetTag(1);
-        // A logo that cannot be read leaves the header without it.
-        try {
-            if (std::unique_ptr<QImage> l = LogotipoEmpresa()) ppImage1->SetPicture(*l);
-        } catch (...) {
-        }
-    }
-    ppLabelUsuario->SetCaption(QStringLiteral("Usuário: ") + UsuarioAtual());
+    PreparaRelatorioDivergenciaXML({ppRDivergencia, ppImage1, ppLabelUsuario});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(TObject*) {

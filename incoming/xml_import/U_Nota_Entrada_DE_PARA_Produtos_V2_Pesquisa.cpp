@@ -8,6 +8,7 @@
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "incoming/xml_import/U_Relatorio_Divergencia_XML.h"
 #include "platform/db/db.h"
 #include "platform/print/Report.h"
 #include "platform/sys/Clock.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/ui.h"
 
-#include <QImage>
 
 #include <memory>
 
@@ -345,87 +345,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnVisualizaRegrasImpostosClick(T
                                       RxMemoryData->FieldByName(QStringLiteral("id_parametro_imp_ent_PISCOFINS"))->AsFloat());
 }
 
-namespace {
-
-TReportLabel* Rotulo(TReportContainer* c, double l, double t, double w, const QString& texto, double tamanho = 8,
-                     bool negrito = false) {
-    auto* r = new TReportLabel(c);
-    r->SetBounds(l, t, w, tamanho * 0.55);
-    r->SetCaption(texto);
-    r->Font().Size = tamanho;
-    r->Font().Bold = negrito;
-    return r;
-}
-
-TReportDBText* Campo(TReportContainer* c, TDataSet* ds, double l, double t, double w, const char* campo,
-                     const char* formato = nullptr) {
-    auto* r = new TReportDBText(c);
-    r->SetBounds(l, t, w, 4.4);
-    r->SetDataSet(ds);
-    r->SetDataField(QString::fromLatin1(campo));
-    r->Font().Size = 8;
-    r->SetName(QString::fromLatin1(campo));
-    if (formato) r->SetDisplayFormat(QString::fromLatin1(formato));
-    return r;
-}
-
-} // namespace
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaRelatorio() {
-    ppRDivergencia = new TReport(this);
-    ppRDivergencia->SetName(QStringLiteral("ppRDivergencia"));
-    ppRDivergencia->SetCustomPaperSize(210, 297);
-    ppRDivergencia->SetMargins(6.35, 6.35, 6.35, 6.35);
-    ppRDivergencia->SetDataSet(Q_Divergencia);
-    TDataSet* q = Q_Divergencia;
-    auto* cabecalho = new TReportBand(ppRDivergencia, TBandKind::PageHeader);
-    cabecalho->SetHeight(32);
-    ppImageLogo = new TReportImage(cabecalho);
-    ppImageLogo->SetName(QStringLiteral("ppImageLogo"));
-    ppImageLogo->SetBounds(0, 0, 30, 16);
-    ppImageLogo->SetStretch(true);
-    Rotulo(cabecalho, 35, 2, 160, QStringLiteral("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA"), 11, true);
-    Rotulo(cabecalho, 35, 12, 18, QStringLiteral("Empresa:"), 8, true);
-    Campo(cabecalho, q, 54, 12, 140, "RAZAO_SOCIAL");
-    const std::tuple<double, double, const char*> colunas[] = {{0, 24, "Data Importação"},
-                                                               {26, 28, "Usuário"},
-                                                               {56, 24, "Cód. Divergencia"},
-                                                               {82, 60, "Descrição Divergencia"},
-                                                               {144, 53, "Chave NFe"}};
-    for (const auto& [x, w, t] : colunas) Rotulo(cabecalho, x, 26, w, QString::fromUtf8(t), 8, true);
-    auto* detalhe = new TReportBand(ppRDivergencia, TBandKind::Detail);
-    detalhe->SetHeight(5);
-    Campo(detalhe, q, 0, 0.5, 24, "DATA_IMPORTACAO", "dd/mm/yyyy");
-    Campo(detalhe, q, 26, 0.5, 28, "USUARIO_IMPORTACAO");
-    Campo(detalhe, q, 56, 0.5, 24, "CODIGO_RETORNO_SEFAZ");
-    Campo(detalhe, q, 82, 0.5, 60, "DESCRICAO_SEFAZ");
-    Campo(detalhe, q, 144, 0.5, 53, "CHAVE_NFE");
-    auto* rodape = new TReportBand(ppRDivergencia, TBandKind::PageFooter);
-    rodape->SetHeight(6);
-    Rotulo(rodape, 0, 1, 50, QStringLiteral("Sistemas Corporativos - KALDO"), 7);
-    ppLabelUsuario = Rotulo(rodape, 55, 1, 50, QString(), 7);
-    ppLabelUsuario->SetName(QStringLiteral("ppLabelUsuario"));
-    auto* emissao = new TReportSystemData(rodape);
-    emissao->SetData(TSystemDataKind::DateTime);
-    emissao->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
-    emissao->SetBounds(110, 1, 35, 4);
-    emissao->Font().Size = 7;
-    auto* pagina = new TReportSystemData(rodape);
-    pagina->SetData(TSystemDataKind::PageNumber);
-    pagina->SetBounds(175, 1, 22, 4);
-    pagina->Font().Size = 7;
+    // The layout every XML mapping screen prints its divergences in.
+    const TRelatorioDivergenciaXML relatorio = MontaRelatorioDivergenciaXML(this, Q_Divergencia);
+    ppRDivergencia = relatorio.ppRDivergencia;
+    ppImageLogo = relatorio.ppImage1;
+    ppLabelUsuario = relatorio.ppLabelUsuario;
     ppRDivergencia->BeforePrint = [this](TReportBody* b) { ppRDivergenciaBeforePrint(b); };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ppRDivergenciaBeforePrint(TReportBody*) {
-    if (ppImageLogo->Visible() && ppImageLogo->Tag() == 0) {
-        try {
-            if (auto logo = LogotipoEmpresa()) ppImageLogo->SetPicture(*logo);
-        } catch (...) {
-        }
-        ppImageLogo->SetTag(1);
-    }
-    ppLabelUsuario->SetCaption(QStringLiteral("Usuário: ") + UsuarioAtual());
+    PreparaRelatorioDivergenciaXML({ppRDivergencia, ppImageLogo, ppLabelUsuario});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_NovoClick(TObject*) {

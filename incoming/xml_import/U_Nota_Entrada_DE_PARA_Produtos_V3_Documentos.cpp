@@ -21,7 +21,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
 
-#include <QImage>
 
 #include <memory>
 
@@ -271,14 +270,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaRelatorioDivergencia() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ppRDivergenciaBeforePrint(TObject*) {
-    if (ppImageDivergencia->Visible() && ppImageDivergencia->Tag() == 0) {
-        ppImageDivergencia->SetTag(1);
-        try {
-            if (std::unique_ptr<QImage> l = LogotipoEmpresa()) ppImageDivergencia->SetPicture(*l);
-        } catch (...) {
-        }
-    }
-    ppLabelUsuarioDivergencia->SetCaption(QStringLiteral("Usuário: ") + UsuarioAtual());
+    PreparaRelatorioDivergenciaXML({ppRDivergencia, ppImageDivergencia, ppLabelUsuarioDivergencia});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(TObject*) {

@@ -1,6 +1,9 @@
 #include "incoming/xml_import/U_Relatorio_Divergencia_XML.h"
 
+#include "core/U_KALDO_Consultas.h"
 #include "platform/print/Report.h"
+
+#include <QImage>
 
 namespace kaldo {
 
@@ -86,6 +89,19 @@ TRelatorioDivergenciaXML MontaRelatorioDivergenciaXML(TComponent* dono, TDataSet
     pagina->Font().Name = QStringLiteral("Arial");
     pagina->Font().Size = 8;
     return d;
+}
+
+void PreparaRelatorioDivergenciaXML(const TRelatorioDivergenciaXML& relatorio) {
+    TReportImage* logo = relatorio.ppImage1;
+    if (logo->Visible() && logo->Tag() == 0) {
+        logo->SetTag(1);
+        // A logo that cannot be read leaves the header without it.
+        try {
+            if (std::unique_ptr<QImage> l = LogotipoEmpresa()) logo->SetPicture(*l);
+        } catch (...) {
+        }
+    }
+    relatorio.ppLabelUsuario->SetCaption(QStringLiteral("Usuário: ") + UsuarioAtual());
 }
 
 } // namespace kaldo

@@ -27,4 +27,7 @@ struct TRelatorioDivergenciaXML {
 // RAZAO_SOCIAL).
 TRelatorioDivergenciaXML MontaRelatorioDivergenciaXML(vcl::TComponent* dono, vcl::TDataSet* divergencias);
 
+// The report's before-print: the company logo, read once, and the user.
+void PreparaRelatorioDivergenciaXML(const TRelatorioDivergenciaXML& relatorio);
+
 } // namespace kaldo

@@ -491,7 +491,7 @@ TEST_F(TelaV2, TheDivergenceReportListsTodaysRowsOfTheCompanyWithLogoAndUser) {
         const TReportDocument& doc = form->ppRDivergencia->Document();
         ASSERT_EQ(doc.Pages.size(), 1u);
         QStringList codigos;
-        for (const TDisplayItem* i : doc.Pages[0].FindAll(Q("CODIGO_RETORNO_SEFAZ"))) codigos << i->Text;
+        for (const TDisplayItem* i : doc.Pages[0].FindAll(Q("ppCODIGO_RETORNO_SEFAZ"))) codigos << i->Text;
         EXPECT_EQ(codigos, (QStringList{Q("17302"), Q("17301")}));
         const QStringList textos = doc.Pages[0].Texts();
         EXPECT_TRUE(textos.contains(Q("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA")));
