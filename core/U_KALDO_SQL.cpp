@@ -207,4 +207,12 @@ Variant IIfVariant(const Variant& condicao, const Variant& verdadeiro, const Var
     return valor ? verdadeiro : falso;
 }
 
+vcl::TQuery* ConsultaNomeada(vcl::TComponent* dono, const char* nome, const char* texto) {
+    auto* q = new vcl::TQuery(dono);
+    q->SetName(QString::fromLatin1(nome));
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    if (texto) q->SQL().SetText(QString::fromUtf8(texto));
+    return q;
+}
+
 } // namespace kaldo

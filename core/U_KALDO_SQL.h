@@ -7,6 +7,7 @@
 #include <QStringList>
 
 namespace vcl {
+class TComponent;
 class TDataSet;
 class TQuery;
 }
@@ -42,6 +43,9 @@ QStringList DivideTexto(const QString& texto, const QString& separador);
 // A new query on "data_base" with the text as its SQL, opened. It is stored in
 // `query` before it opens, so the caller frees it even when opening fails.
 vcl::TQuery* AbreConsulta(vcl::TQuery*& query, const QString& sql);
+// A screen's query: owned by `dono`, named `nome`, on "Data_Base", with `texto`
+// (UTF-8, none for a query whose text comes later) as its SQL; not opened.
+vcl::TQuery* ConsultaNomeada(vcl::TComponent* dono, const char* nome, const char* texto = nullptr);
 // Reopens the dataset and goes back to the row it was on, when that row is still there.
 void AtualizaMantendoPosicao(vcl::TDataSet& dataset, const QString& texto = QString());
 // Whether the current record of an edited or inserted query shows a change.

@@ -1,6 +1,7 @@
 #include "freight/U_Fretes_CTRC.h"
 
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_Global_Form.h"
 #include "freight/FreteCTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
@@ -86,12 +87,6 @@ constexpr const char* kRegistro70 = R"(SELECT /*PRG#CTRC*/ C.REGISTRO_70
   JOIN KALDO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA
  WHERE P.CODIGO_EMPRESA = :EMPRESA)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 // A temporary look-up on "Data_Base", released on every path.
 std::unique_ptr<TQuery> Temporaria(const char* texto) {
@@ -136,7 +131,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
     SpeedButton1 = Botao(this, "SpeedButton1", QStringLiteral("&Manifesto"), QString(), 75);
     SpeedButton2 = Botao(this, "SpeedButton2", QStringLiteral("&Imprime Manifesto"), QString(), 112);
 
-    Q_Fretes = Consulta(this, "Q_Fretes", kFretes);
+    Q_Fretes = ConsultaNomeada(this, "Q_Fretes", kFretes);
     Q_Fretes->SetCachedUpdates(true);
     Q_Fretes->SetRequestLive(true);
     upd_Fretes = Make<TUpdateSQL>(this, QStringLiteral("upd_Fretes"));
@@ -157,14 +152,14 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
     DS_Fretes = Make<TDataSource>(this, QStringLiteral("DS_Fretes"));
     DS_Fretes->SetDataSet(Q_Fretes);
 
-    Q_Empresa = Consulta(this, "Q_Empresa", kEmpresa);
+    Q_Empresa = ConsultaNomeada(this, "Q_Empresa", kEmpresa);
     DS_Empresa = Make<TDataSource>(this, QStringLiteral("DS_Empresa"));
     DS_Empresa->SetDataSet(Q_Empresa);
-    Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
-    Q_PropriedadeRural = Consulta(this, "Q_PropriedadeRural", kPropriedadeRural);
-    Q_Verifica_Coligada = Consulta(this, "Q_Verifica_Coligada", kSQLVerificaColigada);
-    Q_Terceiros = Consulta(this, "Q_Terceiros", kSQLTerceiros);
-    Q_LiberaCTRC = Consulta(this, "Q_LiberaCTRC", kLiberaCTRC);
+    Q_Parametros = ConsultaNomeada(this, "Q_Parametros", kParametros);
+    Q_PropriedadeRural = ConsultaNomeada(this, "Q_PropriedadeRural", kPropriedadeRural);
+    Q_Verifica_Coligada = ConsultaNomeada(this, "Q_Verifica_Coligada", kSQLVerificaColigada);
+    Q_Terceiros = ConsultaNomeada(this, "Q_Terceiros", kSQLTerceiros);
+    Q_LiberaCTRC = ConsultaNomeada(this, "Q_LiberaCTRC", kLiberaCTRC);
 
     Panel1 = Make<TPanel>(this, this, QStringLiteral("Panel1"), {0, 0, 1000, 36});
     Panel1->SetAlign(alTop);

@@ -1,6 +1,7 @@
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "freight/FreteCTRC.h"
@@ -147,12 +148,6 @@ std::unique_ptr<TQuery> Le(const char* texto, const char* parametro, const Varia
     return q;
 }
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 TLabel* Rotulo(TComponent* dono, TWinControl* pai, const QString& texto, int left, int top) {
     auto* l = new TLabel(dono);
@@ -476,7 +471,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     Rotulo(this, gbSeguradora, QStringLiteral("Averbação"), 240, 48);
     DBEdit35 = Campo<TDBEdit>(this, gbSeguradora, "DBEdit35", ds, "AVERBACAO", {310, 46, 140, 21});
     Rotulo(this, gbSeguradora, QStringLiteral("Responsável Seguro"), 8, 72);
-    Q_ResponsavelSeguro = Consulta(this, "Q_ResponsavelSeguro", kResponsavelSeguro);
+    Q_ResponsavelSeguro = ConsultaNomeada(this, "Q_ResponsavelSeguro", kResponsavelSeguro);
     auto* dsResp = Make<TDataSource>(this, QStringLiteral("DS_ResponsavelSeguro"));
     dsResp->SetDataSet(Q_ResponsavelSeguro);
     cbResponsavelSeguro = Campo<TDBLookupComboBox>(this, gbSeguradora, "cbResponsavelSeguro", ds, "RESPONSAVEL_SEGURO",
@@ -496,7 +491,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     Rotulo(this, g, QStringLiteral("Quantidade"), 8, 52);
     DBNumEdit23 = Numero(this, g, "DBNumEdit23", ds, "QTDE_VOLUMES", {110, 50, 70, 21}, 0);
     Rotulo(this, g, QStringLiteral("Unidade Medida"), 190, 52);
-    Q_UnidadeMedida = Consulta(this, "Q_UnidadeMedida", kUnidadeMedida);
+    Q_UnidadeMedida = ConsultaNomeada(this, "Q_UnidadeMedida", kUnidadeMedida);
     auto* dsUn = Make<TDataSource>(this, QStringLiteral("DS_UnidadeMedida"));
     dsUn->SetDataSet(Q_UnidadeMedida);
     cbUnidadeMedida = Campo<TDBLookupComboBox>(this, g, "cbUnidadeMedida", ds, "UNIDADE_MEDIDA", {280, 50, 100, 21});
@@ -513,7 +508,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     Rotulo(this, g, QStringLiteral("Valor da Mercadoria"), 350, 78);
     DBNumEdit25 = Numero(this, g, "DBNumEdit25", ds, "TOTAL_FATURA", {460, 76, 100, 21}, 2);
     gbNotas = Grupo(this, p, "gbNotas", QStringLiteral("Dados Notas Fiscais Transportadas"), {4, 112, 964, 300});
-    Q_FreteCTRCNota = Consulta(this, "Q_FreteCTRCNota", kFreteCTRCNota);
+    Q_FreteCTRCNota = ConsultaNomeada(this, "Q_FreteCTRCNota", kFreteCTRCNota);
     Q_FreteCTRCNota->SetCachedUpdates(true);
     Q_FreteCTRCNota->AfterOpen = [](TDataSet* ds) {
         Formato(ds, {"BASE_CALCULO_ICMS", "VALOR_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_PRODUTOS",
@@ -560,9 +555,9 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     DS_Frete_CTRC_Nota = dsNotas;
     F_Frete_CTRC_Nota = new TF_Frete_CTRC_Nota(this, dsNotas);
 
-    Q_PrecoFrete = Consulta(this, "Q_PrecoFrete", kPrecoFrete);
-    Q_NaturezaOperacaoFrete = Consulta(this, "Q_NaturezaOperacaoFrete", kNaturezaOperacaoFrete);
-    Q_ProdutosTransportados = Consulta(this, "Q_ProdutosTransportados", kProdutosTransportados);
+    Q_PrecoFrete = ConsultaNomeada(this, "Q_PrecoFrete", kPrecoFrete);
+    Q_NaturezaOperacaoFrete = ConsultaNomeada(this, "Q_NaturezaOperacaoFrete", kNaturezaOperacaoFrete);
+    Q_ProdutosTransportados = ConsultaNomeada(this, "Q_ProdutosTransportados", kProdutosTransportados);
     PageControl1->SetActivePage(tsCTRC);
     FirstTabField = DBEdit2;
 

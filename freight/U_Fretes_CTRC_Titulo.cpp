@@ -1,6 +1,7 @@
 #include "freight/U_Fretes_CTRC_Titulo.h"
 
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "freight/FreteCTRC.h"
 #include "freight/U_Fretes_CTRC.h"
@@ -87,12 +88,6 @@ constexpr const char* kPesqEmpenhoUnificado = R"(SELECT EM.DESCRICAO "Descriçã
                   AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)
  ORDER BY EM.CODIGO_EMPENHO)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 std::unique_ptr<TQuery> Temporaria(const char* texto) {
     auto q = std::make_unique<TQuery>();
@@ -195,10 +190,10 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
     Memo2 = Make<TMemo>(this, GroupBox2, QStringLiteral("Memo2"), {280, 96, 210, 50});
     Memo2->SetMaxLength(1024);
 
-    Q_Parametro_Receber = Consulta(this, "Q_Parametro_Receber", kParametroReceber);
-    Q_FreteCTRC = Consulta(this, "Q_FreteCTRC", kFreteCTRC);
-    Q_NaturezaCarga = Consulta(this, "Q_NaturezaCarga", kNaturezaCarga);
-    Q_ContaContabil = Consulta(this, "Q_ContaContabil", kContaContabil);
+    Q_Parametro_Receber = ConsultaNomeada(this, "Q_Parametro_Receber", kParametroReceber);
+    Q_FreteCTRC = ConsultaNomeada(this, "Q_FreteCTRC", kFreteCTRC);
+    Q_NaturezaCarga = ConsultaNomeada(this, "Q_NaturezaCarga", kNaturezaCarga);
+    Q_ContaContabil = ConsultaNomeada(this, "Q_ContaContabil", kContaContabil);
 
     Edit1->OnExit = Method(this, &TF_Fretes_CTRC_Titulo::Edit1Exit);
     Edit2->OnExit = Method(this, &TF_Fretes_CTRC_Titulo::Edit2Exit);

@@ -1,6 +1,7 @@
 #include "freight/U_GerarFrete.h"
 
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "freight/FreteCTRC.h"
@@ -103,12 +104,6 @@ constexpr const char* kPesqTransportadora = R"(SELECT /*PRG#CTRC*/ RAZAO_SOCIAL 
        SEQUENCIAL_TRANSPORTADORA "Código"
   FROM KALDO_VEN.TRANSPORTADORA WHERE RAZAO_SOCIAL LIKE :wordsearch ESCAPE '' AND ACEITA_OBS_SUBCONTRATO = 1)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 std::unique_ptr<TQuery> Le(const char* texto, std::initializer_list<std::pair<const char*, double>> parametros) {
     auto q = std::make_unique<TQuery>();
@@ -252,12 +247,12 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
     SpeedButton2->SetHint(QStringLiteral("Insere Observação de Transporte"));
     SpeedButton2->SetShowHint(true);
 
-    Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
-    Q_Peso = Consulta(this, "Q_Peso", kPeso);
-    Q_FretePedidoAutomatico = Consulta(this, "Q_FretePedidoAutomatico", kFretePedidoAutomatico);
-    Q_Transportadora = Consulta(this, "Q_Transportadora", kTransportadora);
-    Q_Observacao = Consulta(this, "Q_Observacao", kObservacao);
-    Q_Observacao_CTRC = Consulta(this, "Q_Observacao_CTRC", kObservacaoCTRC);
+    Q_Parametros = ConsultaNomeada(this, "Q_Parametros", kParametros);
+    Q_Peso = ConsultaNomeada(this, "Q_Peso", kPeso);
+    Q_FretePedidoAutomatico = ConsultaNomeada(this, "Q_FretePedidoAutomatico", kFretePedidoAutomatico);
+    Q_Transportadora = ConsultaNomeada(this, "Q_Transportadora", kTransportadora);
+    Q_Observacao = ConsultaNomeada(this, "Q_Observacao", kObservacao);
+    Q_Observacao_CTRC = ConsultaNomeada(this, "Q_Observacao_CTRC", kObservacaoCTRC);
 
     NumEdit1->OnExit = Method(this, &TF_GerarFrete::NumEdit1Exit);
     NumEdit2->OnExit = Method(this, &TF_GerarFrete::NumEdit2Exit);

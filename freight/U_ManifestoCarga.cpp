@@ -2,6 +2,7 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "platform/db/db.h"
 #include "platform/print/RDprint.h"
@@ -108,12 +109,6 @@ std::unique_ptr<TQuery> Temporaria(const char* texto) {
     return q;
 }
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 TField* F(TDataSet* ds, const char* c) { return ds->FieldByName(QString::fromLatin1(c)); }
 
@@ -162,7 +157,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
     B_Cancela = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("Cancelar"), QString(), 67);
     B_Libera = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Libera"), QStringLiteral("Liberar"), QString(), 67);
 
-    Q_ManifestoCarga = Consulta(this, "Q_ManifestoCarga", kManifestos);
+    Q_ManifestoCarga = ConsultaNomeada(this, "Q_ManifestoCarga", kManifestos);
     Q_ManifestoCarga->SetCachedUpdates(true);
     Q_ManifestoCarga->SetRequestLive(true);
     upd_ManifestoCarga = Make<TUpdateSQL>(this, QStringLiteral("upd_ManifestoCarga"));
@@ -179,7 +174,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
     Q_ManifestoCarga->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(0);
     DS_ManifestoCarga = Make<TDataSource>(this, QStringLiteral("DS_ManifestoCarga"));
     DS_ManifestoCarga->SetDataSet(Q_ManifestoCarga);
-    Q_Empresa = Consulta(this, "Q_Empresa", kEmpresa);
+    Q_Empresa = ConsultaNomeada(this, "Q_Empresa", kEmpresa);
     DS_Empresa = Make<TDataSource>(this, QStringLiteral("DS_Empresa"));
     DS_Empresa->SetDataSet(Q_Empresa);
 
@@ -376,7 +371,7 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner) : TF_Detai
         if (Key >= u'a' && Key <= u'z') Key = static_cast<Char>(Key - u'a' + u'A');
     };
 
-    Q_ManifestoCargaItem = Consulta(this, "Q_ManifestoCargaItem", kItens);
+    Q_ManifestoCargaItem = ConsultaNomeada(this, "Q_ManifestoCargaItem", kItens);
     Q_ManifestoCargaItem->SetCachedUpdates(true);
     Q_ManifestoCargaItem->SetRequestLive(true);
     upd_Item = Make<TUpdateSQL>(this, QStringLiteral("upd_Item"));

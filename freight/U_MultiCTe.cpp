@@ -1,4 +1,5 @@
 #include "freight/U_MultiCTe.h"
+#include "core/U_KALDO_SQL.h"
 #include "core/U_SegredosInstalacao.h"
 
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
@@ -24,12 +25,6 @@ TF_MultiCTe* F_MultiCTe = nullptr;
 
 namespace {
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 TDBText* Campo(TForm* f, TWinControl* pai, const char* nome, TDataSource* ds, const char* campo, TBounds b) {
     auto* t = Make<TDBText>(f, pai, QString::fromLatin1(nome), b);
@@ -80,19 +75,19 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner) {
                                    QStringLiteral("Localizar Notas Fiscais"), 70);
     B_Localiza->OnClick = Method(this, &TF_MultiCTe::B_LocalizaClick);
 
-    Q_Romaneio = Consulta(this, "Q_Romaneio", kSqlRomaneio);
-    Q_NotasFiscais = Consulta(this, "Q_NotasFiscais", kSqlNotasFiscais);
+    Q_Romaneio = ConsultaNomeada(this, "Q_Romaneio", kSqlRomaneio);
+    Q_NotasFiscais = ConsultaNomeada(this, "Q_NotasFiscais", kSqlNotasFiscais);
     // The selection lives in the dataset only: cached, never applied.
     Q_NotasFiscais->SetCachedUpdates(true);
-    Q_ItensNotaFiscal = Consulta(this, "Q_ItensNotaFiscal", kSqlItensNotaFiscal);
-    Q_DadosAPI = Consulta(this, "Q_DadosAPI", kSqlDadosAPI);
-    Q_Remetente = Consulta(this, "Q_Remetente", kSqlRemetente);
-    Q_Transportadora = Consulta(this, "Q_Transportadora", kSqlTransportadora);
-    Q_Veiculo = Consulta(this, "Q_Veiculo", kSqlVeiculo);
-    Q_ItemMultiCTe = Consulta(this, "Q_ItemMultiCTe", kSqlItemMultiCTe);
-    Q_RomaneioMultiCTe = Consulta(this, "Q_RomaneioMultiCTe", kSqlRomaneioMultiCTe);
-    Q_ParametroMultiCte = Consulta(this, "Q_ParametroMultiCte", kSqlParametroMultiCte);
-    Q_ParametrosEDoc = Consulta(this, "Q_ParametrosEDoc", kSqlParametrosEDoc);
+    Q_ItensNotaFiscal = ConsultaNomeada(this, "Q_ItensNotaFiscal", kSqlItensNotaFiscal);
+    Q_DadosAPI = ConsultaNomeada(this, "Q_DadosAPI", kSqlDadosAPI);
+    Q_Remetente = ConsultaNomeada(this, "Q_Remetente", kSqlRemetente);
+    Q_Transportadora = ConsultaNomeada(this, "Q_Transportadora", kSqlTransportadora);
+    Q_Veiculo = ConsultaNomeada(this, "Q_Veiculo", kSqlVeiculo);
+    Q_ItemMultiCTe = ConsultaNomeada(this, "Q_ItemMultiCTe", kSqlItemMultiCTe);
+    Q_RomaneioMultiCTe = ConsultaNomeada(this, "Q_RomaneioMultiCTe", kSqlRomaneioMultiCTe);
+    Q_ParametroMultiCte = ConsultaNomeada(this, "Q_ParametroMultiCte", kSqlParametroMultiCte);
+    Q_ParametrosEDoc = ConsultaNomeada(this, "Q_ParametrosEDoc", kSqlParametrosEDoc);
     DS_Romaneio = Make<TDataSource>(this, QStringLiteral("DS_Romaneio"));
     DS_Romaneio->SetDataSet(Q_Romaneio);
     DS_NotasFiscais = Make<TDataSource>(this, QStringLiteral("DS_NotasFiscais"));

@@ -4,6 +4,7 @@
 #include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
@@ -36,12 +37,6 @@ TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
 namespace {
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    if (texto) q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 std::unique_ptr<TQuery> Le(const char* texto) {
     auto q = std::make_unique<TQuery>();
@@ -226,7 +221,7 @@ void TF_Faturamento_Nota_Saida::CriaCabecalho() {
 }
 
 void TF_Faturamento_Nota_Saida::CriaItens() {
-    Q_Item_Saida = Consulta(this, "Q_Item_Saida", sql::Item_Saida);
+    Q_Item_Saida = ConsultaNomeada(this, "Q_Item_Saida", sql::Item_Saida);
     textoItens_ = Q_Item_Saida->SQL().Text();
     Q_Item_Saida_MetodoC = QString::fromUtf8(sql::Item_Saida_MetodoC);
     Q_Item_Saida->SetCachedUpdates(true);
@@ -243,7 +238,7 @@ void TF_Faturamento_Nota_Saida::CriaItens() {
     Q_Item_Saida->AfterDelete = Method(this, &TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete);
     DS_Item_Saida = Make<TDataSource>(this, QStringLiteral("DS_Item_Saida"));
     DS_Item_Saida->SetDataSet(Q_Item_Saida);
-    Q_Totais = Consulta(this, "Q_Totais", sql::Totais);
+    Q_Totais = ConsultaNomeada(this, "Q_Totais", sql::Totais);
     textoTotais_ = Q_Totais->SQL().Text();
     Q_Totais_MetodoC = QString::fromUtf8(sql::Totais_MetodoC);
     DS_Totais = Make<TDataSource>(this, QStringLiteral("DS_Totais"));
@@ -313,12 +308,12 @@ void TF_Faturamento_Nota_Saida::CriaTransporte() {
 
 void TF_Faturamento_Nota_Saida::CriaValores() {
     TDataSource* ds = Tela() ? Tela()->DS_Nota_Fiscal : nullptr;
-    Q_Tributacao_Saida = Consulta(this, "Q_Tributacao_Saida", sql::Tributacao_Saida);
+    Q_Tributacao_Saida = ConsultaNomeada(this, "Q_Tributacao_Saida", sql::Tributacao_Saida);
     Q_Tributacao_Saida->AfterOpen = Method(this, &TF_Faturamento_Nota_Saida::Q_Tributacao_SaidaAfterOpen);
     DS_Tributacao_Saida = Make<TDataSource>(this, QStringLiteral("DS_Tributacao_Saida"));
     DS_Tributacao_Saida->SetDataSet(Q_Tributacao_Saida);
-    Q_ValidaPedido = Consulta(this, "Q_ValidaPedido", sql::ValidaPedido);
-    Q_Desconto_Nota = Consulta(this, "Q_Desconto_Nota", sql::Desconto_Nota);
+    Q_ValidaPedido = ConsultaNomeada(this, "Q_ValidaPedido", sql::ValidaPedido);
+    Q_Desconto_Nota = ConsultaNomeada(this, "Q_Desconto_Nota", sql::Desconto_Nota);
     Q_Desconto_Nota->SetCachedUpdates(true);
     Q_Desconto_Nota->SetRequestLive(true);
     Upd_Desconto_Nota = Make<TUpdateSQL>(this, QStringLiteral("Upd_Desconto_Nota"));
@@ -333,7 +328,7 @@ void TF_Faturamento_Nota_Saida::CriaValores() {
     };
     DS_Desconto_Nota = Make<TDataSource>(this, QStringLiteral("DS_Desconto_Nota"));
     DS_Desconto_Nota->SetDataSet(Q_Desconto_Nota);
-    Q_Total_Desconto = Consulta(this, "Q_Total_Desconto", sql::Total_Desconto);
+    Q_Total_Desconto = ConsultaNomeada(this, "Q_Total_Desconto", sql::Total_Desconto);
     Q_Total_Desconto->AfterOpen = [](TDataSet* d) { Formato(d, "TOTAL_DESCONTO", QStringLiteral(",0.00")); };
     DS_Total_Desconto = Make<TDataSource>(this, QStringLiteral("DS_Total_Desconto"));
     DS_Total_Desconto->SetDataSet(Q_Total_Desconto);
@@ -432,7 +427,7 @@ void TF_Faturamento_Nota_Saida::CriaTitulos() {
     b_GerarTitulo = Botao(this, Panel9, "b_GerarTitulo", QStringLiteral("G&erar Títulos "), {4, 4, 112, 25});
     b_adicionartitulo = Botao(this, Panel9, "b_adicionartitulo", QStringLiteral("Adiciona&r Títulos"), {4, 31, 112, 25});
     b_modificartitulo = Botao(this, Panel9, "b_modificartitulo", QStringLiteral("&Modificar Títu&los"), {4, 58, 112, 25});
-    Q_Titulos = Consulta(this, "Q_Titulos", sql::Titulos);
+    Q_Titulos = ConsultaNomeada(this, "Q_Titulos", sql::Titulos);
     textoTitulos_ = Q_Titulos->SQL().Text();
     Q_Titulos_MetodoC = QString::fromUtf8(sql::Titulos_MetodoC);
     Q_Titulos->AfterOpen = Method(this, &TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen);

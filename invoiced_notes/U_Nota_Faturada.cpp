@@ -2,6 +2,7 @@
 
 #include "core/Extenso.h"
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_Global_Form.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
@@ -30,12 +31,6 @@ constexpr TColor kCorDenegada = static_cast<TColor>(10853917);
 constexpr TColor kCorSelo = static_cast<TColor>(11599871);
 constexpr TColor kCorData = static_cast<TColor>(16777183);
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    if (texto) q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 TSpeedButton* BotaoPainel(TForm* form, TPanel* painel, const char* nome, const QString& caption, int top) {
     auto* b = Make<TSpeedButton>(form, painel, QString::fromLatin1(nome), {4, top, 85, 25});
@@ -138,7 +133,7 @@ void TF_Nota_Faturada::CriaComponentes() {
     Label9 = legenda("Label9", QStringLiteral("Cancelada"), 230, clGray);
     Label10 = legenda("Label10", QStringLiteral("Denegada"), 310, kCorDenegada);
 
-    Q_Nota_Fiscal = Consulta(this, "Q_Nota_Fiscal", sql::Nota_Fiscal);
+    Q_Nota_Fiscal = ConsultaNomeada(this, "Q_Nota_Fiscal", sql::Nota_Fiscal);
     Q_Nota_Fiscal->SetCachedUpdates(true);
     Q_Nota_Fiscal->SetRequestLive(true);
     Upd_Nota_Fiscal = Make<TUpdateSQL>(this, QStringLiteral("Upd_Nota_Fiscal"));
@@ -156,21 +151,21 @@ void TF_Nota_Faturada::CriaComponentes() {
     DS_Nota_Fiscal = Make<TDataSource>(this, QStringLiteral("DS_Nota_Fiscal"));
     DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
 
-    Q_Total = Consulta(this, "Q_Total", sql::Total);
-    Q_Peso_Romaneio = Consulta(this, "Q_Peso_Romaneio", sql::Peso_Romaneio);
+    Q_Total = ConsultaNomeada(this, "Q_Total", sql::Total);
+    Q_Peso_Romaneio = ConsultaNomeada(this, "Q_Peso_Romaneio", sql::Peso_Romaneio);
     DS_Peso_Romaneio = Make<TDataSource>(this, QStringLiteral("DS_Peso_Romaneio"));
     DS_Peso_Romaneio->SetDataSet(Q_Peso_Romaneio);
     DBText1->SetDataSource(DS_Peso_Romaneio);
     DBText1->SetDataField(QStringLiteral("PESO"));
-    Q_Parametros = Consulta(this, "Q_Parametros", sql::Parametros);
-    Q_Romaneio = Consulta(this, "Q_Romaneio", sql::Romaneio);
-    Q_VerificaFreteCTRC = Consulta(this, "Q_VerificaFreteCTRC", sql::VerificaFreteCTRC);
-    Q_VerificaMarchant = Consulta(this, "Q_VerificaMarchant", sql::VerificaMarchant);
-    Q_VerificaDistribuicao = Consulta(this, "Q_VerificaDistribuicao", sql::VerificaDistribuicao);
-    Q_Distribuido = Consulta(this, "Q_Distribuido", sql::Distribuido);
-    Q_VerificaBExcluir = Consulta(this, "Q_VerificaBExcluir", sql::VerificaBExcluir);
-    Q_ConferePedido = Consulta(this, "Q_ConferePedido", sql::ConferePedido);
-    Q_ConfereTitulo = Consulta(this, "Q_ConfereTitulo", sql::ConfereTitulo);
+    Q_Parametros = ConsultaNomeada(this, "Q_Parametros", sql::Parametros);
+    Q_Romaneio = ConsultaNomeada(this, "Q_Romaneio", sql::Romaneio);
+    Q_VerificaFreteCTRC = ConsultaNomeada(this, "Q_VerificaFreteCTRC", sql::VerificaFreteCTRC);
+    Q_VerificaMarchant = ConsultaNomeada(this, "Q_VerificaMarchant", sql::VerificaMarchant);
+    Q_VerificaDistribuicao = ConsultaNomeada(this, "Q_VerificaDistribuicao", sql::VerificaDistribuicao);
+    Q_Distribuido = ConsultaNomeada(this, "Q_Distribuido", sql::Distribuido);
+    Q_VerificaBExcluir = ConsultaNomeada(this, "Q_VerificaBExcluir", sql::VerificaBExcluir);
+    Q_ConferePedido = ConsultaNomeada(this, "Q_ConferePedido", sql::ConferePedido);
+    Q_ConfereTitulo = ConsultaNomeada(this, "Q_ConfereTitulo", sql::ConfereTitulo);
 
     DBGrid1 = Make<TDBGrid>(this, this, QStringLiteral("DBGrid1"));
     DBGrid1->SetAlign(alClient);

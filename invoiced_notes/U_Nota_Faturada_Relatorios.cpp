@@ -28,12 +28,6 @@ namespace sql = nota_faturada_acoes_sql;
 
 namespace {
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 // Texts and fields of the two reports, in millimetres.
 TReportLabel* Rotulo(TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito = false,
@@ -80,7 +74,7 @@ void TF_Nota_Faturada::CriaRelatorios() {
     SpeedButton2->OnClick = Method(this, &TF_Nota_Faturada::SpeedButton2Click);
 
     // ---- delivery order over key 0
-    Q_Ordem_Carregamento = Consulta(this, "Q_Ordem_Carregamento", sql::OrdemCarregamento);
+    Q_Ordem_Carregamento = ConsultaNomeada(this, "Q_Ordem_Carregamento", sql::OrdemCarregamento);
     TQuery* o = Q_Ordem_Carregamento;
     RP_Ordem_Carregamento = new TReport(this);
     RP_Ordem_Carregamento->SetName(QStringLiteral("RP_Ordem_Carregamento"));
@@ -188,9 +182,9 @@ void TF_Nota_Faturada::CriaRelatorios() {
     Rotulo(rod, QStringLiteral("Responsável pela Entrega"), 100, 41, 90, true);
 
     // ---- document without fiscal validity
-    Q_Doc = Consulta(this, "Q_Doc", sql::Doc);
-    Q_Tit = Consulta(this, "Q_Tit", sql::Tit);
-    Q_Item = Consulta(this, "Q_Item", sql::Item);
+    Q_Doc = ConsultaNomeada(this, "Q_Doc", sql::Doc);
+    Q_Tit = ConsultaNomeada(this, "Q_Tit", sql::Tit);
+    Q_Item = ConsultaNomeada(this, "Q_Item", sql::Item);
     TQuery* d = Q_Doc;
     ppReport_Doc = new TReport(this);
     ppReport_Doc->SetName(QStringLiteral("ppReport_Doc"));

@@ -299,12 +299,6 @@ constexpr const char* kOrigemSerasa = R"(SELECT /*PRG #4050*/ T.CODIGO_EMPRESA, 
                                    WHERE D2.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND I.INDICADOR_TIPO_COMUNICADO = 'B')
  ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 TUpdateSQL* Atualizacao(TComponent* dono, const char* nome, TQuery* q, const char* ins, const char* mod, const char* del) {
     auto* u = Make<TUpdateSQL>(dono, QString::fromLatin1(nome));
@@ -372,7 +366,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     // ---- remarks
     tsObservacoes = AbasFuturas.at(7);
     tsObservacoes->SetName(QStringLiteral("tsObservacoes"));
-    Q_Observacao = Consulta(this, "Q_Observacao", kObservacoes);
+    Q_Observacao = ConsultaNomeada(this, "Q_Observacao", kObservacoes);
     Upd_Observacao = Atualizacao(this, "Upd_Observacao", Q_Observacao, kInsereObservacao, kAlteraObservacao, kExcluiObservacao);
     Ds_Observacao = Make<TDataSource>(this, QStringLiteral("Ds_Observacao"));
     Ds_Observacao->SetDataSet(Q_Observacao);
@@ -402,7 +396,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     tsComentarios = AbasFuturas.at(8);
     tsComentarios->SetName(QStringLiteral("tsComentarios"));
     tsComentarios->SetTabVisible(true);
-    Q_Comentario = Consulta(this, "Q_Comentario", kComentarios);
+    Q_Comentario = ConsultaNomeada(this, "Q_Comentario", kComentarios);
     Upd_Comentario = Atualizacao(this, "Upd_Comentario", Q_Comentario, kInsereComentario, kAlteraComentario, kExcluiComentario);
     Ds_Comentario = Make<TDataSource>(this, QStringLiteral("Ds_Comentario"));
     Ds_Comentario->SetDataSet(Q_Comentario);
@@ -420,7 +414,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
         F(ds, "USUARIO")->SetAsString(UsuarioAtual());
         F(ds, "SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
     };
-    QParametroVenda = Consulta(this, "QParametroVenda", kParametroVenda);
+    QParametroVenda = ConsultaNomeada(this, "QParametroVenda", kParametroVenda);
     b_add_comentario->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_add_comentarioClick);
     b_mod_comentario->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_mod_comentarioClick);
     b_del_comentario->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::b_del_comentarioClick);
@@ -430,15 +424,15 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     tsHistorico->SetName(QStringLiteral("tsHistorico"));
     tsHistorico->SetTabVisible(true);
     // The receipt currencies and the receipt summary (reopened at every show; Q_Cotacao reads the summary).
-    Q_ConfigKaldo = Consulta(this, "Q_ConfigKaldo", kConfigKaldo);
-    Q_Resumo = Consulta(this, "Q_Resumo", kResumo);
+    Q_ConfigKaldo = ConsultaNomeada(this, "Q_ConfigKaldo", kConfigKaldo);
+    Q_Resumo = ConsultaNomeada(this, "Q_Resumo", kResumo);
     Q_Resumo->AfterOpen = [](TDataSet* ds) {
         for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2", "VALOR_LIQUIDO_DOLAR"})
             if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00"));
     };
     DSQ_Resumo = Make<TDataSource>(this, QStringLiteral("DSQ_Resumo"));
     DSQ_Resumo->SetDataSet(Q_Resumo);
-    Q_Baixa = Consulta(this, "Q_Baixa", kBaixas);
+    Q_Baixa = ConsultaNomeada(this, "Q_Baixa", kBaixas);
     Q_Baixa->BeforeOpen = [this](TDataSet*) {
         Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetAsFloat(F(DSQ_Titulo_Receber->DataSet(), "CHAVE")->AsFloat());
     };
@@ -498,7 +492,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     tsHistCancelamento = AbasFuturas.at(10);
     tsHistCancelamento->SetName(QStringLiteral("tsHistCancelamento"));
     tsHistCancelamento->SetTabVisible(true);
-    Q_HistCancelamentoBaixa = Consulta(this, "Q_HistCancelamentoBaixa", kHistCancelamento);
+    Q_HistCancelamentoBaixa = ConsultaNomeada(this, "Q_HistCancelamentoBaixa", kHistCancelamento);
     Q_HistCancelamentoBaixa->AfterOpen = [](TDataSet* ds) {
         if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("VALOR")))) f->SetDisplayFormat(QStringLiteral(",0.00"));
     };
@@ -536,7 +530,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     DBEditValorLucroPerda->SetDataSource(DSQ_Titulo_Receber);
     DBEditValorLucroPerda->SetDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
     Make<TLabel>(this, tsLucroPerda, QStringLiteral("LabelIndiceLucroPerda"), {8, 37, 100, 13})->SetCaption(QStringLiteral("Moeda"));
-    Q_IndiceLucroPerda = Consulta(this, "Q_IndiceLucroPerda", kIndices);
+    Q_IndiceLucroPerda = ConsultaNomeada(this, "Q_IndiceLucroPerda", kIndices);
     DSQ_IndiceLucroPerda = Make<TDataSource>(this, QStringLiteral("DSQ_IndiceLucroPerda"));
     DSQ_IndiceLucroPerda->SetDataSet(Q_IndiceLucroPerda);
     DBLookupIndiceLucroPerda = Make<TDBLookupComboBox>(this, tsLucroPerda, QStringLiteral("DBLookupIndiceLucroPerda"), {116, 33, 180, 21});
@@ -553,7 +547,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     // ---- bordero: display only; the tab shows only when the row exists
     tsNegociacao = AbasFuturas.at(2);
     tsNegociacao->SetName(QStringLiteral("tsNegociacao"));
-    Q_Bordero = Consulta(this, "Q_Bordero", kBordero);
+    Q_Bordero = ConsultaNomeada(this, "Q_Bordero", kBordero);
     DSQ_Bordero = Make<TDataSource>(this, QStringLiteral("DSQ_Bordero"));
     DSQ_Bordero->SetDataSet(Q_Bordero);
     {
@@ -590,7 +584,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     tsSerasa = AbasFuturas.at(5);
     tsSerasa->SetName(QStringLiteral("tsSerasa"));
     tsSerasa->SetTabVisible(true);
-    Q_OrigemSerasa = Consulta(this, "Q_OrigemSerasa", kOrigemSerasa);
+    Q_OrigemSerasa = ConsultaNomeada(this, "Q_OrigemSerasa", kOrigemSerasa);
     Q_OrigemSerasa->AfterOpen = [](TDataSet* ds) {
         if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("VALOR")))) f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     };
@@ -609,9 +603,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     tsConversao = AbasFuturas.at(4);
     tsConversao->SetName(QStringLiteral("tsConversao"));
     tsConversao->SetTabVisible(true);
-    Q_Conversao = Consulta(this, "Q_Conversao", kConversoes);
-    Q_Origem = Consulta(this, "Q_Origem", kOrigens);
-    Q_Destino = Consulta(this, "Q_Destino", kDestinos);
+    Q_Conversao = ConsultaNomeada(this, "Q_Conversao", kConversoes);
+    Q_Origem = ConsultaNomeada(this, "Q_Origem", kOrigens);
+    Q_Destino = ConsultaNomeada(this, "Q_Destino", kDestinos);
     for (TQuery* q : {Q_Origem, Q_Destino})
         q->AfterOpen = [](TDataSet* ds) {
             if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QStringLiteral("VALOR"))))
@@ -655,14 +649,14 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasInformacao() {
     tsComissao = AbasFuturas.at(9);
     tsComissao->SetName(QStringLiteral("tsComissao"));
     tsComissao->SetTabVisible(true);
-    Q_Comissao = Consulta(this, "Q_Comissao", kComissoes);
+    Q_Comissao = ConsultaNomeada(this, "Q_Comissao", kComissoes);
     Q_Comissao->AfterOpen = [](TDataSet* ds) {
         for (const char* c : {"VALOR_BASE", "VALOR_COMISSAO"})
             if (auto* f = dynamic_cast<TNumericField*>(ds->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00"));
     };
     DSQ_Comissao = Make<TDataSource>(this, QStringLiteral("DSQ_Comissao"));
     DSQ_Comissao->SetDataSet(Q_Comissao);
-    Q_Comissao_Transferida = Consulta(this, "Q_Comissao_Transferida", kComissaoTransferida);
+    Q_Comissao_Transferida = ConsultaNomeada(this, "Q_Comissao_Transferida", kComissaoTransferida);
     Pnl_ComissaoConversao = Make<TPanel>(this, tsComissao, QStringLiteral("Pnl_ComissaoConversao"), {0, 0, 772, 0});
     Pnl_ComissaoConversao->SetCaption(QString());
     Pnl_ComissaoConversao->SetVisible(false);

@@ -9,6 +9,7 @@
 #include "core/U_KALDO_Controles.h"
 #include "core/U_KALDO_Formatos.h"
 #include "core/U_KALDO_Regras.h"
+#include "core/U_KALDO_SQL.h"
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "integrations/U_Notify.h"
 #include "platform/db/db.h"
@@ -92,12 +93,6 @@ constexpr const char* kRecusaValor =
 constexpr const char* kSomenteCobranca = "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!";
 constexpr const char* kLiquidado = "Não é permitido gerar boleto de títulos liquidados!";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 std::unique_ptr<TQuery> Avulsa(const QString& texto) {
     auto q = std::make_unique<TQuery>();
@@ -183,10 +178,10 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaBoleto() {
         c->SetWidth(largura);
     }
 
-    Q_SolicitaPlugBoleto = Consulta(this, "Q_SolicitaPlugBoleto", kSolicitaPlugBoleto);
-    Q_InstrucaoValor = Consulta(this, "Q_InstrucaoValor", kInstrucaoValor);
-    Q_VerficaConversao = Consulta(this, "Q_VerficaConversao", kVerficaConversao);
-    Q_RetiradaBanco = Consulta(this, "Q_RetiradaBanco", kRetiradaBanco);
+    Q_SolicitaPlugBoleto = ConsultaNomeada(this, "Q_SolicitaPlugBoleto", kSolicitaPlugBoleto);
+    Q_InstrucaoValor = ConsultaNomeada(this, "Q_InstrucaoValor", kInstrucaoValor);
+    Q_VerficaConversao = ConsultaNomeada(this, "Q_VerficaConversao", kVerficaConversao);
+    Q_RetiradaBanco = ConsultaNomeada(this, "Q_RetiradaBanco", kRetiradaBanco);
 
     // ---- "Serasa/PEFIN": the items with a boleto of their own.
     auto* pnlSerasa = Make<TPanel>(this, tsSerasa, QStringLiteral("pnlBoletoSerasa"), {0, 160, 772, 140});
@@ -202,7 +197,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaBoleto() {
     btnVisualizaBoletoSerasa->SetFlat(true);
     btnVisualizaBoletoSerasa->SetEnabled(false);
     btnVisualizaBoletoSerasa->OnClick = Method(this, &TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick);
-    Q_BoletoSerasa = Consulta(this, "Q_BoletoSerasa", kBoletoSerasa);
+    Q_BoletoSerasa = ConsultaNomeada(this, "Q_BoletoSerasa", kBoletoSerasa);
     Q_BoletoSerasa->SetCachedUpdates(true);
     Upd_BoletoSerasa = Make<TUpdateSQL>(this, QStringLiteral("Upd_BoletoSerasa"));
     Upd_BoletoSerasa->InsertSQL().SetText(QString::fromUtf8(kBoletoSerasaInsere));

@@ -1,5 +1,6 @@
 #include "invoicing/shared/U_Faturamento_Detalhe_Romaneio_Ajudas.h"
 
+#include "core/U_KALDO_SQL.h"
 #include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/ui/ui.h"
@@ -16,12 +17,7 @@ void Formata(TDataSet* ds, std::initializer_list<const char*> campos, const char
             f->SetDisplayFormat(QString::fromLatin1(formato));
 }
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    if (texto) q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
+TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) { return ConsultaNomeada(dono, nome, texto); }
 
 TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
     auto* s = Make<TDataSource>(dono, QString::fromLatin1(nome));

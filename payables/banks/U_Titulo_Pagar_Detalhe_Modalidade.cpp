@@ -2,6 +2,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_Global_Form.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
@@ -25,12 +26,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 
 namespace {
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
 
 TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
     auto* f = Make<TDataSource>(dono, QString::fromLatin1(nome));
@@ -100,17 +95,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     // The grid's rows live in memory: nothing is ever written through it.
     Upd_Grid = Make<TUpdateSQL>(this, QStringLiteral("Upd_Grid"));
     DS_Grid = Fonte(this, "DS_Grid", Q_Grid);
-    Q_ParametroPerifericos = Consulta(this, "Q_ParametroPerifericos", kParametroPerifericos);
-    Q_EmpresaLocal = Consulta(this, "Q_EmpresaLocal", kEmpresaLocal);
-    Q_ModalidadePagFor = Consulta(this, "Q_ModalidadePagFor", kModalidadePagFor);
+    Q_ParametroPerifericos = ConsultaNomeada(this, "Q_ParametroPerifericos", kParametroPerifericos);
+    Q_EmpresaLocal = ConsultaNomeada(this, "Q_EmpresaLocal", kEmpresaLocal);
+    Q_ModalidadePagFor = ConsultaNomeada(this, "Q_ModalidadePagFor", kModalidadePagFor);
     DS_ModalidadePagFor = Fonte(this, "DS_ModalidadePagFor", Q_ModalidadePagFor);
-    Q_FinalidadeDocPagto = Consulta(this, "Q_FinalidadeDocPagto", kFinalidadeDocPagto);
+    Q_FinalidadeDocPagto = ConsultaNomeada(this, "Q_FinalidadeDocPagto", kFinalidadeDocPagto);
     DS_FinalidadeDocPagto = Fonte(this, "DS_FinalidadeDocPagto", Q_FinalidadeDocPagto);
-    Q_CompTipoServicoPagto = Consulta(this, "Q_CompTipoServicoPagto", kCompTipoServicoPagto);
+    Q_CompTipoServicoPagto = ConsultaNomeada(this, "Q_CompTipoServicoPagto", kCompTipoServicoPagto);
     DS_CompTipoServicoPagto = Fonte(this, "DS_CompTipoServicoPagto", Q_CompTipoServicoPagto);
-    Q_FinalidadeTedPagto = Consulta(this, "Q_FinalidadeTedPagto", kFinalidadeTedPagto);
+    Q_FinalidadeTedPagto = ConsultaNomeada(this, "Q_FinalidadeTedPagto", kFinalidadeTedPagto);
     DS_FinalidadeTedPagto = Fonte(this, "DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);
-    Q_BancoFornecedor = Consulta(this, "Q_BancoFornecedor", kBancoFornecedor);
+    Q_BancoFornecedor = ConsultaNomeada(this, "Q_BancoFornecedor", kBancoFornecedor);
 
     // ---- the paying bank
     TDataSource* ds = Modalidades() ? Modalidades()->DS_Titulo_Modalidade : nullptr;
