@@ -87,7 +87,6 @@ constexpr const char* kRegistro70 = R"(SELECT /*PRG#CTRC*/ C.REGISTRO_70
   JOIN KALDO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA
  WHERE P.CODIGO_EMPRESA = :EMPRESA)";
 
-
 // A temporary look-up on "Data_Base", released on every path.
 std::unique_ptr<TQuery> Temporaria(const char* texto) {
     auto q = std::make_unique<TQuery>();

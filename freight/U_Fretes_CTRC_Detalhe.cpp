@@ -148,7 +148,6 @@ std::unique_ptr<TQuery> Le(const char* texto, const char* parametro, const Varia
     return q;
 }
 
-
 TLabel* Rotulo(TComponent* dono, TWinControl* pai, const QString& texto, int left, int top) {
     auto* l = new TLabel(dono);
     l->SetParent(pai);

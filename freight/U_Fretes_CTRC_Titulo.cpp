@@ -88,7 +88,6 @@ constexpr const char* kPesqEmpenhoUnificado = R"(SELECT EM.DESCRICAO "Descriçã
                   AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)
  ORDER BY EM.CODIGO_EMPENHO)";
 
-
 std::unique_ptr<TQuery> Temporaria(const char* texto) {
     auto q = std::make_unique<TQuery>();
     q->SetDatabaseName(QStringLiteral("Data_Base"));

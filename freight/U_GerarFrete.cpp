@@ -104,7 +104,6 @@ constexpr const char* kPesqTransportadora = R"(SELECT /*PRG#CTRC*/ RAZAO_SOCIAL 
        SEQUENCIAL_TRANSPORTADORA "Código"
   FROM KALDO_VEN.TRANSPORTADORA WHERE RAZAO_SOCIAL LIKE :wordsearch ESCAPE '' AND ACEITA_OBS_SUBCONTRATO = 1)";
 
-
 std::unique_ptr<TQuery> Le(const char* texto, std::initializer_list<std::pair<const char*, double>> parametros) {
     auto q = std::make_unique<TQuery>();
     q->SetDatabaseName(QStringLiteral("Data_Base"));

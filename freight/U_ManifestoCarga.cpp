@@ -109,7 +109,6 @@ std::unique_ptr<TQuery> Temporaria(const char* texto) {
     return q;
 }
 
-
 TField* F(TDataSet* ds, const char* c) { return ds->FieldByName(QString::fromLatin1(c)); }
 
 void Rotulo(TComponent* dono, TWinControl* pai, const QString& texto, int left, int top) {

@@ -25,7 +25,6 @@ TF_MultiCTe* F_MultiCTe = nullptr;
 
 namespace {
 
-
 TDBText* Campo(TForm* f, TWinControl* pai, const char* nome, TDataSource* ds, const char* campo, TBounds b) {
     auto* t = Make<TDBText>(f, pai, QString::fromLatin1(nome), b);
     t->SetDataSource(ds);

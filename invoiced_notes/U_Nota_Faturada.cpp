@@ -31,7 +31,6 @@ constexpr TColor kCorDenegada = static_cast<TColor>(10853917);
 constexpr TColor kCorSelo = static_cast<TColor>(11599871);
 constexpr TColor kCorData = static_cast<TColor>(16777183);
 
-
 TSpeedButton* BotaoPainel(TForm* form, TPanel* painel, const char* nome, const QString& caption, int top) {
     auto* b = Make<TSpeedButton>(form, painel, QString::fromLatin1(nome), {4, top, 85, 25});
     b->SetCaption(caption);

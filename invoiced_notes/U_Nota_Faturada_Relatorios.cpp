@@ -28,7 +28,6 @@ namespace sql = nota_faturada_acoes_sql;
 
 namespace {
 
-
 // Texts and fields of the two reports, in millimetres.
 TReportLabel* Rotulo(TReportContainer* b, const QString& texto, double l, double t, double w, bool negrito = false,
                      double tamanho = 8) {

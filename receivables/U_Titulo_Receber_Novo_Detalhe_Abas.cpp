@@ -299,7 +299,6 @@ constexpr const char* kOrigemSerasa = R"(SELECT /*PRG #4050*/ T.CODIGO_EMPRESA, 
                                    WHERE D2.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND I.INDICADOR_TIPO_COMUNICADO = 'B')
  ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER)";
 
-
 TUpdateSQL* Atualizacao(TComponent* dono, const char* nome, TQuery* q, const char* ins, const char* mod, const char* del) {
     auto* u = Make<TUpdateSQL>(dono, QString::fromLatin1(nome));
     u->InsertSQL().SetText(QString::fromUtf8(ins));

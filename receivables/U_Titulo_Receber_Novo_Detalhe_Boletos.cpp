@@ -93,7 +93,6 @@ constexpr const char* kRecusaValor =
 constexpr const char* kSomenteCobranca = "Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!";
 constexpr const char* kLiquidado = "Não é permitido gerar boleto de títulos liquidados!";
 
-
 std::unique_ptr<TQuery> Avulsa(const QString& texto) {
     auto q = std::make_unique<TQuery>();
     q->SetDatabaseName(QStringLiteral("Data_Base"));

@@ -26,7 +26,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 
 namespace {
 
-
 TDataSource* Fonte(TComponent* dono, const char* nome, TDataSet* ds) {
     auto* f = Make<TDataSource>(dono, QString::fromLatin1(nome));
     f->SetDataSet(ds);
