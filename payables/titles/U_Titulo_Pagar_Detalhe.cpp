@@ -611,7 +611,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
         }
         for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_modifica, b_exclui, DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12,
                                                             DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11, DBEdit14, b_indice, b_Banco,
-                                                            DBEdit1, dbEdtTaxaBoleto})
+                                                            DBEdit1, dbEdtTaxaBoleto, b_add_ocorrencia, b_del_ocorrencia,
+                                                            b_Matricula, cxGridAnexos})
             Liga(c, true);
         for (TMenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(true);
         edmObservacao->SetReadOnly(false);
@@ -628,7 +629,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     const bool altera = bloqueia->Active() && !bloqueia->IsEmpty() && bloqueia->Fields()[0]->AsFloat() != 0;
     EmpresaPorReplicacao();
     for (TControl* c : std::initializer_list<TControl*>{DBEdit15, B_Especie, DBEdit2, b_Fornecedor, DBDateEdit2, DBDateEdit3, DBEdit7,
-                                                        AdrockDBCalcEdit4, DBDateEdit4, DBComboBox1, DBEdit1})
+                                                        AdrockDBCalcEdit4, DBDateEdit4, DBComboBox1, DBEdit1, b_Matricula})
         Liga(c, altera);
     if (!altera) DBDateEdit1->SetEnabled(false);
     DBComboBox1->SetColor(altera ? clWindow : clMenu);
@@ -713,14 +714,19 @@ void TF_Titulo_Pagar_Detalhe::RegrasDepoisDaEntrada() {
         HabilitaControles(pnlCabecalho, false);
         HabilitaControles(PageControl1, false);
         b_modifica->SetEnabled(true);
+        SpeedButton2->SetEnabled(true);
         b_adiciona->SetEnabled(false);
         b_parcela->SetEnabled(false);
+        SpeedButton3->SetEnabled(false);
         b_exclui->SetEnabled(false);
         if (!v_nota_entrada_fechado) {
+            // A tax's title: its remarks, payment rows and occurrences stay in the user's hands.
             edmObservacao->SetEnabled(true);
             edmObservacaoPagEletronico->SetEnabled(true);
             edmObservacao->SetReadOnly(false);
             edmObservacaoPagEletronico->SetReadOnly(false);
+            for (TControl* c : std::initializer_list<TControl*>{SpeedButton3, TabSheet5, b_add_ocorrencia, b_del_ocorrencia})
+                c->SetEnabled(true);
         }
     }
     // R18.

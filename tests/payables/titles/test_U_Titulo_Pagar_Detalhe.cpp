@@ -496,18 +496,38 @@ TEST_F(DetalheTest, AClosedInvoicesTitleAndAViewKeepTheirLocks) {
         EXPECT_TRUE(e.b_modifica->Enabled());
         EXPECT_FALSE(e.b_adiciona->Enabled());
         EXPECT_FALSE(e.b_parcela->Enabled());
+        // The payment rows: only a change, never a removal.
+        EXPECT_TRUE(e.SpeedButton2->Enabled());
+        EXPECT_FALSE(e.SpeedButton3->Enabled());
+        EXPECT_FALSE(e.b_add_ocorrencia->Enabled());
         T()->Cancel();
         ui.robot.Click(e.B_Sair);
     });
     d()->v_nota_entrada_fechado = false;
+    // A title a tax generated keeps its memos, its payment rows' removal and its occurrences.
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_tributacao_entrada = 752160 WHERE sequencial_titulo_pagar = 752160"));
+    Altera(752160, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.DBEdit7->ReadOnly());
+        EXPECT_FALSE(e.b_adiciona->Enabled());
+        EXPECT_TRUE(e.SpeedButton2->Enabled());
+        EXPECT_TRUE(e.SpeedButton3->Enabled());
+        EXPECT_TRUE(e.TabSheet5->Enabled());
+        EXPECT_TRUE(e.b_add_ocorrencia->Enabled());
+        EXPECT_TRUE(e.b_del_ocorrencia->Enabled());
+        EXPECT_FALSE(e.edmObservacao->ReadOnly());
+        T()->Cancel();
+        ui.robot.Click(e.B_Sair);
+    });
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_tributacao_entrada = NULL WHERE sequencial_titulo_pagar = 752160"));
     Run(Q("INSERT INTO kaldo_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data)"
           " VALUES (752160, 'A', 'OUTRO', LOCALTIMESTAMP(0))"));
     Run(Q("UPDATE kaldo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 752160"));
     Altera(752160, [&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_FALSE(e.AtivaOuDesativa);
         EXPECT_FALSE(e.DBEdit1->ReadOnly());
-        // The company does not allow changing a seen title: the number too is off.
+        // The company does not allow changing a seen title: the number and the enrolment look-up too are off.
         EXPECT_FALSE(e.DBEdit1->Enabled());
+        EXPECT_FALSE(e.b_Matricula->Enabled());
         EXPECT_FALSE(e.B_Novo->Enabled());
         EXPECT_FALSE(e.DBEdit4->Enabled());
         EXPECT_FALSE(e.dbMultaPerc->Enabled());
