@@ -550,7 +550,7 @@ void TF_Titulo_Pagar_Detalhe::RegrasAntesDaEntrada() {
         DBEdit20->SetEnabled(true);
         b_Empresa->SetEnabled(true);
         principais(true);
-        TabSheet6->SetTabVisible(false);   // its content comes with the history
+        TabSheet6->SetTabVisible(comNota);
         Label32->SetVisible(comNota);
     } else if (Config("aprovacao_pagamento") == 1) {
         // R2.
@@ -563,6 +563,7 @@ void TF_Titulo_Pagar_Detalhe::RegrasAntesDaEntrada() {
             DBComboBox1->SetEnabled(true);
             DBComboBox1->SetColor(clWindow);
             DBDateEdit4->SetEnabled(true);
+            TabSheet6->SetTabVisible(comNota);
             Label32->SetVisible(comNota);
         } else if (origem != QLatin1String("P")) {
             for (TControl* c : std::initializer_list<TControl*>{DBEdit13, B_Local, DBEdit15, B_Especie, DBDateEdit1, DBDateEdit2,
@@ -574,12 +575,14 @@ void TF_Titulo_Pagar_Detalhe::RegrasAntesDaEntrada() {
             DBEdit1->SetEnabled(true);
             edmObservacao->SetReadOnly(false);
             edmObservacaoPagEletronico->SetReadOnly(false);
+            TabSheet6->SetTabVisible(true);
             Label32->SetVisible(true);
         } else {
             if (!nota) RG_Origem->SetEnabled(true);
             for (TControl* c : std::initializer_list<TControl*>{DBEdit15, B_Especie, DBEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice,
                                                                 DBEdit7})
                 Liga(c, true);
+            TabSheet6->SetTabVisible(false);
             Label32->SetVisible(false);
         }
         EmpresaPorReplicacao();
@@ -917,6 +920,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action) {
         Liga(c, true);
     HabilitaControles(pnlCabecalho, true);
     HabilitaControles(PageControl1, true);
+    // As the editors, the invoice tab a rule hid comes back for the next title.
+    TabSheet6->SetTabVisible(true);
     for (TDBEdit* e : {DBEdit_Abatimento, DBEdit_ValorAtualizado, DBEdit_ValorLiquido, DBEdit_CGCFavorecido}) e->SetReadOnly(true);
     // 5.
     if (Editando()) t->Cancel();

@@ -444,7 +444,7 @@ TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
         const char* nome;
         Titulo titulo;
         const char* preparo;   // SQL run before the show, or null
-        bool valor, numero, moeda, empresa, memoPagamento;
+        bool valor, numero, moeda, empresa, memoPagamento, abaNota;
     };
     auto titulo = [](int chave, const char* origem, const char* situacao) {
         Titulo t{chave};
@@ -453,19 +453,19 @@ TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
         return t;
     };
     const Caso casos[] = {
-        {"pending other expense", titulo(752150, "D", "N"), nullptr, true, true, true, true, true},
-        {"visaed other expense", titulo(752151, "D", "V"), nullptr, false, true, true, true, true},
-        {"visaed forecast", titulo(752152, "P", "V"), nullptr, true, true, true, true, true},
-        {"payroll", titulo(752153, "L", "N"), nullptr, false, false, false, false, true},
+        {"pending other expense", titulo(752150, "D", "N"), nullptr, true, true, true, true, true, false},
+        {"visaed other expense", titulo(752151, "D", "V"), nullptr, false, true, true, true, true, true},
+        {"visaed forecast", titulo(752152, "P", "V"), nullptr, true, true, true, true, true, false},
+        {"payroll", titulo(752153, "L", "N"), nullptr, false, false, false, false, true, false},
         {"with a payment", titulo(752154, "D", "N"),
          "INSERT INTO kaldo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data, valor)"
          " VALUES (752154, 752154, CURRENT_DATE, 10)",
-         true, true, false, true, true},
+         true, true, false, true, true, false},
         {"replicated installation", titulo(752155, "D", "N"), "UPDATE kaldo.config_kaldo SET utiliza_replicacao_dados = '1'", true,
-         true, true, false, true},
+         true, true, false, true, false},
         {"incoming invoice", titulo(752156, "M", "N"), "UPDATE kaldo.config_kaldo SET utiliza_replicacao_dados = '0'", true, true,
-         true, false, true},
-        {"pending again", titulo(752157, "D", "N"), nullptr, true, true, true, true, true},
+         true, false, true, true},
+        {"pending again", titulo(752157, "D", "N"), nullptr, true, true, true, true, true, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -477,6 +477,8 @@ TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
             EXPECT_EQ(e.DBEdit4->Enabled(), c.moeda);
             EXPECT_EQ(e.DBEdit20->Enabled(), c.empresa);
             EXPECT_EQ(!e.edmObservacaoPagEletronico->ReadOnly(), c.memoPagamento);
+            // The invoice tab: only for the origins that carry invoices, or once approved.
+            EXPECT_EQ(e.TabSheet6->TabVisible(), c.abaNota);
             EXPECT_EQ(e.DBEdit7->Color(), c.valor ? clWindow : clBtnFace);
             T()->Cancel();
             ui.robot.Click(e.B_Sair);
