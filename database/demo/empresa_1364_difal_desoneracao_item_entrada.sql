@@ -23,6 +23,9 @@ UPDATE kaldo_mat.parametro_materiais SET marcar_auto_nota_entrada_difal = 1 WHER
 INSERT INTO kaldo_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)
 VALUES (1364, '020', 'SP810001');
 
+INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, operacao, tipo_natureza)
+SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabelecimento', 'E', 'DE'
+ WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1202);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
             id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
             operacao_controle_patrimonial, utiliza_quantidade_caixa)
