@@ -21,7 +21,8 @@ UPDATE kaldo.config_kaldo SET calculo_faturamento = 'METODO_M',
 UPDATE kaldo_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1364;
 UPDATE kaldo_mat.parametro_materiais SET marcar_auto_nota_entrada_difal = 1 WHERE codigo_empresa = 1364;
 INSERT INTO kaldo_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)
-VALUES (1364, '020', 'SP810001');
+VALUES (1364, '020', 'SP810001')
+ON CONFLICT (codigo_empresa, codigo_situacao_tributaria) DO NOTHING;
 
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, operacao, tipo_natureza)
 SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabelecimento', 'E', 'DE'

@@ -62,23 +62,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDifal() {
         return e;
     };
     // The purchase DIFAL along the top of the tab, the split below it.
-    gbDiferencialAliquota = Make<TGroupBox>(this, tbDifal, QStringLiteral("gbDiferencialAliquota"), {4, 0, 644, 58});
+    gbDiferencialAliquota = Make<TGroupBox>(this, tbDifal, QStringLiteral("gbDiferencialAliquota"), {4, 0, 644, 64});
     gbDiferencialAliquota->SetCaption(QStringLiteral("Diferencial de Alíquota"));
     TGroupBox* g = gbDiferencialAliquota;
-    edtALIQUOTA_ICMS_INTERNO = edita(g, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", "Aliq. ICMS Interno", 8, 14);
+    edtALIQUOTA_ICMS_INTERNO = edita(g, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", "Aliq. ICMS Interno", 8, 19);
     DBEdit37 = edtALIQUOTA_ICMS_INTERNO;
-    Edt_AliquotaEstadoOrigem = edita(g, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem", 114, 14);
-    DBEdit45 = edita(g, "DBEdit45", "DIFERENCIAL_ALIQUOTA", "Diferencial Aliquota", 220, 14);
+    Edt_AliquotaEstadoOrigem = edita(g, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem", 114, 19);
+    DBEdit45 = edita(g, "DBEdit45", "DIFERENCIAL_ALIQUOTA", "Diferencial Aliquota", 220, 19);
     DBEdit45->SetEnabled(false);
-    DBEditBASEDIFERENCIAL = edita(g, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo", 326, 14);
-    CKLIBERABASEDIF = Make<TDBCheckBox>(this, g, QStringLiteral("CKLIBERABASEDIF"), {428, 32, 18, 17});
+    DBEditBASEDIFERENCIAL = edita(g, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo", 326, 19);
+    CKLIBERABASEDIF = Make<TDBCheckBox>(this, g, QStringLiteral("CKLIBERABASEDIF"), {428, 37, 18, 17});
     CKLIBERABASEDIF->SetDataSource(DS_Item);
     CKLIBERABASEDIF->SetDataField(QStringLiteral("LIBERA_BASE_DIF_ALIQUOTA"));
     CKLIBERABASEDIF->SetValueChecked(QStringLiteral("1"));
     CKLIBERABASEDIF->SetValueUnchecked(QStringLiteral("0"));
     CKLIBERABASEDIF->SetHint(QStringLiteral("Alterar o valor da base de cálculo diferencial aliquota"));
     CKLIBERABASEDIF->SetShowHint(true);
-    Edt_ValorDiferencialAliquota = edita(g, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", "Valor Dif. Alíquota", 452, 14);
+    Edt_ValorDiferencialAliquota = edita(g, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", "Valor Dif. Alíquota", 452, 19);
     Edt_ValorDiferencialAliquota->SetColor(clMenu);
 
     // The split between the states ("UF Término" is the destination).
@@ -99,17 +99,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDifal() {
         {&edtDifaValorIcmsDestino, "edtDifaValorIcmsDestino", "DIFAL_VALOR_ICMS_DESTINO", "Valor ICMS Término"},
         {&edtDifaPercentualPobreza, "edtDifaPercentualPobreza", "DIFAL_PERCENTUAL_POBREZA", "% Combate Pobreza"},
         {&edtDifaValorCombatePobreza, "edtDifaValorCombatePobreza", "DIFAL_VALOR_COMBATE_POBREZA", "Valor Combate Pobreza"}};
-    int x = 8;
-    for (const Campo& c : linha1) {
-        *c.e = edita(tbDifal, c.nome, c.campo, c.titulo, x, 62);
-        x += 130;
-    }
-    x = 8;
-    for (const Campo& c : linha2) {
-        *c.e = edita(tbDifal, c.nome, c.campo, c.titulo, x, 100);
-        x += 130;
-    }
-    btnCalculoDifal = Make<TButton>(this, tbDifal, QStringLiteral("btnCalculoDifal"), {528, 113, 100, 25});
+    // The columns leave room for the widest caption, "Alíq. Redução UF Término".
+    const int colunas[] = {8, 134, 260, 386, 530};
+    for (int k = 0; k < 5; ++k) *linha1[k].e = edita(tbDifal, linha1[k].nome, linha1[k].campo, linha1[k].titulo, colunas[k], 68);
+    for (int k = 0; k < 4; ++k) *linha2[k].e = edita(tbDifal, linha2[k].nome, linha2[k].campo, linha2[k].titulo, colunas[k], 106);
+    btnCalculoDifal = Make<TButton>(this, tbDifal, QStringLiteral("btnCalculoDifal"), {530, 119, 100, 25});
     btnCalculoDifal->SetCaption(QStringLiteral("Calcular"));
 
     using F = TF_Nota_Entrada_Detalhe_Item_Novo;
