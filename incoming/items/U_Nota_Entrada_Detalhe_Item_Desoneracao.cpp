@@ -189,7 +189,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoEnter(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit(TObject*) {
     TDataSet* i = MainTable;
-    if (!i || !i->Active()) return;
+    // A typed field's exit acts only while its edit takes input.
+    if (!i || !i->Active() || !Edt_AliquotaDesoneracao->Enabled() || Edt_AliquotaDesoneracao->ReadOnly()) return;
     aliq_Desoneracao_New = Num(i, "ALIQUOTA_DESONERACAO");
     // Grossing up by (1 - rate) needs a rate below 100 %.
     if (aliq_Desoneracao_New >= 100) {

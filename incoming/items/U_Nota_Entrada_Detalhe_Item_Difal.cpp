@@ -38,6 +38,9 @@ bool Editando(TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State()
 // The platform's round-to-digit at the cent: exact halves to the even cent.
 double ArredondaCentavo(double x) { return std::nearbyint(x * 100) / 100; }
 
+// A typed field's exit acts only while its edit takes input.
+bool Editavel(TDBEdit* e) { return e && e->Enabled() && !e->ReadOnly(); }
+
 void FocaSePuder(TWinControl* c) {
     if (!c || !c->CanFocus()) return;
     try {
@@ -212,6 +215,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemEnter(TObject*) 
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemExit(TObject*) {
+    if (!Editavel(Edt_AliquotaEstadoOrigem)) return;
     aliq_estado_origem_new = Num(MainTable, "ALIQUOTA_ESTADO_ORIGEM");
     if (aliq_estado_origem_new == aliq_estado_origem_old) return;
     AtualizaDiferencialAliquota();
@@ -221,6 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemExit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Enter(TObject*) { aliq_icms_interno_old = Num(MainTable, "ALIQUOTA_ICMS_INTERNO"); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Exit(TObject*) {
+    if (!Editavel(DBEdit37)) return;
     aliq_icms_interno_new = Num(MainTable, "ALIQUOTA_ICMS_INTERNO");
     if (aliq_icms_interno_new == aliq_icms_interno_old) return;
     AtualizaDiferencialAliquota();
@@ -228,6 +233,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBASEDIFERENCIALExit(TObject*) {
+    if (!Editavel(DBEditBASEDIFERENCIAL)) return;
     AtualizaDiferencialAliquota();
     RecalculaDifalItem();
 }

@@ -206,7 +206,7 @@ TEST_F(DifalItem, TheReliefFieldsFollowTheRegimeAndARateOf100IsRefusedAtTheExit)
 
 TEST_F(DifalItem, AChangedOriginRateGivesTheDifferenceTicksDifAndRecomputesTheValueButNotOnAClosedNote) {
     Run(Q("UPDATE kaldo_mat.parametro_materiais SET marcar_auto_nota_entrada_difal = 1 WHERE codigo_empresa = 1364"));
-    NoItem([&](Detalhe&, Editor& e) {
+    NoItem([&](Detalhe& d, Editor& e) {
         auto sai = [&] {
             return ui.robot.Run(e.cbNaoConsideraDesconto, [&] { e.Edt_AliquotaEstadoOrigemExit(e.Edt_AliquotaEstadoOrigem); });
         };
@@ -219,6 +219,8 @@ TEST_F(DifalItem, AChangedOriginRateGivesTheDifferenceTicksDifAndRecomputesTheVa
         F(e, "CREDITA_DIFERENCIAL_ALIQUOTA")->SetAsInteger(0);
         F(e, "VALOR_DIFERENCIAL_ALIQUOTA")->SetAsFloat(0);
         ASSERT_GT(F(e, "VALOR_MERCADORIA")->AsFloat(), 0);
+        // (The item's own CFOP is not of another state: the edits are opened here.)
+        for (TDBEdit* c : {e.Edt_AliquotaEstadoOrigem, e.DBEditBASEDIFERENCIAL}) c->SetEnabled(true);
         e.Edt_AliquotaEstadoOrigemEnter(e.Edt_AliquotaEstadoOrigem);
         F(e, "ALIQUOTA_ESTADO_ORIGEM")->SetAsFloat(7);
         EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
@@ -245,17 +247,26 @@ TEST_F(DifalItem, AChangedOriginRateGivesTheDifferenceTicksDifAndRecomputesTheVa
         EXPECT_FALSE(e.cbxDifAliquota->Checked());
         EXPECT_DOUBLE_EQ(F(e, "VALOR_DIFERENCIAL_ALIQUOTA")->AsFloat(), Cents(base * 11 / 100));
         N(e, "SITUACAO")->SetAsString(Q("A"));
-        // A released base is kept; unreleased again it is recomputed from the ICMS base.
-        F(e, "BASE_DIFERENCIAL_ALIQUOTA")->SetAsFloat(500);
+        // A released base is typed and kept; unreleased again it is read-only and recomputed from the ICMS base.
         F(e, "LIBERA_BASE_DIF_ALIQUOTA")->SetAsInteger(1);
+        e.CKLIBERABASEDIFClick(e.CKLIBERABASEDIF);
+        EXPECT_FALSE(e.DBEditBASEDIFERENCIAL->ReadOnly());
+        EXPECT_EQ(e.DBEditBASEDIFERENCIAL->Color(), static_cast<TColor>(0xAEFFFF));
+        F(e, "BASE_DIFERENCIAL_ALIQUOTA")->SetAsFloat(500);
         e.DBEditBASEDIFERENCIALExit(e.DBEditBASEDIFERENCIAL);
         EXPECT_DOUBLE_EQ(F(e, "VALOR_DIFERENCIAL_ALIQUOTA")->AsFloat(), 30);
-        EXPECT_FALSE(e.DBEditBASEDIFERENCIAL->ReadOnly());
         F(e, "LIBERA_BASE_DIF_ALIQUOTA")->SetAsInteger(0);
-        e.CalculaDifalItem();
         e.CKLIBERABASEDIFClick(e.CKLIBERABASEDIF);
         EXPECT_TRUE(e.DBEditBASEDIFERENCIAL->ReadOnly());
+        e.CalculaDifalItem();
         EXPECT_DOUBLE_EQ(F(e, "BASE_DIFERENCIAL_ALIQUOTA")->AsFloat(), Cents(base));
+        // The stored form counts while the occurrence report is asked for; the first-version refresh looks it up.
+        d.solicita_boletim_ocorrencia = 1;
+        F(e, "FORMA_CALCULO_DIFAL")->SetAsString(Q("B"));
+        e.CalculaDifalItem();
+        EXPECT_EQ(F(e, "FORMA_CALCULO_DIFAL")->AsString(), Q("B"));
+        CalculaDifalItemAnterior(&e);
+        EXPECT_EQ(F(e, "FORMA_CALCULO_DIFAL")->AsString(), Q("U"));
     });
 }
 
