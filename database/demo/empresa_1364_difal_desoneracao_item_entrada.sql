@@ -14,7 +14,8 @@
 --   holds it for CST 020, with the adjustment code SP40090001 of the
 --   categories 136901 and 136902; note 136901 is a return from the SUFRAMA
 --   customer 136901 (AM, registration valid for a year), note 136902 a return
---   from the public body 136902, each with 7 % relieved on 1000.00.
+--   from the public body 136902, each with 7 % relieved on 1000.00 (the return
+--   category has the special regime, so its relief rate can be typed).
 -- Keys 136901-136999.
 UPDATE kaldo.config_kaldo SET calculo_faturamento = 'METODO_M',
        inicio_imposto_entrada_auto = COALESCE(inicio_imposto_entrada_auto, date_trunc('year', LOCALTIMESTAMP(0)));
@@ -29,9 +30,9 @@ SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabe
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1202);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
             id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
-            operacao_controle_patrimonial, utiliza_quantidade_caixa)
-VALUES (136901, 'Devolução de Venda', 'S', 136055, 1, 0, 0, 0, 0, NULL, 0),
-       (136902, 'Compra Interestadual', 'S', 136055, 0, 0, 0, 0, 0, NULL, 0);
+            operacao_controle_patrimonial, utiliza_quantidade_caixa, possui_regime_especial)
+VALUES (136901, 'Devolução de Venda', 'S', 136055, 1, 0, 0, 0, 0, NULL, 0, 1),
+       (136902, 'Compra Interestadual', 'S', 136055, 0, 0, 0, 0, 0, NULL, 0, 0);
 INSERT INTO kaldo_mat.categoria_ajustes_efd (id_categoria_ajustes_efd, sequencial_categoria_entrada, uf, finalidade, codigo_ajuste)
 VALUES (136901, 136901, 'SP', 'ID', 'SP40090001'), (136902, 136902, 'SP', 'ID', 'SP40090001');
 
