@@ -449,18 +449,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
              {&edtVALOR_ISS, "edtVALOR_ISS", "VALOR_ISS", "Valor ISS"}},
             4);
     chkLiberadoISS = caixa(TabSheet14, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", "Valor manual", {332, 20, 100, 17});
-    colunas(tbDifal,
-            {{&edtALIQUOTA_ICMS_INTERNO, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", "Aliq. Interna"},
-             {&Edt_AliquotaEstadoOrigem, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem"},
-             {&DBEdit45, "DBEdit45", "DIFERENCIAL_ALIQUOTA", "Diferencial Aliquota"}},
-            4);
-    colunas(tbDifal,
-            {{&DBEditBASEDIFERENCIAL, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo"},
-             {&Edt_ValorDiferencialAliquota, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", "Valor Diferencial"}},
-            50);
-    DBEdit37 = edtALIQUOTA_ICMS_INTERNO;
-    DBEdit45->SetEnabled(false);
-    CKLIBERABASEDIF = caixa(tbDifal, "CKLIBERABASEDIF", "LIBERA_BASE_DIF_ALIQUOTA", "Base manual", {224, 70, 100, 17});
     chkPossuiContribuicao = caixa(tbPrevidencia, "chkPossuiContribuicao", "PREV_POSSUI_CONTRIBUICAO",
                                   "Possui Retenção da Contribuição Previdenciária", {8, 4, 300, 17});
     PageControl5 = Make<TPageControl>(this, tbPrevidencia, QStringLiteral("PageControl5"), {8, 24, 640, 126});
@@ -671,6 +659,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     CriaMaterialQuantidades();
     CriaAplicacaoAlmoxarifado();
     CriaCamposImpostos();
+    CriaDifal();
     B_Grava->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick);
     B_Sair->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick);
@@ -688,16 +677,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
 
 // ---- routines of the areas still to come: each leaves the item as it is.
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit*, TDBEdit*, TDBCheckBox*, double) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDifalItem() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalItem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoICMS() {}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
     Q_Categoria->Close();
@@ -822,6 +804,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorItemNotaBruto(TDataSet* it
     const bool st = v("CREDITA_ICMS_ST") == 1;
     const double S = st ? r2(v("VALOR_ICMS_ST")) : 0;
     const double R = st && v("VALOR_ICMS_ST_RETIDO") > 0 && v("VALOR_ICMS_ST") == 0 ? r2(v("VALOR_ICMS_ST_RETIDO")) : 0;
+    CalculaDifalItemAnterior(this);
     const double Z = r2(v("VALOR_DIFERENCIAL_ALIQUOTA"));
     return r2(M + r2(v("VALOR_IPI")) - I - C - pis - cofins - D + A + F + S + R + Z);
 }

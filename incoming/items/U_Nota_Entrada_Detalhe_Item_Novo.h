@@ -542,6 +542,43 @@ public:
     // The rules of the material's exit; false when one was missing (the exit stops there).
     bool AplicaRegrasImpostoEntrada();
 
+    // ---- ICMS relief and DIFAL
+    // The relief look-ups: a benefit row of the company for the CST, the
+    // category's adjustment code for the state (empty when none), the
+    // company's demand of the fiscal benefit (0 without a row).
+    bool PossuiBeneficioIcms(const QString& cst, double empresa);
+    QString BuscaCodigoAjusteDesoneracao(const QString& uf, double categoria, QString& codigo);
+    int ExigeBeneficioFiscalIcms(double empresa);
+    void Edt_AliquotaDesoneracaoEnter(vcl::TObject* Sender);
+    void Edt_AliquotaDesoneracaoExit(vcl::TObject* Sender);
+    // The group "Diferencial de Alíquota" (the purchase DIFAL) and the split
+    // between the states on the tab "DIFAL".
+    vcl::TGroupBox* gbDiferencialAliquota = nullptr;
+    vcl::TDBEdit *edtDifaBaseIcmsDestino = nullptr, *edtDifaAliquotaIcmsDestino = nullptr, *edtDifaPercentualPartilha = nullptr,
+                 *edtDifaAliquotaReducaoDestino = nullptr, *edtDifaAliquotaInterestadual = nullptr, *edtDifaValorIcmsInicio = nullptr,
+                 *edtDifaValorIcmsDestino = nullptr, *edtDifaPercentualPobreza = nullptr, *edtDifaValorCombatePobreza = nullptr;
+    vcl::TButton* btnCalculoDifal = nullptr;
+    void CriaDifal();
+    // The purchase DIFAL; with `manterForma` the form stored on the item is used as it is.
+    void CalculaDifalItemForma(bool manterForma);
+    // The DIFAL form of the item: the stored one, or the rules' (written back unless `grava` is false).
+    QString FormaDifalItem(bool manterForma, bool grava);
+    // True while the note is closed or the item row is not being edited.
+    bool DifalBloqueado();
+    bool MarcaAutoNotaEntradaDifal(double empresa);
+    void CalculaDifalPartilha();
+    void Edt_AliquotaEstadoOrigemEnter(vcl::TObject* Sender);
+    void Edt_AliquotaEstadoOrigemExit(vcl::TObject* Sender);
+    void DBEdit37Enter(vcl::TObject* Sender);
+    void DBEdit37Exit(vcl::TObject* Sender);
+    void DBEditBASEDIFERENCIALExit(vcl::TObject* Sender);
+    void DBEdit45Exit(vcl::TObject* Sender);
+    void cbxDifAliquotaClick(vcl::TObject* Sender);
+    void edtIcmsDiferidoExit(vcl::TObject* Sender);
+    void tbDifalShow(vcl::TObject* Sender);
+    void btnCalculoDifalClick(vcl::TObject* Sender);
+    void edtDifaValorCombatePobrezaExit(vcl::TObject* Sender);
+
 private:
     double quantidadeCusto_ = 0;
     QObject* vigiaMovimento_ = nullptr;
@@ -561,5 +598,8 @@ double TruncaDuasCasas(double x);
 // The asset's depreciation base: the unit cost less the CIAP base, when it is
 // empty or a value it depends on changed (asset control only).
 void AtualizaBaseDepreciacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo* editor);
+// The first-version import's DIFAL refresh of the editor's item: the form is
+// looked up for each item, never kept from the row.
+void CalculaDifalItemAnterior(TF_Nota_Entrada_Detalhe_Item_Novo* editor);
 
 } // namespace kaldo

@@ -182,10 +182,10 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
             Trava({DBEdit4}, NumEm(r, 10) > 0);
             if (NumEm(r, 11) > 0) digita(DBEdit16, &F::DBEdit16Enter, &F::DBEdit16Exit, "REDUCAO_ICMS", Em(r, 11));
             Trava({DBEdit16}, NumEm(r, 11) > 0);
-            if (NumEm(r, 15) > 0) f("ICMS_DIFERIDO")->SetValue(Em(r, 15));
+            if (NumEm(r, 15) > 0) digita(edtIcmsDiferido, nullptr, &F::edtIcmsDiferidoExit, "ICMS_DIFERIDO", Em(r, 15));
             Trava({edtIcmsDiferido}, NumEm(r, 15) > 0);
             if (NumEm(r, 21) > 0) {
-                f("DIFERENCIAL_ALIQUOTA")->SetValue(Em(r, 21));
+                digita(DBEdit45, nullptr, &F::DBEdit45Exit, "DIFERENCIAL_ALIQUOTA", Em(r, 21));
                 Trava({DBEdit45}, true);
             }
             if (NumEm(r, 14) > 0) f("ALIQUOTA_REDUCAO_ICMS_ST")->SetValue(Em(r, 14));

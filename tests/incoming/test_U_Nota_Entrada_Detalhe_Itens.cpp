@@ -207,7 +207,9 @@ TEST_F(ItensNota, ANewItemCopiesTheLastItemsCfopAndCstAndTakesTheCountrysIpiCst)
                 EXPECT_EQ(Item(d, "SITUACAO_TRIBUTARIA_PIS")->AsInteger(), 70);
                 EXPECT_EQ(Item(d, "CREDITA_ICMS")->AsInteger(), 0);
                 EXPECT_EQ(Item(d, "CREDITA_IPI")->AsInteger(), 1);
-                EXPECT_EQ(Item(d, "CREDITA_DIFERENCIAL_ALIQUOTA")->AsInteger(), 1);
+                // The category's 1 is copied, but the editor's show unticks "DIF (+)": the
+                // company does not mark it by itself and the new item has no rate difference.
+                EXPECT_EQ(Item(d, "CREDITA_DIFERENCIAL_ALIQUOTA")->AsInteger(), 0);
                 EXPECT_EQ(Item(d, "SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), c.nota);
                 EXPECT_GT(Item(d, "SEQUENCIAL_ITEM_ENTRADA")->AsFloat(), 0);
                 EXPECT_TRUE(e.DBEdit1->Enabled());

@@ -53,5 +53,6 @@ CREATE TABLE kaldo_fis.empresa (
   aliq_cofins_cumulativo numeric,
   codigo_objeto_custo numeric,  -- the cost object of the company's own expenses
   incidencia_trib_pis_cofins numeric,  -- 1 (or none): non-cumulative PIS/COFINS, else cumulative
+  exige_beneficio_fiscal_icms numeric,  -- 1: an incoming ICMS relief needs the company's benefit for the CST
   CONSTRAINT empresa_pkey PRIMARY KEY (codigo_empresa)
 );

@@ -186,6 +186,7 @@ CREATE TABLE kaldo_mat.item_entrada (
   libera_retencao_adicional numeric,
   sequencial_nota_saida numeric,
   codigo_tipo_tributacao numeric,
+  possui_resolucao_icms_sefaz numeric,  -- 1: a ruling of the state tax authority covers the item's ICMS relief
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );
 CREATE INDEX item_entrada_nota ON kaldo_mat.item_entrada USING btree (sequencial_nota_entrada);

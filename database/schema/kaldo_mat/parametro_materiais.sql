@@ -15,6 +15,7 @@ CREATE TABLE kaldo_mat.parametro_materiais (
   -- 1: a new incoming item takes the cost discount percentage below
   desconto_automatico_custo numeric DEFAULT 0,
   percentual_desconto_custo numeric,
+  marcar_auto_nota_entrada_difal numeric DEFAULT 0,  -- 1: an incoming item with a rate difference ticks "DIF (+)" by itself
   CONSTRAINT parametro_materiais_pkey PRIMARY KEY (codigo_empresa)
 );
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kaldo_mat.parametro_materiais FROM kaldo_user;
