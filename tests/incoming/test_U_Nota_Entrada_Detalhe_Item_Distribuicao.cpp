@@ -606,15 +606,16 @@ TEST_F(DistribuicaoItem, TheAccountModesAndTheRelatedNoteRestrictionOfTheDialogA
         int conta;
         const char* dialogo;   // the dialog's refusal; nullptr: accepted
         bool linhaAceita;      // the line's check (unified chart, no asset)
+        const char* pesquisa;  // which of 137901, 137902 and 137998 the search offers; nullptr: not searched
     } casos[] = {
-        {"direct application: the group's own account", true, "", 137901, nullptr, true},
-        {"direct application: an account outside the group", true, "", 137902, kModoA, true},
-        {"unified: an account of another group", false, "", 137998, kModoB, false},
-        {"no related note: any account", false, "", 137902, nullptr, true},
-        {"related incoming note: its account", false, kRelacionadaEntrada, 137902, nullptr, true},
-        {"related incoming note: another account", false, kRelacionadaEntrada, 137901, kModoB, false},
-        {"related outgoing note: the group's stock account", false, kRelacionadaSaida, 137901, nullptr, true},
-        {"related outgoing note: another material's stock account", false, kRelacionadaSaida, 137902, kModoB, false},
+        {"direct application: the group's own account", true, "", 137901, nullptr, true, "137901"},
+        {"direct application: an account outside the group", true, "", 137902, kModoA, true, nullptr},
+        {"unified: an account of another group", false, "", 137998, kModoB, false, "137901 137902"},
+        {"no related note: any account", false, "", 137902, nullptr, true, nullptr},
+        {"related incoming note: its account", false, kRelacionadaEntrada, 137902, nullptr, true, "137902"},
+        {"related incoming note: another account", false, kRelacionadaEntrada, 137901, kModoB, false, nullptr},
+        {"related outgoing note: the group's stock account", false, kRelacionadaSaida, 137901, nullptr, true, "137901"},
+        {"related outgoing note: another material's stock account", false, kRelacionadaSaida, 137902, kModoB, false, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -627,6 +628,16 @@ TEST_F(DistribuicaoItem, TheAccountModesAndTheRelatedNoteRestrictionOfTheDialogA
                 F(e, "APLICACAO_DIRETA")->SetAsInteger(c.aplicacaoDireta ? 1 : 0);
                 ASSERT_EQ(e.cbTipoAplicacao->Checked(), c.aplicacaoDireta);
                 ui.ExpectModal<Linha>([&](Linha& g) {
+                    if (c.pesquisa) {
+                        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                            QStringList achadas;
+                            for (int conta : {137901, 137902, 137998})
+                                if (p.Query->Locate(Q("Conta Contábil"), conta)) achadas << QString::number(conta);
+                            EXPECT_EQ(achadas.join(u' '), Q(c.pesquisa));
+                            ui.robot.Click(p.B_Cancela);
+                        });
+                        EXPECT_TRUE(ui.robot.Click(g.b_empenho).Ok());
+                    }
                     g.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(c.conta);
                     if (c.dialogo) {
                         ui.ExpectMessage(mtWarning, Q(c.dialogo));
