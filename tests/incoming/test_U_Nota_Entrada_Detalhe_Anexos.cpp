@@ -151,6 +151,8 @@ TEST_F(AnexosNota, AFileAndADescriptionAreRequiredAndRowAndBytesAreStoredTogethe
         EXPECT_TRUE(ui.robot.Click(d.B_AdicionaAnexos).Ok());
         ASSERT_GT(id, 0);
         EXPECT_EQ(Guardado(id), Q("laudo final.txt|Laudo final|laudo final"));
+        // The note was saved first and is back in edit.
+        EXPECT_EQ(form->Q_Nota_Entrada->State(), dsEdit);
         ASSERT_TRUE(d.Q_NotaEntradaAnexos->Locate(Q("ID_ANEXO"), id));
         EXPECT_TRUE(d.B_ModificaAnexos->Enabled());
         // A description-only change keeps the stored bytes.
@@ -178,6 +180,30 @@ TEST_F(AnexosNota, AFileAndADescriptionAreRequiredAndRowAndBytesAreStoredTogethe
         EXPECT_TRUE(ui.robot.Click(d.B_ExcluiAnexos).Ok());
         EXPECT_EQ(Guardado(id), QString());
         EXPECT_EQ(d.Q_NotaEntradaAnexos->RecordCount(), 3);
+    });
+}
+
+// "Novo" stores the row with its file and starts another, with no file chosen yet.
+TEST_F(AnexosNota, NewStoresTheRowAndStartsAnother) {
+    const QString primeiro = Arquivo(Q("primeiro.txt"), QByteArray("um"));
+    Altera([&](Detalhe& d) {
+        int id = 0;
+        ui.ExpectModal<Anexo>([&](Anexo& f) {
+            ui.ExpectOpenFile(primeiro);
+            EXPECT_TRUE(ui.robot.Click(f.B_Anexo).Ok());
+            f.MainTable->FieldByName(Q("DESCRICAO"))->SetAsString(Q("Primeiro"));
+            id = f.MainTable->FieldByName(Q("ID_NOTA_ENTRADA_ANEXOS"))->AsInteger();
+            EXPECT_TRUE(ui.robot.Click(f.B_Novo).Ok());
+            EXPECT_EQ(Guardado(id), Q("primeiro.txt|Primeiro|um"));
+            EXPECT_EQ(f.MainTable->State(), dsInsert);
+            EXPECT_GT(f.MainTable->FieldByName(Q("ID_NOTA_ENTRADA_ANEXOS"))->AsInteger(), id);
+            EXPECT_TRUE(f.arquivoAnexado.isEmpty());
+            // Leaving the new row's defaults unsaved.
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            EXPECT_TRUE(ui.robot.Click(f.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.AdicionaAnexo1).Ok());
+        EXPECT_EQ(d.Q_NotaEntradaAnexos->RecordCount(), 4);
     });
 }
 
