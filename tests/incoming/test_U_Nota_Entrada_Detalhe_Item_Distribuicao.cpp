@@ -356,6 +356,21 @@ TEST_F(DistribuicaoItem, AddOpensTheLineWithWhatIsLeftAndRefusesWhenNothingIs) {
     });
 }
 
+// Nothing distributed and nothing to distribute: "Adiciona" still opens the line, at 0.
+TEST_F(DistribuicaoItem, AnItemOfZeroWithNothingDistributedOpensTheLineAtZero) {
+    NoEditor([&](Editor& e) {
+        F(e, "VALOR_MERCADORIA")->SetAsFloat(0);
+        F(e, "VALOR_TOTAL")->SetAsFloat(0);
+        ui.ExpectModal<Linha>([&](Linha& g) {
+            EXPECT_EQ(g.MainTable->State(), dsInsert);
+            EXPECT_EQ(g.MainTable->FieldByName(Q("VALOR"))->AsString(), Q("0"));
+            g.MainTable->Cancel();
+            ui.robot.Click(g.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
+    });
+}
+
 TEST_F(DistribuicaoItem, TheAssetCheckTakesTheNotesCompanyGroupAndRefusesAnInactiveTruck) {
     // 1364 is a branch of 137960, which also has the branch 137962; the category asks for the asset.
     Runs(Q("INSERT INTO kaldo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (137960, 1364), (137960, 137962);"
