@@ -1,7 +1,8 @@
 -- Demo of an incoming item's financial distribution (company 1364, after
 -- empresa_1364_editor_item_entrada.sql). Keys 137901-137999.
---   Accounts: 137901 with a cost centre and one allowed cost object, 137902
---   with a cost centre and two, 137903 without a cost centre.
+--   Accounts (all of commitment group 137901): 137901 with a cost centre and
+--   one allowed cost object, 137902 with a cost centre and two, 137903
+--   without a cost centre.
 --   Assets: fleet truck 137901 (active) and 137902 (inactive); industrial
 --   objects 137903, 137904 (written off), 137905 (of company 137962) and
 --   137906 (without a cost object).
@@ -12,9 +13,10 @@ INSERT INTO kaldo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALU
 INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, codigo_conta_contabil) VALUES
   (137901, 'Manutenção de Frota', 137901, 137901), (137902, 'Material de Consumo', 137901, 137902),
   (137903, 'Despesas Gerais', 137901, 137903);
-INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES
-  (137901, 1364, '137901', 'Manutenção de Frota', 1), (137902, 1364, '137902', 'Material de Consumo', 1),
-  (137903, 1364, '137903', 'Despesas Gerais', 0);
+INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo,
+            codigo_grupo_empenho) VALUES
+  (137901, 1364, '137901', 'Manutenção de Frota', 1, 137901), (137902, 1364, '137902', 'Material de Consumo', 1, 137901),
+  (137903, 1364, '137903', 'Despesas Gerais', 0, 137901);
 INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES
   (137901, 'Frota Pesada'), (137902, 'Oficina Mecânica'), (137903, 'Caldeiraria');
 INSERT INTO kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES

@@ -106,7 +106,7 @@ constexpr const char* kObjetoPermitido = R"(SELECT /*PRG #1757*/ 1 FROM KALDO_FI
 
 constexpr const char* kContaValida = R"(SELECT /*PRG #1757*/ 1 FROM KALDO_GER.EMPENHO E
   JOIN KALDO_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
-  JOIN KALDO_FIS.CONTA_CONTABIL CC ON CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)
+  JOIN KALDO_FIS.CONTA_CONTABIL CC ON CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar) AND CC.CODIGO_GRUPO_EMPENHO = GE.CODIGO_GRUPO_EMPENHO
  WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND GE.TIPO IN ('D', 'I')
    AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
         OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
@@ -336,9 +336,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
         }
         if ((!achou || N(cc, "possui_centro_custo") == 0) && !campo("CODIGO_OBJETO_CUSTO")->IsNull()) campo("CODIGO_OBJETO_CUSTO")->Clear();
         if (!campo("CODIGO_EMPENHO")->IsNull()) {
-            const QString filtro = Distribuicao.FiltroNotasReferenciadas
-                                       ? Distribuicao.FiltroNotasReferenciadas(QStringLiteral("CC.CODIGO_CONTA_CONTABIL"))
-                                       : QString();
+            // The dialog's restriction: the item's own material, the account's key.
+            const QString filtro = FiltroReferenciadaDistribuicao(QStringLiteral("CC.CODIGO_CONTA_CONTABIL"), false);
             auto q = Sql(QString::fromUtf8(kContaValida).replace(QStringLiteral("/*FILTRO*/"), filtro));
             q->ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetAsFloat(N(l, "CODIGO_EMPENHO"));
             q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(N(Cabecalho, "CODIGO_EMPRESA"));
@@ -432,6 +431,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
         i->FieldByName(QStringLiteral("APLICACAO_DIRETA"))->SetAsFloat(0);
         Abort();
     }
+    // 4, ahead of the save: the check compares the editor's warehouse with the
+    // reception's as the note's stored items record it, which the save would
+    // first overwrite with the editor's own.
+    ValidaNotaAlmoxarifado();
     // 2
     GravaIntermediaria(true);
     // 3

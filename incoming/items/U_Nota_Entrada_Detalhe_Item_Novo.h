@@ -381,8 +381,6 @@ public:
     struct TNotaDistribuicao {
         std::function<void()> BeforePostItemEntrada;
         std::function<QString(double almoxarifado, double empresa, double material)> ValidaAlmoxarifado;
-        // The related-note restriction on an account key column (SQL text).
-        std::function<QString(const QString& conta)> FiltroNotasReferenciadas;
         std::function<int()> Referenciada;
     } Distribuicao;
     vcl::TUpdateSQL* UPD_Objeto_Custo_Empenho = nullptr;

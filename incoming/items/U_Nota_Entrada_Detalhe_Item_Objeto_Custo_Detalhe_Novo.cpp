@@ -105,30 +105,6 @@ int Referenciada() {
     return e && e->Distribuicao.Referenciada ? e->Distribuicao.Referenciada() : 0;
 }
 
-// The related-note restriction on an account key; `matriz` also admits the
-// stock expense account of a head company of the note's company.
-QString FiltroReferenciada(const QString& conta, bool matriz) {
-    const int r = Referenciada();
-    const QString nota = Num(ChaveNota());
-    if (r == 1)
-        return QStringLiteral(" AND %1 IN (SELECT NC.CODIGO_CONTA_CONTABIL FROM KALDO_MAT.NOTA_ENTRADA_CUSTO NC"
-                              " JOIN KALDO_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.NOTA_ENTRADA_RELACIONADA = NC.SEQUENCIAL_NOTA_ENTRADA"
-                              " WHERE D.SEQUENCIAL_NOTA_ENTRADA = %2)")
-            .arg(conta, nota);
-    if (r == 2)
-        return QStringLiteral(" AND %1 IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM KALDO_MAT.ITEM_ENTRADA I"
-                              " JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
-                              " JOIN KALDO_MAT.GRUPO_CONTA_CONTABIL GC ON GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO"
-                              " WHERE I.SEQUENCIAL_NOTA_ENTRADA = %2 AND I.CODIGO_MATERIAL = %3"
-                              " AND (GC.CODIGO_EMPRESA = %4%5))")
-            .arg(conta, nota, Num(N(Item(), "CODIGO_MATERIAL")), Num(Empresa()),
-                 matriz ? QStringLiteral(" OR GC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI"
-                                         " WHERE FI.CODIGO_EMPRESA_FILIAL = %1)")
-                              .arg(Num(Empresa()))
-                        : QString());
-    return QString();
-}
-
 bool Escolhido(const Variant& v) { return !VarIsNull(v) && v.isValid() && !v.toString().isEmpty(); }
 
 Variant Pesquisa(const QString& sql, int resultado, int coluna) {
@@ -151,6 +127,28 @@ void Foca(TWinControl* c) {
 }
 
 } // namespace
+
+QString FiltroReferenciadaDistribuicao(const QString& conta, bool matriz) {
+    const int r = Referenciada();
+    const QString nota = Num(ChaveNota());
+    if (r == 1)
+        return QStringLiteral(" AND %1 IN (SELECT NC.CODIGO_CONTA_CONTABIL FROM KALDO_MAT.NOTA_ENTRADA_CUSTO NC"
+                              " JOIN KALDO_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.NOTA_ENTRADA_RELACIONADA = NC.SEQUENCIAL_NOTA_ENTRADA"
+                              " WHERE D.SEQUENCIAL_NOTA_ENTRADA = %2)")
+            .arg(conta, nota);
+    if (r == 2)
+        return QStringLiteral(" AND CAST(%1 AS varchar) IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM KALDO_MAT.ITEM_ENTRADA I"
+                              " JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+                              " JOIN KALDO_MAT.GRUPO_CONTA_CONTABIL GC ON GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO"
+                              " WHERE I.SEQUENCIAL_NOTA_ENTRADA = %2 AND I.CODIGO_MATERIAL = %3"
+                              " AND (GC.CODIGO_EMPRESA = %4%5))")
+            .arg(conta, nota, Num(N(Item(), "CODIGO_MATERIAL")), Num(Empresa()),
+                 matriz ? QStringLiteral(" OR GC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI"
+                                         " WHERE FI.CODIGO_EMPRESA_FILIAL = %1)")
+                              .arg(Num(Empresa()))
+                        : QString());
+    return QString();
+}
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(TComponent* owner)
     : TF_DetailGrid2(owner) {
@@ -375,7 +373,7 @@ QString TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::SqlContas(bool p
                                             " WHERE E.ATIVO = 1 AND M.CODIGO_MATERIAL = %1 AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
                                             " AND G.CODIGO_GRUPO = M.CODIGO_GRUPO")
                                  .arg(material) +
-                             tipo + filtroCodigo + FiltroReferenciada(QStringLiteral("E.CODIGO_CONTA_CONTABIL"), pesquisa);
+                             tipo + filtroCodigo + FiltroReferenciadaDistribuicao(QStringLiteral("E.CODIGO_CONTA_CONTABIL"), pesquisa);
         return base + QStringLiteral(" AND G.CODIGO_EMPENHO IS NOT NULL AND G.CODIGO_EMPENHO = E.CODIGO_EMPENHO"
                                      " AND COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 UNION ") +
                base + QStringLiteral(" AND G.CODIGO_EMPENHO IS NULL AND COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0"
@@ -387,13 +385,13 @@ QString TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::SqlContas(bool p
         return QStringLiteral("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\" FROM KALDO_GER.EMPENHO E"
                               " JOIN KALDO_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
                               " JOIN KALDO_FIS.CONTA_CONTABIL CC ON CC.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)"
-                              ""
+                              " AND CC.CODIGO_GRUPO_EMPENHO = GE.CODIGO_GRUPO_EMPENHO"
                               " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND GE.TIPO IN ('D', 'I')"
                               " AND (CC.CODIGO_EMPRESA = %1 OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI"
                               " WHERE FI.CODIGO_EMPRESA_FILIAL = %1))"
                               " AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0")
                    .arg(empresa) +
-               filtroCodigo + FiltroReferenciada(QStringLiteral("CC.CODIGO_CONTA_CONTABIL"), pesquisa);
+               filtroCodigo + FiltroReferenciadaDistribuicao(QStringLiteral("CC.CODIGO_CONTA_CONTABIL"), pesquisa);
     default:
         // The user's cost objects: the session's login, never a typed name.
         return QStringLiteral("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" FROM KALDO_GER.EMPENHO E"

@@ -82,6 +82,12 @@ private:
     double idBem_ = 0;
 };
 
+// The related-note restriction of the item's note on an account key column
+// (SQL text, empty unless the note relates others): 1 the accounts a related
+// incoming note was charged to, 2 the stock expense account of the item's
+// material for the note's company (`matriz`: or for its head company).
+QString FiltroReferenciadaDistribuicao(const QString& conta, bool matriz);
+
 extern TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 
 } // namespace kaldo

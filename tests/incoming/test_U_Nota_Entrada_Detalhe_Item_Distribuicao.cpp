@@ -28,6 +28,13 @@ using namespace kaldo::test;
 
 namespace {
 
+// Commitment 137998 of group 137901 whose ledger account of the note's company is charged under group 137902.
+const QString kContaDeOutroGrupo = Q(
+    "INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro)"
+    " VALUES (137998, 'De outro grupo', 137901, 1, 1);"
+    "INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo,"
+    " codigo_grupo_empenho) VALUES (137998, 1364, '137998', 'De outro grupo', 0, 137902);");
+
 using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
 using Editor = TF_Nota_Entrada_Detalhe_Item_Novo;
 using Linha = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
@@ -43,6 +50,7 @@ protected:
         categoria_ = Valor(Q("SELECT row_to_json(c)::text FROM kaldo_mat.categoria_nota_entrada c, kaldo_mat.nota_entrada n"
                              " WHERE n.sequencial_nota_entrada = 136301 AND c.sequencial_categoria_entrada = n.sequencial_categoria_entrada"));
         unificado_ = Valor(Q("SELECT COALESCE(plano_contas_unificado::text, 'NULL') FROM kaldo.config_kaldo LIMIT 1"));
+        materiais_ = Valor(Q("SELECT json_agg(m)::text FROM kaldo_mat.material m WHERE codigo_material IN (136302, 136303)"));
         funcionarioNovo_ = Valor(Q("SELECT count(*) FROM kaldo_rh.funcionario WHERE upper(username) = upper(session_user)")) == Q("0");
         Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1364)"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
@@ -74,6 +82,14 @@ protected:
               "DELETE FROM kaldo_ger.objeto_custo_funcionario WHERE codigo_objeto_custo BETWEEN 137901 AND 137903"
               " AND codigo_funcionario IN (SELECT codigo_funcionario FROM kaldo_rh.funcionario WHERE upper(username) = upper(session_user));"
               "DELETE FROM kaldo_fis.filial WHERE codigo_empresa = 137960;"
+              "DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 137998;"
+              "DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 137998;"
+              "DELETE FROM kaldo_ven.item_recepcao_produto WHERE id_item_recepcao_produto = 137901;"
+              "DELETE FROM kaldo_ven.recepcao_produto WHERE id_recepcao_produto = 137901;"
+              "DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 136301;"
+              "DELETE FROM kaldo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 137901;"
+              "DELETE FROM kaldo_mat.grupo_conta_contabil WHERE codigo_familia = 137901;"
+              "DELETE FROM kaldo_mat.grupo WHERE codigo_familia = 137901;"
               "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
         auto json = [](QString t) { return Q("'") + t.replace(u'\'', Q("''")) + Q("'"); };
         Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301"));
@@ -85,12 +101,15 @@ protected:
               " tipo_os_aplicacao_direta = r.tipo_os_aplicacao_direta FROM json_populate_record(NULL::kaldo_mat.categoria_nota_entrada, %1) r"
               " WHERE c.sequencial_categoria_entrada = r.sequencial_categoria_entrada")
                 .arg(json(categoria_)));
+        Run(Q("UPDATE kaldo_mat.material m SET codigo_familia = r.codigo_familia, codigo_grupo = r.codigo_grupo"
+              " FROM json_populate_recordset(NULL::kaldo_mat.material, %1) r WHERE m.codigo_material = r.codigo_material")
+                .arg(json(materiais_)));
         Run(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(unificado_));
         if (funcionarioNovo_) Run(Q("DELETE FROM kaldo_rh.funcionario WHERE upper(username) = upper(session_user)"));
         Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
         ListaNotas::TearDown();
     }
-    QString itens_, nota_, categoria_, unificado_;
+    QString itens_, nota_, categoria_, unificado_, materiais_;
     bool funcionarioNovo_ = false;
     void NaNota(std::function<void(Detalhe&)> script) {
         Mostra();
@@ -106,8 +125,8 @@ protected:
         EXPECT_TRUE(ui.robot.Click(form->B_Altera).Ok());
         ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
     }
-    // The editor on the note's first item, its value 1000.00 with nothing else added.
-    void NoEditor(std::function<void(Editor&)> script) {
+    // The editor on the note's first item (or the item of `material`), its value 1000.00 with nothing else added.
+    void NoEditor(std::function<void(Editor&)> script, int material = 0) {
         NaNota([&](Detalhe& d) {
             ui.ExpectModal<Editor>([&](Editor& e) {
                 for (const char* c : {"DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_FRETE", "VALOR_ICMS_ST", "VALOR_DESCONTO_ITEM"})
@@ -122,6 +141,9 @@ protected:
                 ui.robot.Click(e.B_Sair);
             });
             d.Q_Item_Entrada->First();
+            if (material) {
+                ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("CODIGO_MATERIAL"), material));
+            }
             EXPECT_TRUE(ui.robot.Click(d.b_modifica_item).Ok());
         });
     }
@@ -213,6 +235,9 @@ TEST_F(DistribuicaoItem, TheChecksBeforeALineIsStoredFollowTheDialogsRowsInOrder
             {"unified: account of another company", false, false, false, 1, 137999, 0, 0, 0, 0, 0, 0, mtError,
              "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
              "cadastro de Plano de Contas! "},
+            {"unified: ledger account of another commitment group", false, false, false, 1, 137998, 0, 0, 0, 0, 0, 0, mtError,
+             "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
+             "cadastro de Plano de Contas! "},
             {"not unified: the account is not checked here", false, false, false, 0, 137999, 0, 0, 0, 0, 0, 0, mtWarning, nullptr},
             {"fuel quantity 0", false, true, false, 0, 137903, 0, 0, 0, 120000, 0, 0, mtWarning,
              "O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são obrigatórios!"},
@@ -229,7 +254,8 @@ TEST_F(DistribuicaoItem, TheChecksBeforeALineIsStoredFollowTheDialogsRowsInOrder
              "relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!"},
             {"order of the note's purchases", false, false, true, 0, 137903, 0, 0, 0, 0, 137901, 5, mtWarning, nullptr},
         };
-        // An account of another company, and the note's purchase order naming industrial order 137901.
+        // An account of another group, one of another company, and the note's purchase order naming industrial order 137901.
+        Runs(kContaDeOutroGrupo);
         Runs(Q("INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (137999, 'De outra empresa', 137901);"
               "INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES (137999, 1, '137999', 'X');"
               "INSERT INTO kaldo_mat.processo_compra (ano_processo, numero_processo) VALUES (2026, 137901);"
@@ -330,6 +356,21 @@ TEST_F(DistribuicaoItem, AddOpensTheLineWithWhatIsLeftAndRefusesWhenNothingIs) {
     });
 }
 
+// Nothing distributed and nothing to distribute: "Adiciona" still opens the line, at 0.
+TEST_F(DistribuicaoItem, AnItemOfZeroWithNothingDistributedOpensTheLineAtZero) {
+    NoEditor([&](Editor& e) {
+        F(e, "VALOR_MERCADORIA")->SetAsFloat(0);
+        F(e, "VALOR_TOTAL")->SetAsFloat(0);
+        ui.ExpectModal<Linha>([&](Linha& g) {
+            EXPECT_EQ(g.MainTable->State(), dsInsert);
+            EXPECT_EQ(g.MainTable->FieldByName(Q("VALOR"))->AsString(), Q("0"));
+            g.MainTable->Cancel();
+            ui.robot.Click(g.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
+    });
+}
+
 TEST_F(DistribuicaoItem, TheAssetCheckTakesTheNotesCompanyGroupAndRefusesAnInactiveTruck) {
     // 1364 is a branch of 137960, which also has the branch 137962; the category asks for the asset.
     Runs(Q("INSERT INTO kaldo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (137960, 1364), (137960, 137962);"
@@ -408,7 +449,7 @@ TEST_F(DistribuicaoItem, TheProratingTableSplitsWhatIsLeftAndCommitsAndAnEmptyId
         EXPECT_TRUE(e.Panel5->Visible());
         e.Edit2->SetText(QString());
         { auto r = ui.robot.Click(e.SpeedButton2); EXPECT_TRUE(r.Ok()) << r.Describe().toStdString() << ui.Failures().join(u'\n').toStdString(); }
-        EXPECT_DOUBLE_EQ(Valor(Q("SELECT valor_total FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") +
+        EXPECT_DOUBLE_EQ(Valor(Q("SELECT valor_total::text FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") +
                                e.MainTable->FieldByName(Q("SEQUENCIAL_ITEM_ENTRADA"))->AsString())
                              .toDouble(),
                          1000.00);
@@ -509,6 +550,243 @@ TEST_F(DistribuicaoItem, ALineFromATripExpenseOpensLockedWithTheOrderGroupsEdita
         });
         EXPECT_TRUE(ui.robot.Click(e.b_modify_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
         ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    });
+}
+
+// The item's stored warehouse is the note's reception's; the editor moves it
+// to another warehouse the material has, and "Adiciona" refuses before the
+// item is saved with it.
+TEST_F(DistribuicaoItem, AddRefusesAWarehouseThatDiffersFromTheNotesReceptionAndSavesNothing) {
+    Run(Q("INSERT INTO kaldo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie)"
+          " SELECT 137901, codigo_empresa, nota_entrada, serie FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("INSERT INTO kaldo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, codigo_almoxarifado)"
+          " VALUES (137901, 137901, 136602)"));
+    const QString guardado = Q("SELECT codigo_almoxarifado FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301"
+                               " AND codigo_material = 136302");
+    ASSERT_EQ(Valor(guardado), Q("136602"));
+    NoEditor(
+        [&](Editor& e) {
+            // The reception's own warehouse passes and the line opens.
+            ui.ExpectModal<Linha>([&](Linha& g) {
+                g.MainTable->Cancel();
+                ui.robot.Click(g.B_Sair);
+            });
+            EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
+            F(e, "CODIGO_ALMOXARIFADO")->SetAsInteger(136601);
+            F(e, "NOME_ALMOXARIFADO")->SetAsString(Q("Almoxarifado Central"));
+            TDataSet* n = e.Cabecalho;
+            ui.ExpectMessage(mtError, Q("O Almoxarifado: 136601 - Almoxarifado Central está Divergente do Almoxarifado 136602 - "
+                                        "Almoxarifado de Embalagens Informado nos Itens da Nota: %1 Série: %2 Emitida Dia: %3 Por "
+                                        "Favor, Verifique o Almoxarifado!")
+                                          .arg(n->FieldByName(Q("NOTA_ENTRADA"))->AsString(), n->FieldByName(Q("SERIE"))->AsString(),
+                                               n->FieldByName(Q("DATA_EMISSAO"))->AsString()));
+            EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Aborted());
+            EXPECT_EQ(Valor(guardado), Q("136602"));
+            EXPECT_TRUE(e.MainTable->BeforePost != nullptr);
+        },
+        136302);
+}
+
+// Account check and search of the line dialog by mode and related notes,
+// and the same account through the line's before-post check (unified chart).
+TEST_F(DistribuicaoItem, TheAccountModesAndTheRelatedNoteRestrictionOfTheDialogAndTheLine) {
+    // Item material 136302 is of group 137901/1, whose own account is 137901; the
+    // note's other material 136303 is of group 137901/2.
+    Runs(kContaDeOutroGrupo +
+         Q("INSERT INTO kaldo_mat.grupo (codigo_familia, codigo_grupo, descricao, codigo_empenho) VALUES"
+           " (137901, 1, 'Embalagens', 137901), (137901, 2, 'Fitas', NULL);"
+           "UPDATE kaldo_mat.material SET codigo_familia = 137901, codigo_grupo = 1 WHERE codigo_material = 136302;"
+           "UPDATE kaldo_mat.material SET codigo_familia = 137901, codigo_grupo = 2 WHERE codigo_material = 136303"));
+    const char* const kModoA = "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar no grupo famila deste "
+                               "material! Verifique o cadastro de Conta Contábil!";
+    const char* const kModoB = "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o "
+                               "módulo financeiro! Verifique o cadastro de Conta Contábil!";
+    const char* const kLinha = "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+                               "configurá-la no cadastro de Plano de Contas! ";
+    // Related notes: 1 with an incoming note whose cost went to 137902; 2 with an
+    // outgoing note, the stock expense accounts 137901 of the item's group and
+    // 137902 of the other material's.
+    const char* const kRelacionadaEntrada =
+        "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (136301, 'NE', 136601);"
+        "INSERT INTO kaldo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_conta_contabil, valor)"
+        " VALUES (137901, 136601, 137902, 137902, 10)";
+    const char* const kRelacionadaSaida =
+        "INSERT INTO kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) VALUES (136301, 'NS', 136601);"
+        "INSERT INTO kaldo_mat.grupo_conta_contabil (codigo_familia, codigo_grupo, codigo_empresa, conta_despesa_estoque) VALUES"
+        " (137901, 1, 1364, '137901'), (137901, 2, 1364, '137902')";
+    const struct Caso {
+        const char* nome;
+        bool aplicacaoDireta;
+        const char* relacao;   // "": none
+        int conta;
+        const char* dialogo;   // the dialog's refusal; nullptr: accepted
+        bool linhaAceita;      // the line's check (unified chart, no asset)
+        const char* pesquisa;  // which of 137901, 137902 and 137998 the search offers; nullptr: not searched
+    } casos[] = {
+        {"direct application: the group's own account", true, "", 137901, nullptr, true, "137901"},
+        {"direct application: an account outside the group", true, "", 137902, kModoA, true, nullptr},
+        {"unified: an account of another group", false, "", 137998, kModoB, false, "137901 137902"},
+        {"no related note: any account", false, "", 137902, nullptr, true, nullptr},
+        {"related incoming note: its account", false, kRelacionadaEntrada, 137902, nullptr, true, "137902"},
+        {"related incoming note: another account", false, kRelacionadaEntrada, 137901, kModoB, false, nullptr},
+        {"related outgoing note: the group's stock account", false, kRelacionadaSaida, 137901, nullptr, true, "137901"},
+        {"related outgoing note: another material's stock account", false, kRelacionadaSaida, 137902, kModoB, false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Runs(Q("DELETE FROM kaldo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 136301;"
+               "DELETE FROM kaldo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 137901;"
+               "DELETE FROM kaldo_mat.grupo_conta_contabil WHERE codigo_familia = 137901"));
+        if (*c.relacao) Runs(Q(c.relacao));
+        NoEditor(
+            [&](Editor& e) {
+                F(e, "APLICACAO_DIRETA")->SetAsInteger(c.aplicacaoDireta ? 1 : 0);
+                ASSERT_EQ(e.cbTipoAplicacao->Checked(), c.aplicacaoDireta);
+                ui.ExpectModal<Linha>([&](Linha& g) {
+                    if (c.pesquisa) {
+                        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                            QStringList achadas;
+                            for (int conta : {137901, 137902, 137998})
+                                if (p.Query->Locate(Q("Conta Contábil"), conta)) achadas << QString::number(conta);
+                            EXPECT_EQ(achadas.join(u' '), Q(c.pesquisa));
+                            ui.robot.Click(p.B_Cancela);
+                        });
+                        EXPECT_TRUE(ui.robot.Click(g.b_empenho).Ok());
+                    }
+                    g.MainTable->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(c.conta);
+                    if (c.dialogo) {
+                        ui.ExpectMessage(mtWarning, Q(c.dialogo));
+                        EXPECT_THROW(g.DBEdit2Exit(g.DBEdit2), EAbort);
+                    } else {
+                        EXPECT_NO_THROW(g.DBEdit2Exit(g.DBEdit2));
+                    }
+                    g.MainTable->Cancel();
+                    ui.robot.Click(g.B_Sair);
+                });
+                EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
+                TQuery* l = e.Q_Objeto_Custo_Empenho;
+                Dialogo(false, false, false, 1).MainTable = l;
+                l->Append();
+                L(e, "CODIGO_EMPENHO")->SetAsInteger(c.conta);
+                L(e, "VALOR")->SetAsFloat(100);
+                // An object each account allows (137998 has no cost centre).
+                if (c.conta != 137998) L(e, "CODIGO_OBJETO_CUSTO")->SetAsInteger(c.conta);
+                if (c.linhaAceita) {
+                    EXPECT_NO_THROW(l->Post());
+                } else {
+                    ui.ExpectMessage(mtError, Q(kLinha));
+                    EXPECT_THROW(l->Post(), EAbort);
+                }
+                l->CancelUpdates();
+                Dialogo(false, false, false, 0);
+                ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+            },
+            136302);
+    }
+}
+
+TEST_F(DistribuicaoItem, AWrittenOffAssetChosenInTheDialogIsRefusedOnSave) {
+    Runs(Q("UPDATE kaldo.config_kaldo SET plano_contas_unificado = 0;"
+           "UPDATE kaldo_mat.categoria_nota_entrada SET informar_equipamento_item = 1 WHERE sequencial_categoria_entrada ="
+           " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
+    NoEditor([&](Editor& e) {
+        ui.ExpectModal<Linha>([&](Linha& g) {
+            ASSERT_TRUE(g.DBEdit4->Visible());
+            TDataSet* l = g.MainTable;
+            l->FieldByName(Q("CODIGO_EMPENHO"))->SetAsInteger(137903);
+            l->FieldByName(Q("VALOR"))->SetAsFloat(100);
+            // The compressor, an industrial object written off on 30/06/2025.
+            l->FieldByName(Q("CODIGO_BEM"))->SetAsInteger(137904);
+            ui.ExpectMessage(mtError, Q("OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."));
+            EXPECT_TRUE(ui.robot.Click(g.B_Grava).Aborted());
+            EXPECT_EQ(l->State(), dsInsert);
+            l->Cancel();
+            ui.robot.Click(g.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 136301")), Q("0"));
+    });
+}
+
+// 600.00 and 400.00 on an item of 1000.00 follow a new value in proportion,
+// the rest on the last line, committed with the item.
+TEST_F(DistribuicaoItem, RebuildingTheDistributionMovesTheLinesWithTheItemsValueAndCommits) {
+    const struct {
+        double valor;
+        const char* linhas;
+    } casos[] = {{1500, "900.00 600.00"}, {800, "480.00 320.00"}, {1000.01, "600.01 400.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QString::number(c.valor, 'f', 2).toStdString());
+        Run(Q("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 136301"));
+        NoEditor([&](Editor& e) {
+            Grava(e, 137994, 137903, 600);
+            Grava(e, 137995, 137903, 400);
+            F(e, "VALOR_MERCADORIA")->SetAsFloat(c.valor);
+            F(e, "VALOR_TOTAL")->SetAsFloat(c.valor);
+            e.AtualizarDistribuicaoFinanceira();
+            EXPECT_FALSE(db->InTransaction());
+            EXPECT_EQ(Valor(Q("SELECT string_agg(valor::text, ' ' ORDER BY id_objeto_custo_item_entrada)"
+                              " FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 136301")),
+                      Q(c.linhas));
+            EXPECT_DOUBLE_EQ(Valor(Q("SELECT valor_total::text FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = ") +
+                                   F(e, "SEQUENCIAL_ITEM_ENTRADA")->AsString())
+                                 .toDouble(),
+                             c.valor);
+            TDataSet* l = e.Q_Objeto_Custo_Empenho;
+            QStringList lidas;
+            for (l->First(); !l->Eof(); l->Next()) lidas << QString::number(L(e, "VALOR")->AsFloat(), 'f', 2);
+            EXPECT_EQ(lidas.join(u' '), Q(c.linhas));
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+        });
+    }
+}
+
+// F3 in each code edit runs its search; in the cost-object edit only while its button is enabled.
+TEST_F(DistribuicaoItem, F3RunsTheSearchOfItsEdit) {
+    Runs(Q("UPDATE kaldo_mat.categoria_nota_entrada SET informar_equipamento_item = 1 WHERE sequencial_categoria_entrada ="
+           " (SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301)"));
+    NoEditor([&](Editor& e) {
+        // The editor's prorating table.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_TRUE(p.Query->Locate(Q("Tabela"), 137901));
+            ui.robot.Click(p.B_Cancela);
+        });
+        Word f3 = VK_F3;
+        EXPECT_TRUE(ui.robot.Run(e.Edit2, [&] { e.Edit2KeyDown(e.Edit2, f3, TShiftState()); }).Ok());
+        ui.ExpectModal<Linha>([&](Linha& g) {
+            using H = void (Linha::*)(TObject*, Word&, TShiftState);
+            const struct {
+                const char* nome;
+                TWinControl* edit;
+                H tecla;
+                bool pesquisa;   // false: no search opens
+            } casos[] = {
+                {"account", g.DBEdit2, &Linha::DBEdit2KeyDown, true},
+                {"asset", g.DBEdit4, &Linha::DBEdit4KeyDown, true},
+                {"cost object, button enabled", g.DBEdit1, &Linha::DBEdit1KeyDown, true},
+                {"industrial order", g.DBEditNROS, &Linha::DBEditNROSKeyDown, true},
+            };
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.nome);
+                if (c.pesquisa) ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) { ui.robot.Click(p.B_Cancela); });
+                Word k = VK_F3;
+                EXPECT_TRUE(ui.robot.Run(g.DBEdit3, [&] { (g.*c.tecla)(c.edit, k, TShiftState()); }).Ok());
+                Word outra = VK_F2;
+                EXPECT_TRUE(ui.robot.Run(g.DBEdit3, [&] { (g.*c.tecla)(c.edit, outra, TShiftState()); }).Ok());
+                ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+            }
+            // The cost-object search is not offered while its button is disabled.
+            g.b_objeto_custo->SetEnabled(false);
+            Word k = VK_F3;
+            EXPECT_TRUE(ui.robot.Run(g.DBEdit3, [&] { g.DBEdit1KeyDown(g.DBEdit1, k, TShiftState()); }).Ok());
+            // The fleet order needs the asset first.
+            ui.ExpectMessage(mtWarning, Q("É Necessário Infromar o Bem!"));
+            EXPECT_TRUE(ui.robot.Run(g.DBEdit3, [&] { g.DBEdit6KeyDown(g.DBEdit6, k, TShiftState()); }).Aborted());
+            g.b_objeto_custo->SetEnabled(true);
+            g.MainTable->Cancel();
+            ui.robot.Click(g.B_Sair);
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_add_obj_custo_empenho).Ok()) << ui.Failures().join(u'\n').toStdString();
     });
 }
 

@@ -80,6 +80,7 @@
 #include "incoming/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
@@ -527,6 +528,7 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>();
     Created<TF_Nota_Entrada_Detalhe_Ordem_Novo>();
     Created<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_Anexos_Novo>();
     Created<TF_Nota_Entrada_Detalhe_OC_Novo>(static_cast<TDataSource*>(nullptr));
     Opens<TF_Consulta_Divergencia_Baixar>();
     Created<TF_Dados_XML_Novo>();

@@ -95,9 +95,4 @@ TF_Nota_Entrada_Detalhe_Documentos_Novo::TF_Nota_Entrada_Detalhe_Documentos_Novo
     SetCaption(QString::fromUtf8("Documentos"));
 }
 
-TF_Nota_Entrada_Detalhe_Anexos_Novo::TF_Nota_Entrada_Detalhe_Anexos_Novo(TComponent* owner) : TF_DetailGrid2(owner) {
-    SetName(QStringLiteral("F_Nota_Entrada_Detalhe_Anexos_Novo"));
-    SetCaption(QString::fromUtf8("Anexos"));
-}
-
 } // namespace kaldo

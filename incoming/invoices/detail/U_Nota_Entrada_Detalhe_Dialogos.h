@@ -12,6 +12,7 @@ class TDBGrid;
 class TDataSource;
 class TQuery;
 } // namespace vcl
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
@@ -111,12 +112,6 @@ class TF_Nota_Entrada_Detalhe_Documentos_Novo : public TF_DetailGrid5 {
     VCL_CLASS(TF_Nota_Entrada_Detalhe_Documentos_Novo, TF_DetailGrid5)
 public:
     explicit TF_Nota_Entrada_Detalhe_Documentos_Novo(vcl::TComponent* owner);
-};
-// An attachment line.
-class TF_Nota_Entrada_Detalhe_Anexos_Novo : public TF_DetailGrid2 {
-    VCL_CLASS(TF_Nota_Entrada_Detalhe_Anexos_Novo, TF_DetailGrid2)
-public:
-    explicit TF_Nota_Entrada_Detalhe_Anexos_Novo(vcl::TComponent* owner);
 };
 
 extern TF_Nota_Entrada_Frete_Novo* F_Nota_Entrada_Frete_Novo;

@@ -561,7 +561,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     const bool baixar = b_baixar->Enabled(), reabrir = b_reabrir->Enabled(), analise = b_EnviarAnalise->Enabled();
     for (TWinControl* c : std::initializer_list<TWinControl*>{
              Panel1, pnItensTopo, grd_ItensEntrada, Panel8, Panel13, grd_Tributacao, Panel12, grd_OutrosImpostos, grd_Frete,
-             pnDistribuicaoFinanceiraTopo, grd_Titulo_Pagar, TabSheetConferencia, TabSheetEquipamento, TabInvoice})
+             pnDistribuicaoFinanceiraTopo, grd_Titulo_Pagar, TabSheetConferencia, TabSheetEquipamento, TabInvoice,
+             Panel26})
         if (c) HabilitaControles(c, habilita);
     for (TControl* c : std::initializer_list<TControl*>{cbCampoPesq, b_del_tributacao, Edit1, pnTopoEsquerdo})
         if (c) c->SetEnabled(habilita);

@@ -392,7 +392,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo* EditorItens(TDataSet* cabecalho, TWinControl*
         auto& x = ed->Distribuicao;
         x.BeforePostItemEntrada = [d] { d->BeforePostItemEntrada(); };
         x.ValidaAlmoxarifado = [d](double a, double e, double m) { return d->ValidaAlmoxarifado(a, e, m); };
-        x.FiltroNotasReferenciadas = [d](const QString& conta) { return d->FiltroNotasReferenciadas(conta); };
         x.Referenciada = [d] {
             TQuery* q = d->Q_VerificaNotasReferenciadas;
             if (!q->Active()) {

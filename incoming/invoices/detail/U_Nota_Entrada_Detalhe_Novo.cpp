@@ -183,6 +183,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, TD
     CriaDocumentosRelacionados();
     CriaHistoricoEquipamento();
     CriaInvoices();
+    CriaAnexos();
     CriaTitulosPagar();
     CriaDistribuicaoCusto();
     CriaContabil(fonte);
@@ -614,6 +615,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     Reabre(Q_Parametros, QStringLiteral("codigo_empresa"), campo("CODIGO_EMPRESA")->AsFloat());
     // 6
     const double nota = ChaveNota();
+    ReabreAnexos(nota);
     Reabre(Q_Ordem_Compra_Entregue, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     Reabre(Q_Titulo_Pagar, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     vSelecao = true;
@@ -1051,7 +1053,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
 // ---- the tabs' members; each tab's work fills its own
 
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDasAbas(double) {}
-void TF_Nota_Entrada_Detalhe_Novo::ControlaAnexos() {}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada) {
     TQuery q;

@@ -988,6 +988,32 @@ public:
     void RegistraEntregaImportacao();
     void RetiraEntregaImportacao();
 
+    // ---- attachments: the note's own files, and read only those of its
+    // payable titles; any of them opened through a private copy
+    vcl::TQuery* Q_NotaEntradaAnexos = nullptr;
+    vcl::TUpdateSQL* UPD_NotaEntradaAnexos = nullptr;
+    vcl::TDataSource* DS_NotaEntradaAnexos = nullptr;
+    vcl::TcxGrid* cxGridAnexos = nullptr;
+    vcl::TcxGridDBTableView* view_Anexos = nullptr;
+    vcl::TcxGridColumn *cxGridAnexosDBTVORIGEM = nullptr, *cxGridAnexosDBTVDESCRICAO = nullptr,
+                       *cxGridAnexosDBTVNOME_ARQUIVO = nullptr;
+    vcl::TPanel* Panel26 = nullptr;
+    vcl::TSpeedButton *B_AdicionaAnexos = nullptr, *B_ModificaAnexos = nullptr, *B_ExcluiAnexos = nullptr;
+    vcl::TPopupMenu* PopupMenu14 = nullptr;
+    vcl::TMenuItem *AdicionaAnexo1 = nullptr, *ModificaAnexo1 = nullptr, *ExcluiAnexo1 = nullptr;
+    void CriaAnexos();
+    // The show's opening of the list.
+    void ReabreAnexos(double nota);
+    void B_AdicionaAnexosClick(vcl::TObject* Sender);
+    void B_ModificaAnexosClick(vcl::TObject* Sender);
+    void B_ExcluiAnexosClick(vcl::TObject* Sender);
+    void view_AnexosDblClick(vcl::TObject* Sender);
+    void Q_NotaEntradaAnexosAfterInsert(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaAnexosBeforePost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaAnexosAfterPost(vcl::TDataSet* DataSet);
+    void Q_NotaEntradaAnexosAfterScroll(vcl::TDataSet* DataSet);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(vcl::TObject* Sender);
+
 private:
     vcl::TDataSet* Nota() const;
     double ChaveNota() const;
