@@ -205,7 +205,36 @@ public:
     void retornaCofins(const QDomElement& COFINS);
     void retornaPis(const QDomElement& PIS);
 
+    // ---- product, unit and tax fields of the grid
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    void RxMemoryDataFatorConversaoChange(vcl::TField* Sender);
+    void rxmDataProdutoChange();
+    void RxMemoryDataProdutoParaChange(vcl::TField* Sender);
+    void verificaOrdemCompraDireta();
+    void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    // The CFOP scope of the current line: an entry CFOP of the same reach as the document's.
+    void validaCfopEntrada();
+    void RxMemoryDataCfopParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIcmsParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIpiParaValidate(vcl::TField* Sender);
+    void RxMemoryDataCofinsParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIcmsParaChange(vcl::TField* Sender);
+    void RxMemoryDataIpiParaChange(vcl::TField* Sender);
+    void RxMemoryDataCofinsParaChange(vcl::TField* Sender);
+    void RxMemoryDataNewRecord(vcl::TDataSet* DataSet);
+    void RxMemoryDataAfterOpen(vcl::TDataSet* DataSet);
+
 private:
+    void LigaEventosGrade();
+    // Steps 2-9 of a material's resolution; false when it does not exist or is blocked.
+    bool ResolveMaterial(bool reprocesso);
+    void AlmoxarifadoMaterial(const QString& material, bool reprocesso);
+    // An NF-e keeps its rates read-only; a CT-e opens them for a taxed situation (type 1) only.
+    void ColunasAliquota(const char* tabela, const QString& codigo, std::initializer_list<const char*> campos,
+                         std::initializer_list<vcl::TcxGridColumn*> colunas);
+    QString Traducao(vcl::TQuery* q, const char* sql, const char* parametro, const QString& de);
+    void DescartaLinhas();
+
     void MontaLinhasNFe();
     void MontaLinhasCTe();
     void PassoIcms(const QDomElement& ICMS);

@@ -268,6 +268,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column2P
     TRxMemoryData* l = RxMemoryData;
     if (l->State() != dsEdit && l->State() != dsInsert) l->Edit();
     l->FieldByName(QStringLiteral("ProdutoPara"))->SetAsString(escolha);
+    // The material's handler posts the row it resolved.
+    if (l->State() == dsBrowse) l->Edit();
     // 2
     const double material = Codigo(escolha);
     int direta = VarToStr(BuscaValorCampo(QStringLiteral("KALDO_MAT.MATERIAL"), QStringLiteral("COALESCE(APLICACAO_DIRETA, 0)"),
@@ -322,6 +324,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1EditKeyD
     else if (campo == QLatin1String("CofinsPara")) cxGrid1DBBandedTableView1Column14PropertiesButtonClick(vista, 0);
     else if (campo == QLatin1String("CodigoAlmoxarifado"))
         cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(vista, 0);
+    else if (campo == QLatin1String("UnidadeMaterial"))
+        cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(vista, 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TObject*,

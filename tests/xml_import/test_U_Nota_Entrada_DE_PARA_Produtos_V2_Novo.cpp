@@ -87,6 +87,20 @@ protected:
                                             {"numero_documento", "4567"}, {"especie", "NFe"},
                                             {"data_emissao", QDateTime(QDate(2023, 10, 5), QTime(9, 15))},
                                             {"chave_acesso", "41231098765432000110550020000045671000045670"}});
+        // The entry natures and situations the grid's checks accept (tax type 1 taxed, 2 exempt).
+        for (const auto& [codigo, tipo] : {std::pair{1102, "DE"}, {1353, "DE"}, {2102, "FE"}, {2353, "FE"}})
+            Insert(Q("kaldo_mat.natureza_operacao"), {{"codigo_natureza_operacao", codigo}, {"tipo_natureza", tipo},
+                                                      {"operacao", "E"}, {"nome", QStringLiteral("Natureza %1").arg(codigo)}});
+        for (const auto& [c, tipo] : {std::pair{"000", 1}, {"020", 1}, {"040", 2}, {"090", 3}, {"100", 1}, {"00", 1},
+                                      {"40", 2}, {"90", 3}})
+            Insert(Q("kaldo_fis.situacao_tributaria"),
+                   {{"codigo_situacao_tributaria", c}, {"descricao", c}, {"codigo_tipo_tributacao", tipo}});
+        for (const auto& [c, tipo] : {std::pair{"00", 1}, {"02", 2}, {"03", 2}, {"3", 2}})
+            Insert(Q("kaldo_fis.situacao_tributaria_ipi"),
+                   {{"codigo_situacao_ipi", c}, {"descricao", c}, {"operacao", "E"}, {"codigo_tipo_tributacao", tipo}});
+        for (const auto& [c, tipo] : {std::pair{"50", 1}, {"70", 2}})
+            Insert(Q("kaldo_fis.situacao_tributaria_pis_cofins"),
+                   {{"codigo_situacao_pis_cofins", c}, {"descricao", c}, {"operacao", "E"}, {"codigo_tipo_tributacao", tipo}});
     }
     void TearDown() override {
         SetClockSource({});
@@ -103,7 +117,12 @@ protected:
               "delete from kaldo_ven.transportadora where sequencial_transportadora = 17302",
               "delete from kaldo_mat.fornecedor where codigo_fornecedor between 17300 and 17399",
               "delete from kaldo_ven.entidade where id_entidade between 17300 and 17399",
-              "delete from kaldo_fis.empresa where codigo_empresa in (173, 174)"})
+              "delete from kaldo_fis.empresa where codigo_empresa in (173, 174)",
+              "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (1102, 1353, 2102, 2353)",
+              "delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria in "
+              "('000', '020', '040', '090', '100', '00', '40', '90')",
+              "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('00', '02', '03', '3')",
+              "delete from kaldo_fis.situacao_tributaria_pis_cofins where codigo_situacao_pis_cofins in ('50', '70')"})
             Run(Q(sql));
     }
     // What the creator does, then the load of the show event.
