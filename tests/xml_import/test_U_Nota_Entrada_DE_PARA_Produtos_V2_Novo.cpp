@@ -749,6 +749,335 @@ TEST_F(TelaV2, ACTeWithoutComponentsIsOneFreightRow) {
     EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("ProdutoValor"))->AsFloat(), 100);
 }
 
+// The PARA situations of each row, "CFOP ICMS IPI PIS/COFINS" ("-" for empty).
+QStringList Situacoes(TDataSet* l) {
+    QStringList r;
+    auto t = [&](const char* c) {
+        const QString v = l->FieldByName(QString::fromLatin1(c))->AsString();
+        return v.isEmpty() ? Q("-") : v;
+    };
+    for (l->First(); !l->Eof(); l->Next())
+        r << QStringList{t("CfopPara"), t("IcmsPara"), t("IpiPara"), t("CofinsPara")}.join(QLatin1Char(' '));
+    return r;
+}
+
+TEST_F(TelaV2, TheCategorysTranslationsGiveTheSituationsOrLeaveThemEmpty) {
+    for (const char* sql :
+         {"insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17312, 6102, 2102)",
+          // The ICMS by origin and CST as read; item 2's SN101 has none.
+          "insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17312, '100', '090'), (17312, '040', '040'), (17315, '101', '000')",
+          // IPI 50 is looked up as 050, no IPI group as 000; the 53 of item 1 has none.
+          "insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+          "codigo_situacao_ipi_para) values (17312, '050', '00'), (17312, '000', '03'), (17312, '53', '02')",
+          // By the COFINS situation: item 1's PIS 02 is not what is looked up.
+          "insert into kaldo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, "
+          "codigo_st_pis_cofins_para) values (17312, '01', '50'), (17312, '02', '70')"})
+        Run(Q(sql));
+    QString texto = Fixture("nfe_310.xml");
+    texto.replace(Q("<PISAliq><CST>01</CST>"), Q("<PISAliq><CST>02</CST>"));
+    Carrega(texto, Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(Situacoes(form->RxMemoryData), (QStringList{Q("2102 090 - 50"), Q("2102 - 00 -"), Q("2102 040 03 -")}));
+    // An NF-e's rates stay read-only whatever the situation; they show two decimals.
+    for (TcxGridColumn* c : {form->cxGrid1DBBandedTableViewAliqICMS, form->cxGrid1DBBandedTableViewALIQIPI,
+                             form->cxGrid1DBBandedTableViewAliqPIS, form->cxGrid1DBBandedTableView1ColumnALQCOFINS})
+        EXPECT_TRUE(c->Properties()->ReadOnly());
+    form->RxMemoryData->First();
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("AliquotaIcms"))->DisplayText(), Q("12,00"));
+    EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("AliquotaIcms"))->AsFloat(), 12);
+    for (const char* sql : {"delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada in (17312, 17315)",
+                            "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada = 17312"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, ATranslationTheChecksRefuseStopsTheLookUpWithTheGridEmpty) {
+    Run(Q("insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17312, '101', '999')"));
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    ui.ExpectMessageBox(Q("4567 - ICMS inválido."), Q("ICMS"));
+    EXPECT_THROW(form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada), EAbort);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_TRUE(form->RxMemoryOrdemCompra->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+    // Mended, the next confirmation builds every row.
+    Run(Q("update kaldo_mat.depara_situacao_tributaria set codigo_st_para = '000' where sequencial_categoria_entrada = 17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(Situacoes(form->RxMemoryData), (QStringList{Q("- - - -"), Q("- 000 - -"), Q("- - - -")}));
+    Run(Q("delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 17312"));
+}
+
+TEST_F(TelaV2, ACTesICMSTranslationBeatsItsParameterAndTheDefaultsTakeTheIPITranslationOf053) {
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao) values (173201, 'Frete sobre compras', 'D')"));
+    Run(Q("insert into kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+          "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
+          "cst_pis_cofins, aliquota_pis, aliquota_cofins) values (173201, 17320, 'FRETE PESO', 173201, 'SV', 90, 12, 3, 0, "
+          "50, 1.65, 7.6)"));
+    Run(Q("insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17320, '00', '40')"));
+    Run(Q("insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+          "codigo_situacao_ipi_para) values (17320, '053', '03')"));
+    QString texto = Fixture("cte_200.xml");
+    texto.replace(Q("<Comp><xNome>PEDAGIO</xNome><vComp>20.00</vComp></Comp>"),
+                  Q("<Comp><xNome>PEDAGIO</xNome><vComp>12.50</vComp></Comp><Comp><xNome>TAXA</xNome><vComp>7.50</vComp></Comp>"));
+    Carrega(texto, Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 8));
+    form->edt_CategoriaEntrada->SetText(Q("17320"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    // Path A: 40 over the parameter's 90; path B: the ICMS translation, and 053's IPI from the second such row.
+    EXPECT_EQ(Situacoes(form->RxMemoryData), (QStringList{Q("- 40 3 50"), Q("- 40 - -"), Q("- 40 03 -")}));
+    TDataSet* l = form->RxMemoryData;
+    l->First();
+    // An exempt situation (type 2) on a CT-e zeroes its rate and locks the column.
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 0);
+    EXPECT_TRUE(form->cxGrid1DBBandedTableViewAliqICMS->Properties()->ReadOnly());
+    // A taxed one (type 1) opens it and keeps the rate.
+    l->Edit();
+    l->FieldByName(Q("AliquotaIcms"))->SetAsFloat(12);
+    l->FieldByName(Q("IcmsPara"))->SetAsString(Q("00"));
+    EXPECT_FALSE(form->cxGrid1DBBandedTableViewAliqICMS->Properties()->ReadOnly());
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 12);
+    // PIS/COFINS: type 1 opens both columns; another type zeroes both rates.
+    l->FieldByName(Q("CofinsPara"))->SetAsString(Q("50"));
+    EXPECT_FALSE(form->cxGrid1DBBandedTableViewAliqPIS->Properties()->ReadOnly());
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 7.6);
+    l->FieldByName(Q("CofinsPara"))->SetAsString(Q("70"));
+    EXPECT_TRUE(form->cxGrid1DBBandedTableView1ColumnALQCOFINS->Properties()->ReadOnly());
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaPis"))->AsFloat(), 0);
+    // IPI the same way, only once loaded.
+    l->FieldByName(Q("AliquotaIPI"))->SetAsFloat(5);
+    l->FieldByName(Q("IpiPara"))->SetAsString(Q("00"));
+    EXPECT_FALSE(form->cxGrid1DBBandedTableViewALIQIPI->Properties()->ReadOnly());
+    l->FieldByName(Q("IpiPara"))->SetAsString(Q("02"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIPI"))->AsFloat(), 0);
+    l->Post();
+    for (const char* sql :
+         {"delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 17320",
+          "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 17320",
+          "delete from kaldo_mat.parametro_import_xml_cte where id_parametro_import_xml_cte = 173201",
+          "delete from kaldo_mat.material where codigo_material = 173201"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, TheCFOPAndSituationChecksRefuseWhatTheyDoNotFindOnceLoaded) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    TRxMemoryData* l = form->RxMemoryData;
+    l->Append();
+    // A new row's rates start at 0.
+    for (const char* c : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+        EXPECT_FALSE(l->FieldByName(Q(c))->IsNull()) << c;
+    l->FieldByName(Q("CfopDe"))->SetAsString(Q("5102"));
+    // Another reach: only the scope message, the value refused.
+    ui.ExpectMessage(mtWarning, Q("O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de "
+                                  "Entrada para utilização Dentro do Estado! Por favor, verifique!"));
+    EXPECT_THROW(l->FieldByName(Q("CfopPara"))->SetAsString(Q("2102")), EAbort);
+    EXPECT_TRUE(l->FieldByName(Q("CfopPara"))->IsNull());
+    // The right reach but no entry nature of that code.
+    ui.ExpectMessage(mtWarning, Q("CFOP Inválido, ou não cadastrado!"));
+    EXPECT_THROW(l->FieldByName(Q("CfopPara"))->SetAsString(Q("1999")), EAbort);
+    l->FieldByName(Q("CfopPara"))->SetAsString(Q("1102"));
+    EXPECT_EQ(l->FieldByName(Q("CfopPara"))->AsString(), Q("1102"));
+    // An entry CFOP in the XML: the natures of the supplier's and company's states (PR, MT: FE).
+    l->FieldByName(Q("CfopDe"))->SetAsString(Q("1102"));
+    l->FieldByName(Q("CfopPara"))->SetAsString(Q("2353"));
+    ui.ExpectMessage(mtWarning, Q("CFOP Inválido, ou não cadastrado!"));
+    EXPECT_THROW(l->FieldByName(Q("CfopPara"))->SetAsString(Q("1353")), EAbort);
+    for (const auto& [campo, valor, texto, titulo] :
+         {std::tuple{"IcmsPara", "999", "4567 - ICMS inválido.", "ICMS"}, {"IpiPara", "99", "4567 - IPI inválido.", "IPI"},
+          {"CofinsPara", "99", "4567 - PIS/Cofins inválido.", "PIS/Cofins"}}) {
+        ui.ExpectMessageBox(Q(texto), Q(titulo));
+        EXPECT_THROW(l->FieldByName(Q(campo))->SetAsString(Q(valor)), EAbort);
+        EXPECT_TRUE(l->FieldByName(Q(campo))->IsNull()) << campo;
+    }
+    // An IPI situation of entry only.
+    Run(Q("update kaldo_fis.situacao_tributaria_ipi set operacao = 'S' where codigo_situacao_ipi = '02'"));
+    ui.ExpectMessageBox(Q("4567 - IPI inválido."), Q("IPI"));
+    EXPECT_THROW(l->FieldByName(Q("IpiPara"))->SetAsString(Q("02")), EAbort);
+    // Before the load has filled the grid nothing is checked.
+    form->Confere = false;
+    l->FieldByName(Q("CfopPara"))->SetAsString(Q("2999"));
+    l->FieldByName(Q("IcmsPara"))->SetAsString(Q("999"));
+    l->FieldByName(Q("IpiPara"))->SetAsString(Q("02"));
+    EXPECT_EQ(l->FieldByName(Q("IpiPara"))->AsString(), Q("02"));
+    l->Post();
+    EXPECT_TRUE(ui.Done());
+}
+
+class GradeV2 : public TelaV2 {
+protected:
+    void InsertRows() override {
+        TelaV2::InsertRows();
+        LimpaGrade();
+        Insert(Q("kaldo_mat.unidade_medida"), {{"codigo_unidade_medida", "CX"}, {"descricao", "Caixa"}});
+        Insert(Q("kaldo_fis.empresa"), {{"codigo_empresa", 174}, {"uf", "SP"}, {"razao_social", "Outra"}});
+        for (const auto& [codigo, empresa] : {std::pair{17301, 173}, {17302, 173}, {17303, 174}, {17304, 173}})
+            Insert(Q("kaldo_mat.almoxarifado"), {{"codigo_almoxarifado", codigo}, {"codigo_empresa", empresa},
+                                                 {"descricao", QStringLiteral("Almox %1").arg(codigo)}});
+        auto material = [&](int codigo, const char* situacao, int almox, int direta) {
+            Insert(Q("kaldo_mat.material"), {{"codigo_material", codigo}, {"nome", QStringLiteral("Material %1").arg(codigo)},
+                                             {"codigo_unidade_medida", "KG"}, {"situacao", situacao},
+                                             {"codigo_almoxarifado", almox}, {"aplicacao_direta", direta}});
+        };
+        material(173501, "D", 17301, 0);   // KG with a CX conversion
+        material(173502, "D", 17303, 1);   // KG only, its store-room another company's
+        material(173503, "B", 17301, 0);   // blocked
+        Insert(Q("kaldo_mat.conversao_unidade"), {{"codigo_material", 173501}, {"codigo_unidade_medida", "CX"}, {"fator", 12}});
+        Insert(Q("kaldo_mat.conversao_unidade"), {{"codigo_material", 173502}, {"codigo_unidade_medida", "KG"}, {"fator", 1}});
+        for (const auto& [almox, material] : {std::pair{17304, 173502}, {17302, 173502}})
+            Insert(Q("kaldo_mat.estoque"), {{"codigo_material", material}, {"codigo_almoxarifado", almox}});
+        // A direct order applying 173501 directly, an ordinary one whose request is of type 2.
+        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901}, {"direta", 1}});
+        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902}, {"direta", 0}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17301}, {"tipo", 2}, {"codigo_almoxarifado", 17304}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17301}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901},
+                                            {"codigo_material", 173501}, {"tipo_aplicacao", "A"}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17302}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902},
+                                            {"codigo_material", 173501}, {"id_solicitacao_compra", 17301}});
+    }
+    void TearDown() override {
+        LimpaGrade();
+        TelaV2::TearDown();
+    }
+    void LimpaGrade() {
+        for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra between 17300 and 17399",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra between 17300 and 17399",
+                                "delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra in (901, 902)",
+                                "delete from kaldo_mat.estoque where codigo_material between 173500 and 173599",
+                                "delete from kaldo_mat.conversao_unidade where codigo_material between 173500 and 173599",
+                                "delete from kaldo_mat.material where codigo_material between 173500 and 173599",
+                                "delete from kaldo_mat.almoxarifado where codigo_almoxarifado between 17300 and 17399",
+                                "delete from kaldo_mat.unidade_medida where codigo_unidade_medida = 'CX'"})
+            Run(Q(sql));
+    }
+    // One row of the XML's unit and quantity.
+    void LinhaXml(const char* unidade, double quantidade) {
+        TRxMemoryData* l = form->RxMemoryData;
+        l->Append();
+        l->FieldByName(Q("UnidadeMedida"))->SetAsString(Q(unidade));
+        l->FieldByName(Q("ProdutoQtde"))->SetAsFloat(quantidade);
+        l->Post();
+    }
+    void Material(const char* codigo) {
+        form->RxMemoryData->Edit();
+        form->RxMemoryData->FieldByName(Q("ProdutoPara"))->SetAsString(Q(codigo));
+        if (form->RxMemoryData->State() == dsEdit) form->RxMemoryData->Post();
+    }
+    QString Unidades() {
+        TDataSet* l = form->RxMemoryData;
+        auto f = [&](const char* c) { return l->FieldByName(Q(c)); };
+        return QStringLiteral("%1 %2 %3 f%4 c%5 e%6 a%7 d%8")
+            .arg(f("DescricaoProdutoPara")->AsString(), f("UnidadeMaterial")->AsString(), f("UnidadeEstoque")->AsString(),
+                 f("FatorConversao")->AsString(), f("QuantidadeCompra")->AsString(), f("QuantidadeConvertida")->AsString(),
+                 f("CodigoAlmoxarifado")->AsString(), f("AplicacaoDireta")->AsString());
+    }
+};
+
+TEST_F(GradeV2, AMaterialBringsItsUnitsFactorQuantitiesAndStoreRoom) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    // KG with a CX conversion, the XML in CX: bought in CX, counted in KG.
+    LinhaXml("CX", 10);
+    Material("173501");
+    EXPECT_EQ(Unidades(), Q("Material 173501 CX KG f12 c10 e120 a17301 d0"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    // The same XML unit for a material without CX: its own unit, the factor of its KG row, the
+    // lowest of the company's store-rooms keeping it since its own is another company's.
+    LinhaXml("CX", 10);
+    Material("173502");
+    EXPECT_EQ(Unidades(), Q("Material 173502 KG KG f1 c10 e10 a17302 d1"));
+    // Without any conversion the factor stays as it was.
+    Run(Q("delete from kaldo_mat.conversao_unidade where codigo_material = 173502"));
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("FatorConversao"))->SetAsFloat(2);
+    Material("173502");
+    EXPECT_EQ(Unidades(), Q("Material 173502 KG KG f2 c10 e20 a17302 d1"));
+    // Three decimals, ties to even; a cleared factor changes nothing else.
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("FatorConversao"))->SetAsFloat(0.3333);
+    EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("QuantidadeConvertida"))->AsFloat(), 3.333);
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("FatorConversao"))->Clear();
+    form->RxMemoryData->Post();
+    EXPECT_EQ(Unidades(), Q("Material 173502 KG KG f c10 e3,333 a17302 d1"));
+    // A blocked material counts as missing.
+    ui.ExpectMessageBox(Q("4567 - Material não existe ou está bloqueado!"), Q("Material"));
+    Material("173503");
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("ProdutoPara"))->AsString(), QString());
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("DescricaoProdutoPara"))->AsString(), QString());
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(GradeV2, TheStoreRoomAndDirectApplicationFollowTheOrders) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    struct Caso {
+        const char* ordens;
+        const char* material;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"", "173501", "a17301 d0"},
+                          // A direct order: the item's application, the material's store-room.
+                          Caso{"2023/901", "173501", "a17301 d1"},
+                          // A direct order without the material: both 0.
+                          Caso{"2023/901", "173502", "a0 d0"},
+                          // An ordinary order: the request's type and store-room.
+                          Caso{"2023/902", "173501", "a17304 d1"},
+                          // An ordinary order without the material: the material's own.
+                          Caso{"2023/902", "173502", "a17303 d1"}}) {
+        form->Memo_OrdemCompra->Lines()->Clear();
+        if (*c.ordens) form->Memo_OrdemCompra->Lines()->Add(Q(c.ordens));
+        LinhaXml("KG", 1);
+        Material(c.material);
+        EXPECT_TRUE(Unidades().endsWith(Q(c.esperado))) << c.ordens << " " << c.material << ": " << Unidades().toStdString();
+        EXPECT_EQ(form->ordemCompraDireta, QLatin1String(c.ordens) == QLatin1String("2023/901") ? 1 : 0);
+    }
+}
+
+TEST_F(GradeV2, AfterAnOrderEveryRowIsResolvedAgainAndAnEmptyOneShowsItsBox) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    LinhaXml("KG", 1);
+    Material("173501");
+    LinhaXml("KG", 1);
+    LinhaXml("KG", 1);
+    Material("173502");
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/902"));
+    form->RxMemoryData->SetRecNo(3);
+    ui.ExpectMessageBox(Q("4567 - Material não existe ou está bloqueado!"), Q("Material"));
+    form->reprocessaItensOrdemCompra();
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(form->RxMemoryData->RecNo(), 3);
+    form->RxMemoryData->First();
+    EXPECT_TRUE(Unidades().endsWith(Q("a17304 d1"))) << Unidades().toStdString();
+    // Nothing to do while the current row has no material.
+    form->RxMemoryData->SetRecNo(2);
+    form->reprocessaItensOrdemCompra();
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(GradeV2, TheUnitButtonChoosesAConvertedUnitAndItsFactor) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    LinhaXml("SC", 4);
+    Material("173501");
+    EXPECT_EQ(Unidades(), Q("Material 173501 KG KG f c e a17301 d0"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("CX")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("UnidadeMaterial"));
+    EXPECT_EQ(Unidades(), Q("Material 173501 CX KG f12 c4 e48 a17301 d0"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+}
+
 TEST_F(TelaV2, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-nfe xml-v2-cte)";
