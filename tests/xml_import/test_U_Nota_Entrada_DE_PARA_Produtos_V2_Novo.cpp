@@ -1100,8 +1100,18 @@ TEST_F(TelaV2, PicturesOfTheRows) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-linhas)";
     QDir().mkpath(QString::fromLocal8Bit(dir));
-    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
-          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal, codigo_unidade_medida) "
+          "values (173101, 'Farinha de trigo tipo 1', 'D', 1731, 'KG')"));
+    for (const char* sql :
+         {"insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values ('SC', 'Saco') on conflict do nothing",
+          "insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (173101, 'SC', 25)",
+          "insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17312, '100', '090'), (17312, '040', '040')",
+          "insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+          "codigo_situacao_ipi_para) values (17312, '050', '00'), (17312, '053', '03'), (17312, '000', '03')",
+          "insert into kaldo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, "
+          "codigo_st_pis_cofins_para) values (17312, '01', '50'), (17312, '06', '70')"})
+        Run(Q(sql));
     Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
           "values (173101, 17301, 'FT-01')"));
     Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
@@ -1136,6 +1146,10 @@ TEST_F(TelaV2, PicturesOfTheRows) {
                             "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 17301",
                             "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 17301",
                             "delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.conversao_unidade where codigo_material = 173101",
                             "delete from kaldo_mat.material_fornecedor where codigo_material = 173101",
                             "delete from kaldo_mat.material where codigo_material = 173101"})
         Run(Q(sql));
