@@ -219,6 +219,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     CriaTela();
     CriaRelatorio();
     LigaEventosGrade();
+    LigaTitulosCTe();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow);
 }
@@ -797,7 +798,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoA
 
 // ---- filled by the line mapping, the titles and the orders
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaOrdensCompraXml() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rateiaCustoOrdemCompra(const QString&) {}
 

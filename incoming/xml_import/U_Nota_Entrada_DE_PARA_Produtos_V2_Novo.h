@@ -223,6 +223,12 @@ public:
     void RxMemoryDataCofinsParaChange(vcl::TField* Sender);
     void RxMemoryDataNewRecord(vcl::TDataSet* DataSet);
     void RxMemoryDataAfterOpen(vcl::TDataSet* DataSet);
+    // ---- payable titles of a CT-e
+    void sbInserirTituloClick(vcl::TObject* Sender);
+    void sbExcluirTituloClick(vcl::TObject* Sender);
+    void Adiciona1Click(vcl::TObject* Sender);
+    void Exclui1Click(vcl::TObject* Sender);
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
 
 private:
     void LigaEventosGrade();
@@ -234,6 +240,7 @@ private:
                          std::initializer_list<vcl::TcxGridColumn*> colunas);
     QString Traducao(vcl::TQuery* q, const char* sql, const char* parametro, const QString& de);
     void DescartaLinhas();
+    void LigaTitulosCTe();
 
     void MontaLinhasNFe();
     void MontaLinhasCTe();

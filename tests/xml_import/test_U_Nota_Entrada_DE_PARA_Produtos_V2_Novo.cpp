@@ -13,6 +13,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
 #include "tests/support/FakeEdocServer.h"
@@ -910,6 +911,102 @@ TEST_F(TelaV2, TheCFOPAndSituationChecksRefuseWhatTheyDoNotFindOnceLoaded) {
     l->FieldByName(Q("IpiPara"))->SetAsString(Q("02"));
     EXPECT_EQ(l->FieldByName(Q("IpiPara"))->AsString(), Q("02"));
     l->Post();
+    EXPECT_TRUE(ui.Done());
+}
+
+// The titles with their order of generation and name.
+QString TitulosGerados(TDataSet* t) {
+    QStringList r;
+    for (t->First(); !t->Eof(); t->Next())
+        r << QStringLiteral("s%1 %2 %3")
+                 .arg(t->FieldByName(Q("Sequencial"))->AsInteger())
+                 .arg(t->FieldByName(Q("RazaoSocial"))->AsString(), t->FieldByName(Q("NumeroDuplicata"))->AsString());
+    return r.join(Q(" | "));
+}
+
+TEST_F(TelaV2, EachCategoryRebuildsACTesTitlesFromItsInvoiceOrItsCarriersRules) {
+    QString texto = Fixture("cte_200.xml");
+    texto.replace(Q("</dup></cobr>"), Q("</dup><dup><nDup>321-2</nDup><dVenc>2023-12-07</dVenc><vDup>50.00</vDup></dup></cobr>"));
+    Carrega(texto, Q("CTE"));
+    // Not a freight category: the invoice and the two elements after it, only the first with a value.
+    form->RxMTitulos->Append();
+    form->RxMTitulos->FieldByName(Q("Valor"))->SetAsFloat(1);
+    form->RxMTitulos->Post();
+    form->edt_CategoriaEntrada->SetText(Q("17315"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("321 07/10/2023 100.00 a0 f17302 | 321 07/10/2023 - a0 f17302 | "
+                                           "321 07/10/2023 - a0 f17302"));
+    EXPECT_EQ(TitulosGerados(form->RxMTitulos),
+              Q("s0 Transportes Vale do Iguaçu Ltda 321 | s1 Transportes Vale do Iguaçu Ltda 321 | "
+                "s2 Transportes Vale do Iguaçu Ltda 321"));
+    EXPECT_TRUE(form->sbInserirTitulo->Enabled());
+    EXPECT_TRUE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+    // A freight category of a carrier with rules: the rules, the last taking the remainder.
+    struct Caso {
+        std::vector<double> percentuais;
+        const char* criterio;
+        const char* esperado;
+    };
+    for (const Caso& c :
+         {Caso{{33.33, 33.33, 33.34}, "S", "321 06/11/2023 33.33 a1 f17302 | 321 06/12/2023 33.33 a0 f17302 | 321 05/01/2024 33.34 a0 f17302"},
+          // Its criterion is not consulted here.
+          Caso{{50, 30, 30}, "T", "321 06/11/2023 50.00 a1 f17302 | 321 06/12/2023 30.00 a0 f17302 | 321 05/01/2024 20.00 a0 f17302"},
+          // The last one's remainder is not above 0: none for it.
+          Caso{{60, 50, 10}, "T", "321 06/11/2023 60.00 a1 f17302 | 321 06/12/2023 50.00 a0 f17302"},
+          // Rules without instalments: one title of the total on the issue date.
+          Caso{{}, "T", "321 07/10/2023 100.00 a0 f17302"}}) {
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 173"));
+        Run(QStringLiteral("update kaldo_ven.transportadora set criterio_aprovacao_parcelas = '%1' "
+                           "where sequencial_transportadora = 17302").arg(QLatin1String(c.criterio)));
+        int numero = 0;
+        for (double p : c.percentuais) {
+            ++numero;
+            Insert(Q("kaldo_ven.transp_parametros_parcelas"), {{"id_transp_parametros_parcelas", 17300 + numero},
+                                                                {"id_transp_parametros_regras", 173}, {"numero", numero},
+                                                                {"percentual", p}, {"dias_vencimento", 30 * numero}});
+        }
+        form->edt_CategoriaEntrada->SetText(Q("17320"));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.esperado));
+        EXPECT_FALSE(form->sbInserirTitulo->Enabled());
+        EXPECT_FALSE(form->sbExcluirTitulo->Enabled());
+        EXPECT_FALSE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+    }
+    form->RxMTitulos->First();
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("Sequencial"))->AsInteger(), 0);
+}
+
+TEST_F(TelaV2, ACTesTitlesAreAddedRemovedAndGivenASupplierByHandAnNFesNot) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    const QString antes = Titulos(form->RxMTitulos);
+    form->geraTitulosAutomaticos();
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_EQ(Titulos(form->RxMTitulos), antes);
+
+    // The CT-e's issuer by its CNPJ, as a new screen would.
+    form->codigo_fornecedor = 0;
+    Carrega(Fixture("cte_200.xml"), Q("CTE"));
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);   // nothing left: nothing happens
+    form->Adiciona1Click(form->Adiciona1);
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("0 07/10/2023 0.00 a0 f17302"));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Vale do Iguaçu Ltda"));
+    EXPECT_EQ(form->RxMTitulos->State(), dsBrowse);
+    // The supplier search writes the code, whose change brings the name.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 17301));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid2DBTableView1->UserClickButton(0, form->cxGrid2DBTableView1->GetColumnByFieldName(Q("Fornecedor")));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("Fornecedor"))->AsInteger(), 17301);
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Moinho Serra Azul S.A."));
+    form->RxMTitulos->Post();
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), 2);
+    form->Exclui1Click(form->Exclui1);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), 1);
     EXPECT_TRUE(ui.Done());
 }
 
