@@ -220,6 +220,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     CriaRelatorio();
     LigaEventosGrade();
     LigaTitulosCTe();
+    LigaOrdensCompra();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow);
 }
@@ -798,7 +799,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoA
 
 // ---- filled by the line mapping, the titles and the orders
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaOrdensCompraXml() {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rateiaCustoOrdemCompra(const QString&) {}
 
 } // namespace kaldo

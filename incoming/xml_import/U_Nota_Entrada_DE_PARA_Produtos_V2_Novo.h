@@ -229,6 +229,11 @@ public:
     void Adiciona1Click(vcl::TObject* Sender);
     void Exclui1Click(vcl::TObject* Sender);
     void cxGrid2DBTableView1FornedeorPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    // ---- purchase orders
+    void B_OrdemCompraClick(vcl::TObject* Sender);
+    void B_LimpaOCClick(vcl::TObject* Sender);
+    // The NUMERO_ORDEM of the order a reference "yyyy/n" names, empty when there is none.
+    QString buscaNumeroOrdemCompra(const QString& referencia);
 
 private:
     void LigaEventosGrade();
@@ -241,6 +246,7 @@ private:
     QString Traducao(vcl::TQuery* q, const char* sql, const char* parametro, const QString& de);
     void DescartaLinhas();
     void LigaTitulosCTe();
+    void LigaOrdensCompra();
 
     void MontaLinhasNFe();
     void MontaLinhasCTe();

@@ -1010,6 +1010,77 @@ TEST_F(TelaV2, ACTesTitlesAreAddedRemovedAndGivenASupplierByHandAnNFesNot) {
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(TelaV2, TheFirstCategoryMergesTheOrdersTheItemsQuoteIntoTheMemo) {
+    for (const auto& [numero, documento] : {std::pair{123, "2024/123"}, {77, "2024/77"}})
+        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2024}, {"numero_ordem_compra", numero},
+                                             {"numero_ordem", documento}, {"codigo_empresa", 999}});
+    QString texto = Fixture("nfe_310.xml");
+    texto.replace(Q("<xPed>2023/118</xPed>"), Q("<xPed>2024/00123</xPed>"));
+    texto.replace(Q("<vProd>200.00</vProd></prod>"), Q("<vProd>200.00</vProd><xPed>2024-123</xPed></prod>"));
+    texto.replace(Q("<vProd>100.00</vProd></prod>"), Q("<vProd>100.00</vProd><xPed>PED123</xPed></prod>"));
+    Carrega(texto, Q("NFE"));
+    form->Memo_OrdemCompra->Lines()->Add(Q("2024/77"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 3);
+    // Both quotes of 2024/123 give it once, after the line already there; PED123 reads as year 0.
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2024/77"), Q("2024/123")}));
+    for (const auto& [referencia, esperado] : {std::pair{"2024/00123", "2024/123"}, {"2024-123", "2024/123"},
+                                               {"PED123", ""}, {"2024/9", ""}})
+        EXPECT_EQ(form->buscaNumeroOrdemCompra(Q(referencia)), Q(esperado)) << referencia;
+    // "Limpar" empties the memo only.
+    form->B_LimpaOCClick(form->B_LimpaOC);
+    EXPECT_TRUE(form->Memo_OrdemCompra->Lines()->ToStringList().join(QString()).isEmpty());
+    EXPECT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 3);
+    Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2024 and numero_ordem_compra in (123, 77)"));
+}
+
+TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
+    Run(Q("update kaldo_mat.fornecedor set cgc_matriz = '98765432000110' where codigo_fornecedor = 17302"));
+    auto ordem = [&](int numero, int fornecedor, int empresa, int enviada, const char* aprovado, bool baixada,
+                     double recebida) {
+        Insert(Q("kaldo_mat.ordem_compra"),
+               {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", numero},
+                {"numero_ordem", QStringLiteral("2023/%1").arg(numero)}, {"codigo_empresa", empresa},
+                {"codigo_fornecedor", fornecedor}, {"enviada", enviada}, {"aprovado", aprovado}, {"valor_total", 500},
+                {"data_emissao", QDateTime(QDate(2023, 9, 1), QTime(0, 0))},
+                {"data_baixa", baixada ? Variant(QDateTime(QDate(2023, 9, 20), QTime(0, 0))) : Variant()}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17300 + numero}, {"ano_ordem_compra", 2023},
+                                            {"numero_ordem_compra", numero}, {"codigo_material", 1},
+                                            {"quantidade", 10}, {"quantidade_recebida", recebida}, {"aprovado", 1},
+                                            {"valor_unitario", 50}});
+    };
+    ordem(71, 17301, 173, 1, "S", false, 4);    // open: 6 × 50 still to receive
+    ordem(72, 17302, 173, 1, "S", false, 0);    // a branch of the issuer's head office
+    ordem(73, 17301, 173, 1, "S", true, 0);     // closed by hand
+    ordem(74, 17301, 173, 0, "S", false, 0);    // not sent
+    ordem(75, 17301, 174, 1, "S", false, 0);    // another company
+    ordem(76, 17301, 173, 1, "S", false, 10);   // all received
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    for (int vez = 0; vez < 2; ++vez) {
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            QStringList ordens;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                ordens << p.Query->FieldByName(Q("Ordem Compra"))->AsString() + Q(" ") +
+                              p.Query->FieldByName(Q("Vr.Pendente"))->AsString().trimmed();
+            EXPECT_EQ(ordens, (QStringList{Q("2023/71 300,00"), Q("2023/72 500,00")}));
+            EXPECT_EQ(p.Width(), 750);
+            ASSERT_TRUE(p.Query->Locate(Q("Ordem Compra"), Q("2023/71")));
+            ui.robot.Click(p.B_OK);
+        });
+        form->B_OrdemCompraClick(form->B_OrdemCompra);
+    }
+    // The same order twice is two lines.
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2023/71"), Q("2023/71")}));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { ui.robot.Click(p.B_Cancela); });
+    form->B_OrdemCompraClick(form->B_OrdemCompra);
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->Count(), 2);
+    Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17376"));
+    Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra between 71 and 76"));
+}
+
 class GradeV2 : public TelaV2 {
 protected:
     void InsertRows() override {
