@@ -221,6 +221,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     LigaEventosGrade();
     LigaTitulosCTe();
     LigaOrdensCompra();
+    LigaDistribuicao();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow);
 }
@@ -799,6 +800,5 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoA
 
 // ---- filled by the line mapping, the titles and the orders
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rateiaCustoOrdemCompra(const QString&) {}
 
 } // namespace kaldo

@@ -234,6 +234,18 @@ public:
     void B_LimpaOCClick(vcl::TObject* Sender);
     // The NUMERO_ORDEM of the order a reference "yyyy/n" names, empty when there is none.
     QString buscaNumeroOrdemCompra(const QString& referencia);
+    // ---- cost distribution
+    void RxMemoryDataAfterScroll(vcl::TDataSet* DataSet);
+    void BIncluirDistribuicaoClick(vcl::TObject* Sender);
+    void BExcluirDistribuicaoClick(vcl::TObject* Sender);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoBeforePost(vcl::TDataSet* DataSet);
+    void RxMDistribuicaoCustoAfterOpen(vcl::TDataSet* DataSet);
+    void RxMDistribuicaoCustoFilterRecord(vcl::TDataSet* DataSet, bool& Accept);
+    void RxMDistribuicaoCustoAuxFilterRecord(vcl::TDataSet* DataSet, bool& Accept);
 
 private:
     void LigaEventosGrade();
@@ -247,6 +259,9 @@ private:
     void DescartaLinhas();
     void LigaTitulosCTe();
     void LigaOrdensCompra();
+    void LigaDistribuicao();
+    // The lines of one material: by the filter text and the record filter at once.
+    void FiltraDistribuicao(const QString& material);
 
     void MontaLinhasNFe();
     void MontaLinhasCTe();

@@ -1081,6 +1081,118 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
     Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra between 71 and 76"));
 }
 
+class DistribuicaoV2 : public TelaV2 {
+protected:
+    void InsertRows() override {
+        TelaV2::InsertRows();
+        LimpaDistribuicao();
+        for (const auto& [conta, nome] : {std::pair{17341, "Manutenção de máquinas"}, {17342, "Consumo da fábrica"}}) {
+            Insert(Q("kaldo_ger.empenho"), {{"codigo_empenho", conta}, {"descricao", nome}});
+            Insert(Q("kaldo_fis.conta_contabil"), {{"codigo_conta_contabil", conta}, {"codigo_empresa", 173},
+                                                   {"conta", QString::number(conta)}, {"descricao", nome}});
+        }
+        Insert(Q("kaldo_ger.objeto_custo"), {{"codigo_objeto_custo", 17351}, {"descricao", "Linha de moagem número dois"}});
+        Insert(Q("kaldo_mat.material"), {{"codigo_material", 173601}, {"nome", "Rolamento"}, {"situacao", "D"},
+                                         {"aplicacao_direta", 1}});
+        Insert(Q("kaldo_mat.material"), {{"codigo_material", 173602}, {"nome", "Farinha"}, {"situacao", "D"},
+                                         {"aplicacao_direta", 0}});
+        // The order's two items of the material split 60/40 by their requests' accounts.
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17341}, {"codigo_empenho", 17341},
+                                                   {"codigo_objeto_custo", 17351}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17342}, {"codigo_empenho", 17342}});
+        for (const auto& [id, valor, solicitacao] : {std::tuple{17341, 600, 17341}, {17342, 400, 17342}})
+            Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", id}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 940},
+                                                {"codigo_material", 173601}, {"valor_total", valor},
+                                                {"id_solicitacao_compra", solicitacao}});
+    }
+    void TearDown() override {
+        LimpaDistribuicao();
+        TelaV2::TearDown();
+    }
+    void LimpaDistribuicao() {
+        for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra in (17341, 17342)",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra in (17341, 17342)",
+                                "delete from kaldo_mat.material where codigo_material in (173601, 173602)",
+                                "delete from kaldo_ger.objeto_custo where codigo_objeto_custo = 17351",
+                                "delete from kaldo_fis.conta_contabil where codigo_conta_contabil in (17341, 17342)",
+                                "delete from kaldo_ger.empenho where codigo_empenho in (17341, 17342)"})
+            Run(Q(sql));
+    }
+    // An item row of the material, valued 1000 less 100 of discount.
+    void Item(int id, const char* material, int direta) {
+        TRxMemoryData* l = form->RxMemoryData;
+        l->Append();
+        l->FieldByName(Q("id_item"))->SetAsInteger(id);
+        l->FieldByName(Q("ProdutoValor"))->SetAsFloat(1000);
+        l->FieldByName(Q("DescontoItem"))->SetAsFloat(100);
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(Q(material));
+        l->Edit();
+        l->FieldByName(Q("AplicacaoDireta"))->SetAsInteger(direta);
+        l->Post();
+    }
+    QStringList Linhas() {
+        QStringList r;
+        TDataSet* d = form->RxMDistribuicaoCusto;
+        for (d->First(); !d->Eof(); d->Next())
+            r << QStringLiteral("%1 %2 %3 %4 %5 i%6")
+                     .arg(d->FieldByName(Q("ProdutoPara"))->AsString(), d->FieldByName(Q("CodigoContaContabil"))->AsString(),
+                          d->FieldByName(Q("ContaContabil"))->AsString(), d->FieldByName(Q("ObjetoCusto"))->AsString(),
+                          QString::number(d->FieldByName(Q("Valor"))->AsFloat(), 'f', 2))
+                     .arg(d->FieldByName(Q("id_item"))->AsInteger());
+        return r;
+    }
+};
+
+TEST_F(DistribuicaoV2, TheOrdersSplitADirectItemsCostOnceAndTheGroupFollowsTheRow) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/940"));
+    Item(1, "173601", 1);
+    form->rateiaCustoOrdemCompra(Q("173601"));
+    // 60/40 of 1000 - 100; the cost object's description cut to 19.
+    const QStringList esperado{Q("173601 17341 Manutenção de máquinas Linha de moagem núm 540.00 i1"),
+                               Q("173601 17342 Consumo da fábrica  360.00 i1")};
+    EXPECT_EQ(Linhas(), esperado);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->FieldByName(Q("Valor"))->DisplayText(), Q("360,00"));
+    form->rateiaCustoOrdemCompra(Q("173601"));
+    EXPECT_EQ(Linhas(), esperado);
+    // A row of another material hides the group and shows none of these lines; they stay.
+    Item(2, "173602", 0);
+    EXPECT_FALSE(form->GBDistribuicao->Visible());
+    form->RxMemoryData->First();
+    EXPECT_TRUE(form->GBDistribuicao->Visible());
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 2);
+    form->RxMDistribuicaoCusto->SetFiltered(false);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 2);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(DistribuicaoV2, ALineIsAddedRemovedAndCheckedForItsAccountCostObjectAndValue) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    Item(3, "173601", 1);
+    // Value 0 without an account is allowed.
+    form->BIncluirDistribuicaoClick(form->sbIncluiDistribuicao);
+    EXPECT_EQ(Linhas(), QStringList{Q("173601    0.00 i3")});
+    TRxMemoryData* d = form->RxMDistribuicaoCusto;
+    d->Edit();
+    ui.ExpectMessageBox(Q("4567 - Conta Contábil não existe!"), Q("Distribuição de Custo"));
+    EXPECT_THROW(d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(99999), EAbort);
+    d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(17342);
+    EXPECT_EQ(d->FieldByName(Q("ContaContabil"))->AsString(), Q("Consumo da fábrica"));
+    ui.ExpectMessageBox(Q("4567 - Objeto de Custo não existe!"), Q("Distribuição de Custo"));
+    EXPECT_THROW(d->FieldByName(Q("CodigoObjetoCusto"))->SetAsString(Q("999")), EAbort);
+    // With an account the value is required.
+    ui.ExpectMessage(mtError, Q("É necessário informar o Valor! "));
+    EXPECT_THROW(d->Post(), EAbort);
+    d->FieldByName(Q("Valor"))->SetAsFloat(-5);
+    d->Post();
+    EXPECT_EQ(Linhas(), QStringList{Q("173601 17342 Consumo da fábrica  -5.00 i3")});
+    form->BExcluirDistribuicaoClick(form->sbExcluiDistribuicao);
+    EXPECT_TRUE(form->RxMDistribuicaoCusto->IsEmpty());
+    form->BExcluirDistribuicaoClick(form->sbExcluiDistribuicao);
+    EXPECT_TRUE(ui.Done());
+}
+
 class GradeV2 : public TelaV2 {
 protected:
     void InsertRows() override {
