@@ -65,6 +65,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaDistribuicao() {
     sbIncluiDistribuicao->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BIncluirDistribuicaoClick);
     sbExcluiDistribuicao->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BExcluirDistribuicaoClick);
     TcxGridDBTableView* v = cxGrid5DBTableView1;
+    v->DataController()->Summary()->FooterSummaryItems()->Add(v->GetColumnByFieldName(QStringLiteral("Valor")), skSum,
+                                                              QStringLiteral("###,###,###,##0.00"));
     for (const char* f : {"ContaContabil", "ObjetoCusto"}) {
         v->GetColumnByFieldName(QString::fromLatin1(f))->Options()->SetEditing(false);
         v->GetColumnByFieldName(QString::fromLatin1(f))->Options()->SetFocusing(false);

@@ -49,6 +49,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaTitulosCTe() {
     Adiciona1->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Adiciona1Click);
     Exclui1->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Exclui1Click);
     cxGrid2->SetPopupMenu(PopupMenu2);
+    cxGrid2DBTableView1->DataController()->Summary()->FooterSummaryItems()->Add(
+        cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Valor")), skSum, QStringLiteral("###,###,###,##0.00"));
     auto* p = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor"))->PropertiesAs<TcxButtonEditProperties>();
     if (p) p->OnButtonClick = [this](TObject* s, int i) { cxGrid2DBTableView1FornedeorPropertiesButtonClick(s, i); };
 }

@@ -1193,6 +1193,26 @@ TEST_F(DistribuicaoV2, ALineIsAddedRemovedAndCheckedForItsAccountCostObjectAndVa
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(DistribuicaoV2, Picture) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-distribuicao)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+    form->SetWindowState(wsNormal);
+    form->SetClientWidth(1400);
+    form->SetClientHeight(560);
+    form->Show();
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/940"));
+    Item(1, "173601", 1);
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("ProdutoDescricao"))->SetAsString(Q("ROLAMENTO 6205"));
+    form->RxMemoryData->Post();
+    form->rateiaCustoOrdemCompra(Q("173601"));
+    form->RxMemoryData->First();
+    EXPECT_TRUE(form->GBDistribuicao->Visible());
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/xml_v2_distribuicao.png")));
+}
+
 class GradeV2 : public TelaV2 {
 protected:
     void InsertRows() override {
