@@ -20,6 +20,8 @@
 #include "tests/support/ScreenFixture.h"
 
 #include <QBuffer>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -1079,6 +1081,91 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->Count(), 2);
     Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17376"));
     Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra between 71 and 76"));
+}
+
+TEST_F(TelaV2, AReturnCategoryTakesTheIssuersCustomerFraming) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    Insert(Q("kaldo_fin.cliente"), {{"codigo_cliente", 17301}, {"id_entidade", 17301}, {"consumidor_final", 1}});
+    Insert(Q("kaldo_mat.categoria_nota_entrada"),
+           {{"sequencial_categoria_entrada", 17330}, {"descricao", "Devoluções"}, {"devolucao", 1}});
+    // A rule for final consumers, and one for anyone.
+    for (const auto& [id, enquadramento, situacao] : {std::tuple{17331, Variant(1), "020"}, {17332, Variant(), "090"}})
+        for (int categoria : {17312, 17330})
+            Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+                   {{"id_parametro_imp_ent_icms", id * 10 + categoria % 10}, {"sequencial_categoria_entrada", categoria},
+                    {"uf_origem", "PR"}, {"uf_destino", "MT"}, {"enquadramento_estabelecimento", enquadramento},
+                    {"codigo_natureza_operacao", 2102}, {"codigo_situacao_tributaria", situacao}, {"aliquota", 7},
+                    {"usuario_criacao", "KALDO_DEMO"}, {"data_criacao", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}});
+    int id = 17330;
+    for (int categoria : {17312, 17330}) {
+        ++id;
+        Insert(Q("kaldo_fis.parametro_imp_ent_ipi"), {{"id_parametro_imp_ent_ipi", id}, {"sequencial_categoria_entrada", categoria},
+                                                      {"codigo_situacao_tributaria", "03"}, {"aliquota", 0}});
+        Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+               {{"id_parametro_imp_ent_piscofins", id}, {"sequencial_categoria_entrada", categoria},
+                {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+    }
+    for (const auto& [categoria, esperado] : {std::pair{"17330", "020"}, {"17312", "090"}}) {
+        form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Application);
+        Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+        form->edt_Data->SetDate(EncodeDate(2024, 3, 5));
+        form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+        form->edt_CategoriaEntrada->SetText(Q(categoria));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        ASSERT_EQ(form->RxMemoryData->RecordCount(), 3) << categoria;
+        form->RxMemoryData->First();
+        EXPECT_EQ(form->RxMemoryData->FieldByName(Q("IcmsPara"))->AsString(), Q(esperado)) << categoria;
+    }
+    for (const char* sql : {"delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms between 173300 and 173329",
+                            "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi in (17331, 17332)",
+                            "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins in (17331, 17332)",
+                            "delete from kaldo_fin.cliente where codigo_cliente = 17301"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, TheTaxGroupReadersFillTheWorkingStrings) {
+    auto grupo = [](const QString& xml) {
+        QDomDocument d;
+        d.setContent(xml);
+        return d.documentElement();
+    };
+    struct Caso {
+        const char* xml;
+        bool cte;
+        QStringList esperado;   // CST, rate, base, value, ST rate, ST base, ST value
+    };
+    for (const Caso& c : {
+             Caso{"<ICMS><ICMS00><orig>1</orig><CST>00</CST><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
+                  "</ICMS00></ICMS>", false, {Q("100"), Q("12.00"), Q("100.00"), Q("12.00"), Q(""), Q(""), Q("")}},
+             Caso{"<ICMS><ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>3.10</pCredSN><vCredICMSSN>6.20</vCredICMSSN>"
+                  "</ICMSSN101></ICMS>", false, {Q("101"), Q("3.10"), Q(""), Q("6.20"), Q(""), Q(""), Q("")}},
+             // The retained ST base into the base, the retained ST value into the ST base.
+             Caso{"<ICMS><ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>50.00</vBCSTRet><vICMSSTRet>9.00</vICMSSTRet>"
+                  "</ICMSSN500></ICMS>", false, {Q("500"), Q(""), Q("50.00"), Q(""), Q(""), Q("9.00"), Q("")}},
+             Caso{"<imp><ICMS><ICMS45><CST>45</CST></ICMS45></ICMS></imp>", true,
+                  {Q("45"), Q("0"), Q("0"), Q("0"), Q(""), Q(""), Q("")}},
+             // The reduction travels in the ST rate, the base in both, the credit in the ST value.
+             Caso{"<imp><ICMS><ICMS90><CST>90</CST><pRedBC>10.00</pRedBC><vBC>90.00</vBC><pICMS>12.00</pICMS>"
+                  "<vICMS>10.80</vICMS><vCred>1.00</vCred></ICMS90></ICMS></imp>", true,
+                  {Q("90"), Q("12.00"), Q("90.00"), Q("10.80"), Q("10.00"), Q("90.00"), Q("1.00")}},
+             Caso{"<imp><ICMS><ICMSSN><indSN>1</indSN></ICMSSN></ICMS></imp>", true,
+                  {Q(""), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}}}) {
+        if (c.cte) form->retornaIcmsCTe(grupo(Q(c.xml)));
+        else form->retornaIcmsNFe(grupo(Q(c.xml)));
+        EXPECT_EQ((QStringList{form->CstICMS, form->AliquotaICMS, form->BaseICMS, form->ValorICMS, form->AliquotaICMSST,
+                               form->BaseICMSST, form->ValorICMSST}),
+                  c.esperado) << c.xml;
+    }
+    form->retornaIpi(grupo(Q("<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>")));
+    EXPECT_EQ((QStringList{form->CstIPI, form->AliquotaIPI, form->BaseIPI, form->ValorIPI}), (QStringList{Q("53"), Q(""), Q(""), Q("")}));
+    form->retornaPis(grupo(Q("<PIS><PISQtde><CST>03</CST><qBCProd>10</qBCProd><vAliqProd>0.10</vAliqProd><vPIS>1.00</vPIS>"
+                             "</PISQtde></PIS>")));
+    EXPECT_EQ((QStringList{form->CstPIS, form->AliquotaPIS, form->BasePIS, form->ValorPIS}), (QStringList{Q("03"), Q(""), Q(""), Q("1.00")}));
+    form->retornaCofins(grupo(Q("<COFINS><COFINSOutr><CST>99</CST><vBC>10.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>0.76</vCOFINS>"
+                                "</COFINSOutr></COFINS>")));
+    EXPECT_EQ((QStringList{form->CstCOFINS, form->AliquotaCOFINS, form->BaseCOFINS, form->ValorCOFINS}),
+              (QStringList{Q("99"), Q("7.60"), Q("10.00"), Q("0.76")}));
 }
 
 class DistribuicaoV2 : public TelaV2 {
