@@ -7,6 +7,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Leitura.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Leitura.h"
 #include "incoming/xml_import/XMLDocument.h"
+#include "platform/sys/Formats.h"
 #include "platform/sys/SysUtils.h"
 
 #include <QDomElement>
@@ -46,6 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QDomElement primeira =
             ElementoXML(inf, nfe ? QStringLiteral("cobr/dup") : QStringLiteral("infCTeNorm/cobr/fat"));
         if (parcelas.size() > (primeira.isNull() ? 0 : primeira.parentNode().childNodes().size())) std::abort();
+    }
+    // The CT-e's invoice and the elements after it, as the screen's titles take them: no more
+    // than the billing group holds, each value a number or a conversion error.
+    const QList<QDomElement> fatura = ElementosDesdeXML(InfCteXML(raiz), QStringLiteral("infCTeNorm/cobr/fat"));
+    const QDomElement fat = ElementoXML(InfCteXML(raiz), QStringLiteral("infCTeNorm/cobr/fat"));
+    if (fatura.size() > (fat.isNull() ? 0 : fat.parentNode().childNodes().size())) std::abort();
+    for (const QDomElement& e : fatura) {
+        double v = 0;
+        vcl::TryStrToFloat(TextoXML(e, QStringLiteral("vOrig")).replace(QLatin1Char('.'), QLatin1Char(',')), v);
     }
     const QList<TDocumentoTransportadoXML> docs = LeDocumentosTransportadosXML(raiz);
     const QDomElement infDoc = ElementoXML(InfCteXML(raiz), QStringLiteral("infCTeNorm/infDoc"));

@@ -43,6 +43,28 @@ const char* const kSqlNatOperacao = R"(SELECT D.CODIGO_NATUREZA_OPERACAO_PARA
  WHERE D.CODIGO_NATUREZA_OPERACAO_DE = :CODIGO_NATUREZA_OPERACAO_DE
    AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
 
+const char* const kSqlSTIcmsPara = R"(SELECT D.CODIGO_ST_PARA
+  FROM KALDO_MAT.DEPARA_SITUACAO_TRIBUTARIA D
+ WHERE D.CODIGO_ST_DE = :CODIGO_ST_DE
+   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
+
+const char* const kSqlIPIPara = R"(SELECT D.CODIGO_SITUACAO_IPI_PARA
+  FROM KALDO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI D
+ WHERE D.CODIGO_SITUACAO_IPI_DE = :CODIGO_SITUACAO_IPI_DE
+   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
+
+const char* const kSqlPISCofinsPara = R"(SELECT D.CODIGO_ST_PIS_COFINS_PARA
+  FROM KALDO_MAT.DEPARA_ST_PIS_COFINS D
+ WHERE D.CODIGO_ST_PIS_COFINS_DE = :CODIGO_ST_PIS_COFINS_DE
+   AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
+
+// An IPI situation without its points, zero-padded to three characters ("53" -> "053", "" -> "000").
+QString SituacaoIpiTres(QString cst) {
+    cst.remove(QLatin1Char('.'));
+    while (cst.size() < 3) cst.prepend(QLatin1Char('0'));
+    return cst;
+}
+
 // A rule element through its text: a null column empties the field.
 void PorTexto(TField* f, const TRetornaRegra& regra, int i) {
     if (i >= regra.size() || VarIsNull(regra[i]) || !regra[i].isValid()) f->Clear();
@@ -54,6 +76,17 @@ void PorTexto(TField* f, const TRetornaRegra& regra, int i) {
 struct ERegraAusente {};
 
 } // namespace
+
+// One of the category's translations: the first PARA value, or empty.
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Traducao(TQuery* q, const char* sql, const char* parametro,
+                                                           const QString& de) {
+    q->Close();
+    if (q->SQL().Text().trimmed().isEmpty()) q->SQL().SetText(QString::fromUtf8(sql));
+    q->ParamByName(QString::fromLatin1(parametro)).SetAsString(de);
+    q->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsFloat(VarToStr(FSeqCategoriaEntrada).toDouble());
+    q->Open();
+    return q->IsEmpty() ? QString() : q->Fields().Fields(0)->AsString();
+}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaIcmsNFe(const QDomElement& ICMS) {
     TIcmsXML r;
@@ -116,13 +149,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
         else
             MontaLinhasNFe();
     } catch (const ERegraAusente&) {
-        // Any stop leaves no partial grid: the next confirmation rebuilds every row.
-        if (RxMemoryData->State() == dsInsert || RxMemoryData->State() == dsEdit) RxMemoryData->Cancel();
-        RxMemoryData->EmptyTable();
-        RxMemoryOrdemCompra->EmptyTable();
-        old_Categoria = 0;
+        DescartaLinhas();
         Abort();
+    } catch (...) {
+        // A refused PARA value or any other failure stops the same way.
+        DescartaLinhas();
+        throw;
     }
+}
+
+// Any stop leaves no partial grid: the next confirmation rebuilds every row.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescartaLinhas() {
+    if (RxMemoryData->State() == dsInsert || RxMemoryData->State() == dsEdit) RxMemoryData->Cancel();
+    RxMemoryData->EmptyTable();
+    RxMemoryOrdemCompra->EmptyTable();
+    old_Categoria = 0;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasNFe() {
@@ -181,6 +222,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasNFe() {
         if (!Q_MaterialFornecedor->IsEmpty()) {
             IdClassificacaoFiscal = Q_MaterialFornecedor->FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL"))->AsInteger();
             campo("ProdutoPara")->SetAsString(Q_MaterialFornecedor->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsString());
+            // The material's handler may have posted the row.
+            if (l->State() == dsBrowse) l->Edit();
         } else {
             IdClassificacaoFiscal = 0;
             for (const char* f : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(f)->Clear();
@@ -273,6 +316,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoIcms(const QDomElement& ICMS
     // 2
     retornaIcmsNFe(ICMS);
     l->FieldByName(QStringLiteral("IcmsDe"))->SetAsString(QString(CstICMS).remove(QStringLiteral("-1")));
+    // 3: looked up with the situation as read.
+    const QString icmsPara = Traducao(Q_STIcmsPara, kSqlSTIcmsPara, "CODIGO_ST_DE", CstICMS);
     if (vImpostoEntradaAutomatico) {
         // 4
         PassoRegra("ICMS", [&] {
@@ -288,18 +333,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoIcms(const QDomElement& ICMS
         });
         return;
     }
-    // 5: the CFOP by the category's translation; the situations' translations are the category's memories.
+    // 5
     if (!Q_NatOperacao->IsEmpty())
         l->FieldByName(QStringLiteral("CfopPara"))->SetAsString(Q_NatOperacao->Fields().Fields(0)->AsString());
     else
         l->FieldByName(QStringLiteral("CfopPara"))->Clear();
+    l->FieldByName(QStringLiteral("IcmsPara"))->SetAsString(icmsPara);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoIpi(const QDomElement& IPI) {
     TRxMemoryData* l = RxMemoryData;
     retornaIpi(IPI);
     l->FieldByName(QStringLiteral("IpiDe"))->SetAsString(QString(CstIPI).remove(QStringLiteral("-1")));
-    if (!vImpostoEntradaAutomatico) return;
+    const QString ipiPara = Traducao(Q_IPIPara, kSqlIPIPara, "CODIGO_SITUACAO_IPI_DE", SituacaoIpiTres(CstIPI));
+    if (!vImpostoEntradaAutomatico) {
+        l->FieldByName(QStringLiteral("IpiPara"))->SetAsString(ipiPara);
+        return;
+    }
     PassoRegra("IPI", [&] {
         const TRetornaRegra r = buscaRegraImpostoEntradaIpi(VarToStr(FSeqCategoriaEntrada).toInt(), IdClassificacaoFiscal,
                                                             static_cast<int>(IdEntidade), edt_Data->Date());
@@ -329,6 +379,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoPisCofins() {
              {&AliquotaCOFINS, "AliquotaCofins"}, {&BaseCOFINS, "BaseCalculoCofins"}, {&ValorCOFINS, "ValorCofins"},
              {&AliquotaPIS, "AliquotaPis"}, {&BasePIS, "BaseCalculoPIS"}, {&ValorPIS, "ValorPIS"}})
         if (!texto->isEmpty()) l->FieldByName(QString::fromLatin1(f))->SetAsFloat(DecimalXML(*texto));
+    // Kept: looked up by the COFINS situation though the grid shows the PIS one.
+    l->FieldByName(QStringLiteral("CofinsPara"))
+        ->SetAsString(Traducao(Q_PISCofinsPara, kSqlPISCofinsPara, "CODIGO_ST_PIS_COFINS_DE", CstCOFINS));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CopiaValoresDocumento() {
@@ -364,6 +417,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasCTe() {
         Q_NatOperacao->Open();
         retornaIcmsCTe(FilhoXML(inf, QStringLiteral("imp")));
         campo("IcmsDe")->SetAsString(QString(CstICMS).remove(QStringLiteral("-1")));
+        return Traducao(Q_STIcmsPara, kSqlSTIcmsPara, "CODIGO_ST_DE", CstICMS);
     };
     auto cfopTraduzido = [&] {
         if (!Q_NatOperacao->IsEmpty()) campo("CfopPara")->SetAsString(Q_NatOperacao->Fields().Fields(0)->AsString());
@@ -410,8 +464,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasCTe() {
             campo("ProdutoQtde")->SetAsFloat(1);
             campo("UnidadeMedida")->SetAsString(parametro("UNIDADE_MEDIDA")->AsString());
             campo("ProdutoPara")->SetAsString(parametro("CODIGO_MATERIAL")->AsString());
+            if (l->State() == dsBrowse) l->Edit();
             campo("DescricaoProdutoPara")->SetAsString(parametro("MATERIAL_DESCRICAO_DE")->AsString());
-            icmsDoCTe();
+            const QString icmsPara = icmsDoCTe();
             if (vImpostoEntradaAutomatico) {
                 regras();
             } else {
@@ -423,24 +478,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MontaLinhasCTe() {
                     else campo(f)->SetAsString(parametro(c)->AsString());
                 }
                 cfopTraduzido();
+                // The category's translation of the CT-e's situation beats the parameter's.
+                if (!Q_STIcmsPara->IsEmpty()) campo("IcmsPara")->SetAsString(icmsPara);
             }
         } else {
             // Path B
             IdClassificacaoFiscal = 0;
             campo("ProdutoQtde")->SetAsFloat(1);
             for (const char* f : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(f)->Clear();
-            icmsDoCTe();
+            const QString icmsPara = icmsDoCTe();
             // Kept and pinned: the IPI situation a previous row of this path left.
             campo("IpiDe")->SetAsString(CstIPI);
+            const QString ipiPara = Traducao(Q_IPIPara, kSqlIPIPara, "CODIGO_SITUACAO_IPI_DE", SituacaoIpiTres(CstIPI));
+            const bool ipiTraduzido = !Q_IPIPara->IsEmpty();
             if (vImpostoEntradaAutomatico) {
                 regras();
                 for (const char* f : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) campo(f)->SetAsFloat(0);
                 CstPIS.clear();
             } else {
                 cfopTraduzido();
-                campo("IcmsPara")->Clear();
+                campo("IcmsPara")->SetAsString(icmsPara);
                 AliquotaIPI = BaseIPI = ValorIPI = QStringLiteral("0");
                 CstIPI = QStringLiteral("053");
+                if (ipiTraduzido) campo("IpiPara")->SetAsString(ipiPara);
                 CstCOFINS.clear();
                 CstPIS.clear();
                 campo("CofinsDe")->Clear();

@@ -218,6 +218,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     CriaDatasets();
     CriaTela();
     CriaRelatorio();
+    LigaEventosGrade();
+    LigaTitulosCTe();
+    LigaOrdensCompra();
+    LigaDistribuicao();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow);
 }
@@ -796,10 +800,5 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoA
 
 // ---- filled by the line mapping, the titles and the orders
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::defineRegraCFOP() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaOrdensCompraXml() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rateiaCustoOrdemCompra(const QString&) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::reprocessaItensOrdemCompra() {}
 
 } // namespace kaldo

@@ -205,7 +205,64 @@ public:
     void retornaCofins(const QDomElement& COFINS);
     void retornaPis(const QDomElement& PIS);
 
+    // ---- product, unit and tax fields of the grid
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    void RxMemoryDataFatorConversaoChange(vcl::TField* Sender);
+    void rxmDataProdutoChange();
+    void RxMemoryDataProdutoParaChange(vcl::TField* Sender);
+    void verificaOrdemCompraDireta();
+    void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    // The CFOP scope of the current line: an entry CFOP of the same reach as the document's.
+    void validaCfopEntrada();
+    void RxMemoryDataCfopParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIcmsParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIpiParaValidate(vcl::TField* Sender);
+    void RxMemoryDataCofinsParaValidate(vcl::TField* Sender);
+    void RxMemoryDataIcmsParaChange(vcl::TField* Sender);
+    void RxMemoryDataIpiParaChange(vcl::TField* Sender);
+    void RxMemoryDataCofinsParaChange(vcl::TField* Sender);
+    void RxMemoryDataNewRecord(vcl::TDataSet* DataSet);
+    void RxMemoryDataAfterOpen(vcl::TDataSet* DataSet);
+    // ---- payable titles of a CT-e
+    void sbInserirTituloClick(vcl::TObject* Sender);
+    void sbExcluirTituloClick(vcl::TObject* Sender);
+    void Adiciona1Click(vcl::TObject* Sender);
+    void Exclui1Click(vcl::TObject* Sender);
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    // ---- purchase orders
+    void B_OrdemCompraClick(vcl::TObject* Sender);
+    void B_LimpaOCClick(vcl::TObject* Sender);
+    // The NUMERO_ORDEM of the order a reference "yyyy/n" names, empty when there is none.
+    QString buscaNumeroOrdemCompra(const QString& referencia);
+    // ---- cost distribution
+    void RxMemoryDataAfterScroll(vcl::TDataSet* DataSet);
+    void BIncluirDistribuicaoClick(vcl::TObject* Sender);
+    void BExcluirDistribuicaoClick(vcl::TObject* Sender);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(vcl::TField* Sender);
+    void RxMDistribuicaoCustoBeforePost(vcl::TDataSet* DataSet);
+    void RxMDistribuicaoCustoAfterOpen(vcl::TDataSet* DataSet);
+    void RxMDistribuicaoCustoFilterRecord(vcl::TDataSet* DataSet, bool& Accept);
+    void RxMDistribuicaoCustoAuxFilterRecord(vcl::TDataSet* DataSet, bool& Accept);
+
 private:
+    void LigaEventosGrade();
+    // Steps 2-9 of a material's resolution; false when it does not exist or is blocked.
+    bool ResolveMaterial(bool reprocesso);
+    void AlmoxarifadoMaterial(const QString& material, bool reprocesso);
+    // An NF-e keeps its rates read-only; a CT-e opens them for a taxed situation (type 1) only.
+    void ColunasAliquota(const char* tabela, const QString& codigo, std::initializer_list<const char*> campos,
+                         std::initializer_list<vcl::TcxGridColumn*> colunas);
+    QString Traducao(vcl::TQuery* q, const char* sql, const char* parametro, const QString& de);
+    void DescartaLinhas();
+    void LigaTitulosCTe();
+    void LigaOrdensCompra();
+    void LigaDistribuicao();
+    // The lines of one material: by the filter text and the record filter at once.
+    void FiltraDistribuicao(const QString& material);
+
     void MontaLinhasNFe();
     void MontaLinhasCTe();
     void PassoIcms(const QDomElement& ICMS);

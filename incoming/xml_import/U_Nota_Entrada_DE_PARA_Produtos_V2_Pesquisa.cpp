@@ -204,6 +204,25 @@ SELECT M.CODIGO_MATERIAL, M.NOME, CAST('' AS varchar(15)) FROM KALDO_MAT.MATERIA
                 WHERE C.CODIGO_UNIDADE_MEDIDA = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :MATERIAL)
  ORDER BY 1)");
         break;
+    case 8:
+        // The accounts the material's group allows: its own, its list, or every consumption account.
+        valores = {{QStringLiteral("MATERIAL"), material}};
+        sql = QStringLiteral(R"(SELECT P.CODIGO_EMPENHO "Código", P.DESCRICAO "Descrição"
+  FROM KALDO_GER.EMPENHO P
+  JOIN KALDO_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO
+ WHERE P.ATIVO = 1
+   AND GE.TIPO IN ('D', 'I')
+   AND EXISTS (SELECT 1 FROM KALDO_MAT.MATERIAL M
+                 JOIN KALDO_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+                WHERE M.CODIGO_MATERIAL = :MATERIAL
+                  AND ((COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO = P.CODIGO_EMPENHO)
+                       OR (COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO IS NULL
+                           AND EXISTS (SELECT 1 FROM KALDO_MAT.GRUPO_OBJETO_EMPENHO GO
+                                        WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO
+                                          AND GO.CODIGO_EMPENHO = P.CODIGO_EMPENHO))
+                       OR G.PERMITE_TODAS_CONTAS_CONSUMO = 1))
+ ORDER BY 1)");
+        break;
     case 9: {
         const double conta = RxMDistribuicaoCusto->FieldByName(QStringLiteral("CodigoContaContabil"))->AsFloat();
         Q_ContaContabil->Close();
@@ -268,6 +287,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column2P
     TRxMemoryData* l = RxMemoryData;
     if (l->State() != dsEdit && l->State() != dsInsert) l->Edit();
     l->FieldByName(QStringLiteral("ProdutoPara"))->SetAsString(escolha);
+    // The material's handler posts the row it resolved.
+    if (l->State() == dsBrowse) l->Edit();
     // 2
     const double material = Codigo(escolha);
     int direta = VarToStr(BuscaValorCampo(QStringLiteral("KALDO_MAT.MATERIAL"), QStringLiteral("COALESCE(APLICACAO_DIRETA, 0)"),
@@ -322,6 +343,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1EditKeyD
     else if (campo == QLatin1String("CofinsPara")) cxGrid1DBBandedTableView1Column14PropertiesButtonClick(vista, 0);
     else if (campo == QLatin1String("CodigoAlmoxarifado"))
         cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(vista, 0);
+    else if (campo == QLatin1String("UnidadeMaterial"))
+        cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(vista, 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TObject*,

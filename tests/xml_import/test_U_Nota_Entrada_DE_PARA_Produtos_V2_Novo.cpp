@@ -13,12 +13,15 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
 #include "tests/support/FakeEdocServer.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <QBuffer>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -87,6 +90,20 @@ protected:
                                             {"numero_documento", "4567"}, {"especie", "NFe"},
                                             {"data_emissao", QDateTime(QDate(2023, 10, 5), QTime(9, 15))},
                                             {"chave_acesso", "41231098765432000110550020000045671000045670"}});
+        // The entry natures and situations the grid's checks accept (tax type 1 taxed, 2 exempt).
+        for (const auto& [codigo, tipo] : {std::pair{1102, "DE"}, {1353, "DE"}, {2102, "FE"}, {2353, "FE"}})
+            Insert(Q("kaldo_mat.natureza_operacao"), {{"codigo_natureza_operacao", codigo}, {"tipo_natureza", tipo},
+                                                      {"operacao", "E"}, {"nome", QStringLiteral("Natureza %1").arg(codigo)}});
+        for (const auto& [c, tipo] : {std::pair{"000", 1}, {"020", 1}, {"040", 2}, {"090", 3}, {"100", 1}, {"00", 1},
+                                      {"40", 2}, {"90", 3}})
+            Insert(Q("kaldo_fis.situacao_tributaria"),
+                   {{"codigo_situacao_tributaria", c}, {"descricao", c}, {"codigo_tipo_tributacao", tipo}});
+        for (const auto& [c, tipo] : {std::pair{"00", 1}, {"02", 2}, {"03", 2}, {"3", 2}})
+            Insert(Q("kaldo_fis.situacao_tributaria_ipi"),
+                   {{"codigo_situacao_ipi", c}, {"descricao", c}, {"operacao", "E"}, {"codigo_tipo_tributacao", tipo}});
+        for (const auto& [c, tipo] : {std::pair{"50", 1}, {"70", 2}})
+            Insert(Q("kaldo_fis.situacao_tributaria_pis_cofins"),
+                   {{"codigo_situacao_pis_cofins", c}, {"descricao", c}, {"operacao", "E"}, {"codigo_tipo_tributacao", tipo}});
     }
     void TearDown() override {
         SetClockSource({});
@@ -103,7 +120,12 @@ protected:
               "delete from kaldo_ven.transportadora where sequencial_transportadora = 17302",
               "delete from kaldo_mat.fornecedor where codigo_fornecedor between 17300 and 17399",
               "delete from kaldo_ven.entidade where id_entidade between 17300 and 17399",
-              "delete from kaldo_fis.empresa where codigo_empresa in (173, 174)"})
+              "delete from kaldo_fis.empresa where codigo_empresa in (173, 174)",
+              "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (1102, 1353, 2102, 2353)",
+              "delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria in "
+              "('000', '020', '040', '090', '100', '00', '40', '90')",
+              "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('00', '02', '03', '3')",
+              "delete from kaldo_fis.situacao_tributaria_pis_cofins where codigo_situacao_pis_cofins in ('50', '70')"})
             Run(Q(sql));
     }
     // What the creator does, then the load of the show event.
@@ -730,6 +752,719 @@ TEST_F(TelaV2, ACTeWithoutComponentsIsOneFreightRow) {
     EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("ProdutoValor"))->AsFloat(), 100);
 }
 
+// The PARA situations of each row, "CFOP ICMS IPI PIS/COFINS" ("-" for empty).
+QStringList Situacoes(TDataSet* l) {
+    QStringList r;
+    auto t = [&](const char* c) {
+        const QString v = l->FieldByName(QString::fromLatin1(c))->AsString();
+        return v.isEmpty() ? Q("-") : v;
+    };
+    for (l->First(); !l->Eof(); l->Next())
+        r << QStringList{t("CfopPara"), t("IcmsPara"), t("IpiPara"), t("CofinsPara")}.join(QLatin1Char(' '));
+    return r;
+}
+
+TEST_F(TelaV2, TheCategorysTranslationsGiveTheSituationsOrLeaveThemEmpty) {
+    for (const char* sql :
+         {"insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) values (17312, 6102, 2102)",
+          // The ICMS by origin and CST as read; item 2's SN101 has none.
+          "insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17312, '100', '090'), (17312, '040', '040'), (17315, '101', '000')",
+          // IPI 50 is looked up as 050, no IPI group as 000; the 53 of item 1 has none.
+          "insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+          "codigo_situacao_ipi_para) values (17312, '050', '00'), (17312, '000', '03'), (17312, '53', '02')",
+          // By the COFINS situation: item 1's PIS 02 is not what is looked up.
+          "insert into kaldo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, "
+          "codigo_st_pis_cofins_para) values (17312, '01', '50'), (17312, '02', '70')"})
+        Run(Q(sql));
+    QString texto = Fixture("nfe_310.xml");
+    texto.replace(Q("<PISAliq><CST>01</CST>"), Q("<PISAliq><CST>02</CST>"));
+    Carrega(texto, Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(Situacoes(form->RxMemoryData), (QStringList{Q("2102 090 - 50"), Q("2102 - 00 -"), Q("2102 040 03 -")}));
+    // An NF-e's rates stay read-only whatever the situation; they show two decimals.
+    for (TcxGridColumn* c : {form->cxGrid1DBBandedTableViewAliqICMS, form->cxGrid1DBBandedTableViewALIQIPI,
+                             form->cxGrid1DBBandedTableViewAliqPIS, form->cxGrid1DBBandedTableView1ColumnALQCOFINS})
+        EXPECT_TRUE(c->Properties()->ReadOnly());
+    form->RxMemoryData->First();
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("AliquotaIcms"))->DisplayText(), Q("12,00"));
+    EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("AliquotaIcms"))->AsFloat(), 12);
+    for (const char* sql : {"delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada in (17312, 17315)",
+                            "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada = 17312"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, ATranslationTheChecksRefuseStopsTheLookUpWithTheGridEmpty) {
+    Run(Q("insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17312, '101', '999')"));
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    ui.ExpectMessageBox(Q("4567 - ICMS inválido."), Q("ICMS"));
+    EXPECT_THROW(form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada), EAbort);
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_TRUE(form->RxMemoryOrdemCompra->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+    // Mended, the next confirmation builds every row.
+    Run(Q("update kaldo_mat.depara_situacao_tributaria set codigo_st_para = '000' where sequencial_categoria_entrada = 17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(Situacoes(form->RxMemoryData), (QStringList{Q("- - - -"), Q("- 000 - -"), Q("- - - -")}));
+    Run(Q("delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 17312"));
+}
+
+TEST_F(TelaV2, ACTesICMSTranslationBeatsItsParameterAndTheDefaultsTakeTheIPITranslationOf053) {
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao) values (173201, 'Frete sobre compras', 'D')"));
+    Run(Q("insert into kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+          "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
+          "cst_pis_cofins, aliquota_pis, aliquota_cofins) values (173201, 17320, 'FRETE PESO', 173201, 'SV', 90, 12, 3, 0, "
+          "50, 1.65, 7.6)"));
+    Run(Q("insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17320, '00', '40')"));
+    Run(Q("insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+          "codigo_situacao_ipi_para) values (17320, '053', '03')"));
+    QString texto = Fixture("cte_200.xml");
+    texto.replace(Q("<Comp><xNome>PEDAGIO</xNome><vComp>20.00</vComp></Comp>"),
+                  Q("<Comp><xNome>PEDAGIO</xNome><vComp>12.50</vComp></Comp><Comp><xNome>TAXA</xNome><vComp>7.50</vComp></Comp>"));
+    Carrega(texto, Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 8));
+    form->edt_CategoriaEntrada->SetText(Q("17320"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    // Path A: 40 over the parameter's 90; path B: the ICMS translation, and 053's IPI from the second such row.
+    EXPECT_EQ(Situacoes(form->RxMemoryData), (QStringList{Q("- 40 3 50"), Q("- 40 - -"), Q("- 40 03 -")}));
+    TDataSet* l = form->RxMemoryData;
+    l->First();
+    // An exempt situation (type 2) on a CT-e zeroes its rate and locks the column.
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 0);
+    EXPECT_TRUE(form->cxGrid1DBBandedTableViewAliqICMS->Properties()->ReadOnly());
+    // A taxed one (type 1) opens it and keeps the rate.
+    l->Edit();
+    l->FieldByName(Q("AliquotaIcms"))->SetAsFloat(12);
+    l->FieldByName(Q("IcmsPara"))->SetAsString(Q("00"));
+    EXPECT_FALSE(form->cxGrid1DBBandedTableViewAliqICMS->Properties()->ReadOnly());
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIcms"))->AsFloat(), 12);
+    // PIS/COFINS: type 1 opens both columns; another type zeroes both rates.
+    l->FieldByName(Q("CofinsPara"))->SetAsString(Q("50"));
+    EXPECT_FALSE(form->cxGrid1DBBandedTableViewAliqPIS->Properties()->ReadOnly());
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 7.6);
+    l->FieldByName(Q("CofinsPara"))->SetAsString(Q("70"));
+    EXPECT_TRUE(form->cxGrid1DBBandedTableView1ColumnALQCOFINS->Properties()->ReadOnly());
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaCofins"))->AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaPis"))->AsFloat(), 0);
+    // IPI the same way, only once loaded.
+    l->FieldByName(Q("AliquotaIPI"))->SetAsFloat(5);
+    l->FieldByName(Q("IpiPara"))->SetAsString(Q("00"));
+    EXPECT_FALSE(form->cxGrid1DBBandedTableViewALIQIPI->Properties()->ReadOnly());
+    l->FieldByName(Q("IpiPara"))->SetAsString(Q("02"));
+    EXPECT_DOUBLE_EQ(l->FieldByName(Q("AliquotaIPI"))->AsFloat(), 0);
+    l->Post();
+    for (const char* sql :
+         {"delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 17320",
+          "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 17320",
+          "delete from kaldo_mat.parametro_import_xml_cte where id_parametro_import_xml_cte = 173201",
+          "delete from kaldo_mat.material where codigo_material = 173201"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, TheCFOPAndSituationChecksRefuseWhatTheyDoNotFindOnceLoaded) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    TRxMemoryData* l = form->RxMemoryData;
+    l->Append();
+    // A new row's rates start at 0.
+    for (const char* c : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+        EXPECT_FALSE(l->FieldByName(Q(c))->IsNull()) << c;
+    l->FieldByName(Q("CfopDe"))->SetAsString(Q("5102"));
+    // Another reach: only the scope message, the value refused.
+    ui.ExpectMessage(mtWarning, Q("O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de "
+                                  "Entrada para utilização Dentro do Estado! Por favor, verifique!"));
+    EXPECT_THROW(l->FieldByName(Q("CfopPara"))->SetAsString(Q("2102")), EAbort);
+    EXPECT_TRUE(l->FieldByName(Q("CfopPara"))->IsNull());
+    // The right reach but no entry nature of that code.
+    ui.ExpectMessage(mtWarning, Q("CFOP Inválido, ou não cadastrado!"));
+    EXPECT_THROW(l->FieldByName(Q("CfopPara"))->SetAsString(Q("1999")), EAbort);
+    l->FieldByName(Q("CfopPara"))->SetAsString(Q("1102"));
+    EXPECT_EQ(l->FieldByName(Q("CfopPara"))->AsString(), Q("1102"));
+    // An entry CFOP in the XML: the natures of the supplier's and company's states (PR, MT: FE).
+    l->FieldByName(Q("CfopDe"))->SetAsString(Q("1102"));
+    l->FieldByName(Q("CfopPara"))->SetAsString(Q("2353"));
+    ui.ExpectMessage(mtWarning, Q("CFOP Inválido, ou não cadastrado!"));
+    EXPECT_THROW(l->FieldByName(Q("CfopPara"))->SetAsString(Q("1353")), EAbort);
+    for (const auto& [campo, valor, texto, titulo] :
+         {std::tuple{"IcmsPara", "999", "4567 - ICMS inválido.", "ICMS"}, {"IpiPara", "99", "4567 - IPI inválido.", "IPI"},
+          {"CofinsPara", "99", "4567 - PIS/Cofins inválido.", "PIS/Cofins"}}) {
+        ui.ExpectMessageBox(Q(texto), Q(titulo));
+        EXPECT_THROW(l->FieldByName(Q(campo))->SetAsString(Q(valor)), EAbort);
+        EXPECT_TRUE(l->FieldByName(Q(campo))->IsNull()) << campo;
+    }
+    // An IPI situation of entry only.
+    Run(Q("update kaldo_fis.situacao_tributaria_ipi set operacao = 'S' where codigo_situacao_ipi = '02'"));
+    ui.ExpectMessageBox(Q("4567 - IPI inválido."), Q("IPI"));
+    EXPECT_THROW(l->FieldByName(Q("IpiPara"))->SetAsString(Q("02")), EAbort);
+    // Before the load has filled the grid nothing is checked.
+    form->Confere = false;
+    l->FieldByName(Q("CfopPara"))->SetAsString(Q("2999"));
+    l->FieldByName(Q("IcmsPara"))->SetAsString(Q("999"));
+    l->FieldByName(Q("IpiPara"))->SetAsString(Q("02"));
+    EXPECT_EQ(l->FieldByName(Q("IpiPara"))->AsString(), Q("02"));
+    l->Post();
+    EXPECT_TRUE(ui.Done());
+}
+
+// The titles with their order of generation and name.
+QString TitulosGerados(TDataSet* t) {
+    QStringList r;
+    for (t->First(); !t->Eof(); t->Next())
+        r << QStringLiteral("s%1 %2 %3")
+                 .arg(t->FieldByName(Q("Sequencial"))->AsInteger())
+                 .arg(t->FieldByName(Q("RazaoSocial"))->AsString(), t->FieldByName(Q("NumeroDuplicata"))->AsString());
+    return r.join(Q(" | "));
+}
+
+TEST_F(TelaV2, EachCategoryRebuildsACTesTitlesFromItsInvoiceOrItsCarriersRules) {
+    QString texto = Fixture("cte_200.xml");
+    texto.replace(Q("</dup></cobr>"), Q("</dup><dup><nDup>321-2</nDup><dVenc>2023-12-07</dVenc><vDup>50.00</vDup></dup></cobr>"));
+    Carrega(texto, Q("CTE"));
+    // Not a freight category: the invoice and the two elements after it, only the first with a value.
+    form->RxMTitulos->Append();
+    form->RxMTitulos->FieldByName(Q("Valor"))->SetAsFloat(1);
+    form->RxMTitulos->Post();
+    form->edt_CategoriaEntrada->SetText(Q("17315"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("321 07/10/2023 100.00 a0 f17302 | 321 07/10/2023 - a0 f17302 | "
+                                           "321 07/10/2023 - a0 f17302"));
+    EXPECT_EQ(TitulosGerados(form->RxMTitulos),
+              Q("s0 Transportes Vale do Iguaçu Ltda 321 | s1 Transportes Vale do Iguaçu Ltda 321 | "
+                "s2 Transportes Vale do Iguaçu Ltda 321"));
+    EXPECT_TRUE(form->sbInserirTitulo->Enabled());
+    EXPECT_TRUE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+    // A freight category of a carrier with rules: the rules, the last taking the remainder.
+    struct Caso {
+        std::vector<double> percentuais;
+        const char* criterio;
+        const char* esperado;
+    };
+    for (const Caso& c :
+         {Caso{{33.33, 33.33, 33.34}, "S", "321 06/11/2023 33.33 a1 f17302 | 321 06/12/2023 33.33 a0 f17302 | 321 05/01/2024 33.34 a0 f17302"},
+          // Its criterion is not consulted here.
+          Caso{{50, 30, 30}, "T", "321 06/11/2023 50.00 a1 f17302 | 321 06/12/2023 30.00 a0 f17302 | 321 05/01/2024 20.00 a0 f17302"},
+          // The last one's remainder is not above 0: none for it.
+          Caso{{60, 50, 10}, "T", "321 06/11/2023 60.00 a1 f17302 | 321 06/12/2023 50.00 a0 f17302"},
+          // Rules without instalments: one title of the total on the issue date.
+          Caso{{}, "T", "321 07/10/2023 100.00 a0 f17302"}}) {
+        Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 173"));
+        Run(QStringLiteral("update kaldo_ven.transportadora set criterio_aprovacao_parcelas = '%1' "
+                           "where sequencial_transportadora = 17302").arg(QLatin1String(c.criterio)));
+        int numero = 0;
+        for (double p : c.percentuais) {
+            ++numero;
+            Insert(Q("kaldo_ven.transp_parametros_parcelas"), {{"id_transp_parametros_parcelas", 17300 + numero},
+                                                                {"id_transp_parametros_regras", 173}, {"numero", numero},
+                                                                {"percentual", p}, {"dias_vencimento", 30 * numero}});
+        }
+        form->edt_CategoriaEntrada->SetText(Q("17320"));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        EXPECT_EQ(Titulos(form->RxMTitulos), Q(c.esperado));
+        EXPECT_FALSE(form->sbInserirTitulo->Enabled());
+        EXPECT_FALSE(form->sbExcluirTitulo->Enabled());
+        EXPECT_FALSE(form->cxGrid2DBTableView1->OptionsData()->Editing());
+    }
+    form->RxMTitulos->First();
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("Sequencial"))->AsInteger(), 0);
+}
+
+TEST_F(TelaV2, ACTesTitlesAreAddedRemovedAndGivenASupplierByHandAnNFesNot) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    const QString antes = Titulos(form->RxMTitulos);
+    form->geraTitulosAutomaticos();
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_EQ(Titulos(form->RxMTitulos), antes);
+
+    // The CT-e's issuer by its CNPJ, as a new screen would.
+    form->codigo_fornecedor = 0;
+    Carrega(Fixture("cte_200.xml"), Q("CTE"));
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);
+    EXPECT_TRUE(form->RxMTitulos->IsEmpty());
+    form->sbExcluirTituloClick(form->sbExcluirTitulo);   // nothing left: nothing happens
+    form->Adiciona1Click(form->Adiciona1);
+    EXPECT_EQ(Titulos(form->RxMTitulos), Q("0 07/10/2023 0.00 a0 f17302"));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Transportes Vale do Iguaçu Ltda"));
+    EXPECT_EQ(form->RxMTitulos->State(), dsBrowse);
+    // The supplier search writes the code, whose change brings the name.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), 17301));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid2DBTableView1->UserClickButton(0, form->cxGrid2DBTableView1->GetColumnByFieldName(Q("Fornecedor")));
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("Fornecedor"))->AsInteger(), 17301);
+    EXPECT_EQ(form->RxMTitulos->FieldByName(Q("RazaoSocial"))->AsString(), Q("Moinho Serra Azul S.A."));
+    form->RxMTitulos->Post();
+    form->sbInserirTituloClick(form->sbInserirTitulo);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), 2);
+    form->Exclui1Click(form->Exclui1);
+    EXPECT_EQ(form->RxMTitulos->RecordCount(), 1);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(TelaV2, TheFirstCategoryMergesTheOrdersTheItemsQuoteIntoTheMemo) {
+    for (const auto& [numero, documento] : {std::pair{123, "2024/123"}, {77, "2024/77"}})
+        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2024}, {"numero_ordem_compra", numero},
+                                             {"numero_ordem", documento}, {"codigo_empresa", 999}});
+    QString texto = Fixture("nfe_310.xml");
+    texto.replace(Q("<xPed>2023/118</xPed>"), Q("<xPed>2024/00123</xPed>"));
+    texto.replace(Q("<vProd>200.00</vProd></prod>"), Q("<vProd>200.00</vProd><xPed>2024-123</xPed></prod>"));
+    texto.replace(Q("<vProd>100.00</vProd></prod>"), Q("<vProd>100.00</vProd><xPed>PED123</xPed></prod>"));
+    Carrega(texto, Q("NFE"));
+    form->Memo_OrdemCompra->Lines()->Add(Q("2024/77"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+    EXPECT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 3);
+    // Both quotes of 2024/123 give it once, after the line already there; PED123 reads as year 0.
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2024/77"), Q("2024/123")}));
+    for (const auto& [referencia, esperado] : {std::pair{"2024/00123", "2024/123"}, {"2024-123", "2024/123"},
+                                               {"PED123", ""}, {"2024/9", ""}})
+        EXPECT_EQ(form->buscaNumeroOrdemCompra(Q(referencia)), Q(esperado)) << referencia;
+    // "Limpar" empties the memo only.
+    form->B_LimpaOCClick(form->B_LimpaOC);
+    EXPECT_TRUE(form->Memo_OrdemCompra->Lines()->ToStringList().join(QString()).isEmpty());
+    EXPECT_EQ(form->RxMemoryOrdemCompra->RecordCount(), 3);
+    Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2024 and numero_ordem_compra in (123, 77)"));
+}
+
+TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
+    Run(Q("update kaldo_mat.fornecedor set cgc_matriz = '98765432000110' where codigo_fornecedor = 17302"));
+    auto ordem = [&](int numero, int fornecedor, int empresa, int enviada, const char* aprovado, bool baixada,
+                     double recebida) {
+        Insert(Q("kaldo_mat.ordem_compra"),
+               {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", numero},
+                {"numero_ordem", QStringLiteral("2023/%1").arg(numero)}, {"codigo_empresa", empresa},
+                {"codigo_fornecedor", fornecedor}, {"enviada", enviada}, {"aprovado", aprovado}, {"valor_total", 500},
+                {"data_emissao", QDateTime(QDate(2023, 9, 1), QTime(0, 0))},
+                {"data_baixa", baixada ? Variant(QDateTime(QDate(2023, 9, 20), QTime(0, 0))) : Variant()}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17300 + numero}, {"ano_ordem_compra", 2023},
+                                            {"numero_ordem_compra", numero}, {"codigo_material", 1},
+                                            {"quantidade", 10}, {"quantidade_recebida", recebida}, {"aprovado", 1},
+                                            {"valor_unitario", 50}});
+    };
+    ordem(71, 17301, 173, 1, "S", false, 4);    // open: 6 × 50 still to receive
+    ordem(72, 17302, 173, 1, "S", false, 0);    // a branch of the issuer's head office
+    ordem(73, 17301, 173, 1, "S", true, 0);     // closed by hand
+    ordem(74, 17301, 173, 0, "S", false, 0);    // not sent
+    ordem(75, 17301, 174, 1, "S", false, 0);    // another company
+    ordem(76, 17301, 173, 1, "S", false, 10);   // all received
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
+    for (int vez = 0; vez < 2; ++vez) {
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            QStringList ordens;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                ordens << p.Query->FieldByName(Q("Ordem Compra"))->AsString() + Q(" ") +
+                              p.Query->FieldByName(Q("Vr.Pendente"))->AsString().trimmed();
+            EXPECT_EQ(ordens, (QStringList{Q("2023/71 300,00"), Q("2023/72 500,00")}));
+            EXPECT_EQ(p.Width(), 750);
+            ASSERT_TRUE(p.Query->Locate(Q("Ordem Compra"), Q("2023/71")));
+            ui.robot.Click(p.B_OK);
+        });
+        form->B_OrdemCompraClick(form->B_OrdemCompra);
+    }
+    // The same order twice is two lines.
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2023/71"), Q("2023/71")}));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { ui.robot.Click(p.B_Cancela); });
+    form->B_OrdemCompraClick(form->B_OrdemCompra);
+    EXPECT_EQ(form->Memo_OrdemCompra->Lines()->Count(), 2);
+    Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17376"));
+    Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra between 71 and 76"));
+}
+
+TEST_F(TelaV2, AReturnCategoryTakesTheIssuersCustomerFraming) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    Insert(Q("kaldo_fin.cliente"), {{"codigo_cliente", 17301}, {"id_entidade", 17301}, {"consumidor_final", 1}});
+    Insert(Q("kaldo_mat.categoria_nota_entrada"),
+           {{"sequencial_categoria_entrada", 17330}, {"descricao", "Devoluções"}, {"devolucao", 1}});
+    // A rule for final consumers, and one for anyone.
+    for (const auto& [id, enquadramento, situacao] : {std::tuple{17331, Variant(1), "020"}, {17332, Variant(), "090"}})
+        for (int categoria : {17312, 17330})
+            Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+                   {{"id_parametro_imp_ent_icms", id * 10 + categoria % 10}, {"sequencial_categoria_entrada", categoria},
+                    {"uf_origem", "PR"}, {"uf_destino", "MT"}, {"enquadramento_estabelecimento", enquadramento},
+                    {"codigo_natureza_operacao", 2102}, {"codigo_situacao_tributaria", situacao}, {"aliquota", 7},
+                    {"usuario_criacao", "KALDO_DEMO"}, {"data_criacao", QDateTime(QDate(2024, 1, 2), QTime(9, 30))}});
+    int id = 17330;
+    for (int categoria : {17312, 17330}) {
+        ++id;
+        Insert(Q("kaldo_fis.parametro_imp_ent_ipi"), {{"id_parametro_imp_ent_ipi", id}, {"sequencial_categoria_entrada", categoria},
+                                                      {"codigo_situacao_tributaria", "03"}, {"aliquota", 0}});
+        Insert(Q("kaldo_fis.parametro_imp_ent_piscofins"),
+               {{"id_parametro_imp_ent_piscofins", id}, {"sequencial_categoria_entrada", categoria},
+                {"codigo_situacao_tributaria", "50"}, {"aliquota_pis", 1.65}, {"aliquota_cofins", 7.6}});
+    }
+    for (const auto& [categoria, esperado] : {std::pair{"17330", "020"}, {"17312", "090"}}) {
+        form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Application);
+        Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+        form->edt_Data->SetDate(EncodeDate(2024, 3, 5));
+        form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+        form->edt_CategoriaEntrada->SetText(Q(categoria));
+        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        ASSERT_EQ(form->RxMemoryData->RecordCount(), 3) << categoria;
+        form->RxMemoryData->First();
+        EXPECT_EQ(form->RxMemoryData->FieldByName(Q("IcmsPara"))->AsString(), Q(esperado)) << categoria;
+    }
+    for (const char* sql : {"delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms between 173300 and 173329",
+                            "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi in (17331, 17332)",
+                            "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins in (17331, 17332)",
+                            "delete from kaldo_fin.cliente where codigo_cliente = 17301"})
+        Run(Q(sql));
+}
+
+TEST_F(TelaV2, TheTaxGroupReadersFillTheWorkingStrings) {
+    auto grupo = [](const QString& xml) {
+        QDomDocument d;
+        d.setContent(xml);
+        return d.documentElement();
+    };
+    struct Caso {
+        const char* xml;
+        bool cte;
+        QStringList esperado;   // CST, rate, base, value, ST rate, ST base, ST value
+    };
+    for (const Caso& c : {
+             Caso{"<ICMS><ICMS00><orig>1</orig><CST>00</CST><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
+                  "</ICMS00></ICMS>", false, {Q("100"), Q("12.00"), Q("100.00"), Q("12.00"), Q(""), Q(""), Q("")}},
+             Caso{"<ICMS><ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>3.10</pCredSN><vCredICMSSN>6.20</vCredICMSSN>"
+                  "</ICMSSN101></ICMS>", false, {Q("101"), Q("3.10"), Q(""), Q("6.20"), Q(""), Q(""), Q("")}},
+             // The retained ST base into the base, the retained ST value into the ST base.
+             Caso{"<ICMS><ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>50.00</vBCSTRet><vICMSSTRet>9.00</vICMSSTRet>"
+                  "</ICMSSN500></ICMS>", false, {Q("500"), Q(""), Q("50.00"), Q(""), Q(""), Q("9.00"), Q("")}},
+             Caso{"<imp><ICMS><ICMS45><CST>45</CST></ICMS45></ICMS></imp>", true,
+                  {Q("45"), Q("0"), Q("0"), Q("0"), Q(""), Q(""), Q("")}},
+             // The reduction travels in the ST rate, the base in both, the credit in the ST value.
+             Caso{"<imp><ICMS><ICMS90><CST>90</CST><pRedBC>10.00</pRedBC><vBC>90.00</vBC><pICMS>12.00</pICMS>"
+                  "<vICMS>10.80</vICMS><vCred>1.00</vCred></ICMS90></ICMS></imp>", true,
+                  {Q("90"), Q("12.00"), Q("90.00"), Q("10.80"), Q("10.00"), Q("90.00"), Q("1.00")}},
+             Caso{"<imp><ICMS><ICMSSN><indSN>1</indSN></ICMSSN></ICMS></imp>", true,
+                  {Q(""), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}}}) {
+        if (c.cte) form->retornaIcmsCTe(grupo(Q(c.xml)));
+        else form->retornaIcmsNFe(grupo(Q(c.xml)));
+        EXPECT_EQ((QStringList{form->CstICMS, form->AliquotaICMS, form->BaseICMS, form->ValorICMS, form->AliquotaICMSST,
+                               form->BaseICMSST, form->ValorICMSST}),
+                  c.esperado) << c.xml;
+    }
+    form->retornaIpi(grupo(Q("<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>")));
+    EXPECT_EQ((QStringList{form->CstIPI, form->AliquotaIPI, form->BaseIPI, form->ValorIPI}), (QStringList{Q("53"), Q(""), Q(""), Q("")}));
+    form->retornaPis(grupo(Q("<PIS><PISQtde><CST>03</CST><qBCProd>10</qBCProd><vAliqProd>0.10</vAliqProd><vPIS>1.00</vPIS>"
+                             "</PISQtde></PIS>")));
+    EXPECT_EQ((QStringList{form->CstPIS, form->AliquotaPIS, form->BasePIS, form->ValorPIS}), (QStringList{Q("03"), Q(""), Q(""), Q("1.00")}));
+    form->retornaCofins(grupo(Q("<COFINS><COFINSOutr><CST>99</CST><vBC>10.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>0.76</vCOFINS>"
+                                "</COFINSOutr></COFINS>")));
+    EXPECT_EQ((QStringList{form->CstCOFINS, form->AliquotaCOFINS, form->BaseCOFINS, form->ValorCOFINS}),
+              (QStringList{Q("99"), Q("7.60"), Q("10.00"), Q("0.76")}));
+}
+
+class DistribuicaoV2 : public TelaV2 {
+protected:
+    void InsertRows() override {
+        TelaV2::InsertRows();
+        LimpaDistribuicao();
+        for (const auto& [conta, nome] : {std::pair{17341, "Manutenção de máquinas"}, {17342, "Consumo da fábrica"}}) {
+            Insert(Q("kaldo_ger.empenho"), {{"codigo_empenho", conta}, {"descricao", nome}});
+            Insert(Q("kaldo_fis.conta_contabil"), {{"codigo_conta_contabil", conta}, {"codigo_empresa", 173},
+                                                   {"conta", QString::number(conta)}, {"descricao", nome}});
+        }
+        Insert(Q("kaldo_ger.objeto_custo"), {{"codigo_objeto_custo", 17351}, {"descricao", "Linha de moagem número dois"}});
+        Insert(Q("kaldo_mat.material"), {{"codigo_material", 173601}, {"nome", "Rolamento"}, {"situacao", "D"},
+                                         {"aplicacao_direta", 1}});
+        Insert(Q("kaldo_mat.material"), {{"codigo_material", 173602}, {"nome", "Farinha"}, {"situacao", "D"},
+                                         {"aplicacao_direta", 0}});
+        // The order's two items of the material split 60/40 by their requests' accounts.
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17341}, {"codigo_empenho", 17341},
+                                                   {"codigo_objeto_custo", 17351}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17342}, {"codigo_empenho", 17342}});
+        for (const auto& [id, valor, solicitacao] : {std::tuple{17341, 600, 17341}, {17342, 400, 17342}})
+            Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", id}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 940},
+                                                {"codigo_material", 173601}, {"valor_total", valor},
+                                                {"id_solicitacao_compra", solicitacao}});
+    }
+    void TearDown() override {
+        LimpaDistribuicao();
+        TelaV2::TearDown();
+    }
+    void LimpaDistribuicao() {
+        for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra in (17341, 17342)",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra in (17341, 17342)",
+                                "delete from kaldo_mat.material where codigo_material in (173601, 173602)",
+                                "delete from kaldo_ger.objeto_custo where codigo_objeto_custo = 17351",
+                                "delete from kaldo_fis.conta_contabil where codigo_conta_contabil in (17341, 17342)",
+                                "delete from kaldo_ger.empenho where codigo_empenho in (17341, 17342)"})
+            Run(Q(sql));
+    }
+    // An item row of the material, valued 1000 less 100 of discount.
+    void Item(int id, const char* material, int direta) {
+        TRxMemoryData* l = form->RxMemoryData;
+        l->Append();
+        l->FieldByName(Q("id_item"))->SetAsInteger(id);
+        l->FieldByName(Q("ProdutoValor"))->SetAsFloat(1000);
+        l->FieldByName(Q("DescontoItem"))->SetAsFloat(100);
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(Q(material));
+        l->Edit();
+        l->FieldByName(Q("AplicacaoDireta"))->SetAsInteger(direta);
+        l->Post();
+    }
+    QStringList Linhas() {
+        QStringList r;
+        TDataSet* d = form->RxMDistribuicaoCusto;
+        for (d->First(); !d->Eof(); d->Next())
+            r << QStringLiteral("%1 %2 %3 %4 %5 i%6")
+                     .arg(d->FieldByName(Q("ProdutoPara"))->AsString(), d->FieldByName(Q("CodigoContaContabil"))->AsString(),
+                          d->FieldByName(Q("ContaContabil"))->AsString(), d->FieldByName(Q("ObjetoCusto"))->AsString(),
+                          QString::number(d->FieldByName(Q("Valor"))->AsFloat(), 'f', 2))
+                     .arg(d->FieldByName(Q("id_item"))->AsInteger());
+        return r;
+    }
+};
+
+TEST_F(DistribuicaoV2, TheOrdersSplitADirectItemsCostOnceAndTheGroupFollowsTheRow) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/940"));
+    Item(1, "173601", 1);
+    form->rateiaCustoOrdemCompra(Q("173601"));
+    // 60/40 of 1000 - 100; the cost object's description cut to 19.
+    const QStringList esperado{Q("173601 17341 Manutenção de máquinas Linha de moagem núm 540.00 i1"),
+                               Q("173601 17342 Consumo da fábrica  360.00 i1")};
+    EXPECT_EQ(Linhas(), esperado);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->FieldByName(Q("Valor"))->DisplayText(), Q("360,00"));
+    form->rateiaCustoOrdemCompra(Q("173601"));
+    EXPECT_EQ(Linhas(), esperado);
+    // A row of another material hides the group and shows none of these lines; they stay.
+    Item(2, "173602", 0);
+    EXPECT_FALSE(form->GBDistribuicao->Visible());
+    form->RxMemoryData->First();
+    EXPECT_TRUE(form->GBDistribuicao->Visible());
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 2);
+    form->RxMDistribuicaoCusto->SetFiltered(false);
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 2);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(DistribuicaoV2, ALineIsAddedRemovedAndCheckedForItsAccountCostObjectAndValue) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    Item(3, "173601", 1);
+    // Value 0 without an account is allowed.
+    form->BIncluirDistribuicaoClick(form->sbIncluiDistribuicao);
+    EXPECT_EQ(Linhas(), QStringList{Q("173601    0.00 i3")});
+    TRxMemoryData* d = form->RxMDistribuicaoCusto;
+    d->Edit();
+    ui.ExpectMessageBox(Q("4567 - Conta Contábil não existe!"), Q("Distribuição de Custo"));
+    EXPECT_THROW(d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(99999), EAbort);
+    d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(17342);
+    EXPECT_EQ(d->FieldByName(Q("ContaContabil"))->AsString(), Q("Consumo da fábrica"));
+    ui.ExpectMessageBox(Q("4567 - Objeto de Custo não existe!"), Q("Distribuição de Custo"));
+    EXPECT_THROW(d->FieldByName(Q("CodigoObjetoCusto"))->SetAsString(Q("999")), EAbort);
+    // With an account the value is required.
+    ui.ExpectMessage(mtError, Q("É necessário informar o Valor! "));
+    EXPECT_THROW(d->Post(), EAbort);
+    d->FieldByName(Q("Valor"))->SetAsFloat(-5);
+    d->Post();
+    EXPECT_EQ(Linhas(), QStringList{Q("173601 17342 Consumo da fábrica  -5.00 i3")});
+    form->BExcluirDistribuicaoClick(form->sbExcluiDistribuicao);
+    EXPECT_TRUE(form->RxMDistribuicaoCusto->IsEmpty());
+    form->BExcluirDistribuicaoClick(form->sbExcluiDistribuicao);
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(DistribuicaoV2, Picture) {
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-distribuicao)";
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    Prepara(Fixture("nfe_310.xml"), Q("NFE"));
+    form->SetWindowState(wsNormal);
+    form->SetClientWidth(1400);
+    form->SetClientHeight(560);
+    form->Show();
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/940"));
+    Item(1, "173601", 1);
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("ProdutoDescricao"))->SetAsString(Q("ROLAMENTO 6205"));
+    form->RxMemoryData->Post();
+    form->rateiaCustoOrdemCompra(Q("173601"));
+    form->RxMemoryData->First();
+    EXPECT_TRUE(form->GBDistribuicao->Visible());
+    EXPECT_TRUE(form->Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + Q("/xml_v2_distribuicao.png")));
+}
+
+class GradeV2 : public TelaV2 {
+protected:
+    void InsertRows() override {
+        TelaV2::InsertRows();
+        LimpaGrade();
+        Insert(Q("kaldo_mat.unidade_medida"), {{"codigo_unidade_medida", "CX"}, {"descricao", "Caixa"}});
+        Insert(Q("kaldo_fis.empresa"), {{"codigo_empresa", 174}, {"uf", "SP"}, {"razao_social", "Outra"}});
+        for (const auto& [codigo, empresa] : {std::pair{17301, 173}, {17302, 173}, {17303, 174}, {17304, 173}})
+            Insert(Q("kaldo_mat.almoxarifado"), {{"codigo_almoxarifado", codigo}, {"codigo_empresa", empresa},
+                                                 {"descricao", QStringLiteral("Almox %1").arg(codigo)}});
+        auto material = [&](int codigo, const char* situacao, int almox, int direta) {
+            Insert(Q("kaldo_mat.material"), {{"codigo_material", codigo}, {"nome", QStringLiteral("Material %1").arg(codigo)},
+                                             {"codigo_unidade_medida", "KG"}, {"situacao", situacao},
+                                             {"codigo_almoxarifado", almox}, {"aplicacao_direta", direta}});
+        };
+        material(173501, "D", 17301, 0);   // KG with a CX conversion
+        material(173502, "D", 17303, 1);   // KG only, its store-room another company's
+        material(173503, "B", 17301, 0);   // blocked
+        Insert(Q("kaldo_mat.conversao_unidade"), {{"codigo_material", 173501}, {"codigo_unidade_medida", "CX"}, {"fator", 12}});
+        Insert(Q("kaldo_mat.conversao_unidade"), {{"codigo_material", 173502}, {"codigo_unidade_medida", "KG"}, {"fator", 1}});
+        for (const auto& [almox, material] : {std::pair{17304, 173502}, {17302, 173502}})
+            Insert(Q("kaldo_mat.estoque"), {{"codigo_material", material}, {"codigo_almoxarifado", almox}});
+        // A direct order applying 173501 directly, an ordinary one whose request is of type 2.
+        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901}, {"direta", 1}});
+        Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902}, {"direta", 0}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17301}, {"tipo", 2}, {"codigo_almoxarifado", 17304}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17301}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901},
+                                            {"codigo_material", 173501}, {"tipo_aplicacao", "A"}});
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17302}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902},
+                                            {"codigo_material", 173501}, {"id_solicitacao_compra", 17301}});
+    }
+    void TearDown() override {
+        LimpaGrade();
+        TelaV2::TearDown();
+    }
+    void LimpaGrade() {
+        for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra between 17300 and 17399",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra between 17300 and 17399",
+                                "delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra in (901, 902)",
+                                "delete from kaldo_mat.estoque where codigo_material between 173500 and 173599",
+                                "delete from kaldo_mat.conversao_unidade where codigo_material between 173500 and 173599",
+                                "delete from kaldo_mat.material where codigo_material between 173500 and 173599",
+                                "delete from kaldo_mat.almoxarifado where codigo_almoxarifado between 17300 and 17399",
+                                "delete from kaldo_mat.unidade_medida where codigo_unidade_medida = 'CX'"})
+            Run(Q(sql));
+    }
+    // One row of the XML's unit and quantity.
+    void LinhaXml(const char* unidade, double quantidade) {
+        TRxMemoryData* l = form->RxMemoryData;
+        l->Append();
+        l->FieldByName(Q("UnidadeMedida"))->SetAsString(Q(unidade));
+        l->FieldByName(Q("ProdutoQtde"))->SetAsFloat(quantidade);
+        l->Post();
+    }
+    void Material(const char* codigo) {
+        form->RxMemoryData->Edit();
+        form->RxMemoryData->FieldByName(Q("ProdutoPara"))->SetAsString(Q(codigo));
+        if (form->RxMemoryData->State() == dsEdit) form->RxMemoryData->Post();
+    }
+    QString Unidades() {
+        TDataSet* l = form->RxMemoryData;
+        auto f = [&](const char* c) { return l->FieldByName(Q(c)); };
+        return QStringLiteral("%1 %2 %3 f%4 c%5 e%6 a%7 d%8")
+            .arg(f("DescricaoProdutoPara")->AsString(), f("UnidadeMaterial")->AsString(), f("UnidadeEstoque")->AsString(),
+                 f("FatorConversao")->AsString(), f("QuantidadeCompra")->AsString(), f("QuantidadeConvertida")->AsString(),
+                 f("CodigoAlmoxarifado")->AsString(), f("AplicacaoDireta")->AsString());
+    }
+};
+
+TEST_F(GradeV2, AMaterialBringsItsUnitsFactorQuantitiesAndStoreRoom) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    // KG with a CX conversion, the XML in CX: bought in CX, counted in KG.
+    LinhaXml("CX", 10);
+    Material("173501");
+    EXPECT_EQ(Unidades(), Q("Material 173501 CX KG f12 c10 e120 a17301 d0"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    // The same XML unit for a material without CX: its own unit, the factor of its KG row, the
+    // lowest of the company's store-rooms keeping it since its own is another company's.
+    LinhaXml("CX", 10);
+    Material("173502");
+    EXPECT_EQ(Unidades(), Q("Material 173502 KG KG f1 c10 e10 a17302 d1"));
+    // Without any conversion the factor stays as it was.
+    Run(Q("delete from kaldo_mat.conversao_unidade where codigo_material = 173502"));
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("FatorConversao"))->SetAsFloat(2);
+    Material("173502");
+    EXPECT_EQ(Unidades(), Q("Material 173502 KG KG f2 c10 e20 a17302 d1"));
+    // Three decimals, ties to even; a cleared factor changes nothing else.
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("FatorConversao"))->SetAsFloat(0.3333);
+    EXPECT_DOUBLE_EQ(form->RxMemoryData->FieldByName(Q("QuantidadeConvertida"))->AsFloat(), 3.333);
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("FatorConversao"))->Clear();
+    form->RxMemoryData->Post();
+    EXPECT_EQ(Unidades(), Q("Material 173502 KG KG f c10 e3,333 a17302 d1"));
+    // A blocked material counts as missing.
+    ui.ExpectMessageBox(Q("4567 - Material não existe ou está bloqueado!"), Q("Material"));
+    Material("173503");
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("ProdutoPara"))->AsString(), QString());
+    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("DescricaoProdutoPara"))->AsString(), QString());
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(GradeV2, TheStoreRoomAndDirectApplicationFollowTheOrders) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    struct Caso {
+        const char* ordens;
+        const char* material;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"", "173501", "a17301 d0"},
+                          // A direct order: the item's application, the material's store-room.
+                          Caso{"2023/901", "173501", "a17301 d1"},
+                          // A direct order without the material: both 0.
+                          Caso{"2023/901", "173502", "a0 d0"},
+                          // An ordinary order: the request's type and store-room.
+                          Caso{"2023/902", "173501", "a17304 d1"},
+                          // An ordinary order without the material: the material's own.
+                          Caso{"2023/902", "173502", "a17303 d1"}}) {
+        form->Memo_OrdemCompra->Lines()->Clear();
+        if (*c.ordens) form->Memo_OrdemCompra->Lines()->Add(Q(c.ordens));
+        LinhaXml("KG", 1);
+        Material(c.material);
+        EXPECT_TRUE(Unidades().endsWith(Q(c.esperado))) << c.ordens << " " << c.material << ": " << Unidades().toStdString();
+        EXPECT_EQ(form->ordemCompraDireta, QLatin1String(c.ordens) == QLatin1String("2023/901") ? 1 : 0);
+    }
+}
+
+TEST_F(GradeV2, AfterAnOrderEveryRowIsResolvedAgainAndAnEmptyOneShowsItsBox) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->nNF = Q("4567");
+    LinhaXml("KG", 1);
+    Material("173501");
+    LinhaXml("KG", 1);
+    LinhaXml("KG", 1);
+    Material("173502");
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/902"));
+    form->RxMemoryData->SetRecNo(3);
+    ui.ExpectMessageBox(Q("4567 - Material não existe ou está bloqueado!"), Q("Material"));
+    form->reprocessaItensOrdemCompra();
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(form->RxMemoryData->RecNo(), 3);
+    form->RxMemoryData->First();
+    EXPECT_TRUE(Unidades().endsWith(Q("a17304 d1"))) << Unidades().toStdString();
+    // Nothing to do while the current row has no material.
+    form->RxMemoryData->SetRecNo(2);
+    form->reprocessaItensOrdemCompra();
+    EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(GradeV2, TheUnitButtonChoosesAConvertedUnitAndItsFactor) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    LinhaXml("SC", 4);
+    Material("173501");
+    EXPECT_EQ(Unidades(), Q("Material 173501 KG KG f c e a17301 d0"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("CX")));
+        ui.robot.Click(p.B_OK);
+    });
+    form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("UnidadeMaterial"));
+    EXPECT_EQ(Unidades(), Q("Material 173501 CX KG f12 c4 e48 a17301 d0"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+}
+
 TEST_F(TelaV2, Pictures) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-nfe xml-v2-cte)";
@@ -752,8 +1487,18 @@ TEST_F(TelaV2, PicturesOfTheRows) {
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot xml-v2-linhas)";
     QDir().mkpath(QString::fromLocal8Bit(dir));
-    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal) values "
-          "(173101, 'Farinha de trigo tipo 1', 'D', 1731)"));
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, id_classificacao_fiscal, codigo_unidade_medida) "
+          "values (173101, 'Farinha de trigo tipo 1', 'D', 1731, 'KG')"));
+    for (const char* sql :
+         {"insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values ('SC', 'Saco') on conflict do nothing",
+          "insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (173101, 'SC', 25)",
+          "insert into kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+          "values (17312, '100', '090'), (17312, '040', '040')",
+          "insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+          "codigo_situacao_ipi_para) values (17312, '050', '00'), (17312, '053', '03'), (17312, '000', '03')",
+          "insert into kaldo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, "
+          "codigo_st_pis_cofins_para) values (17312, '01', '50'), (17312, '06', '70')"})
+        Run(Q(sql));
     Run(Q("insert into kaldo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) "
           "values (173101, 17301, 'FT-01')"));
     Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
@@ -788,6 +1533,10 @@ TEST_F(TelaV2, PicturesOfTheRows) {
                             "delete from kaldo_fis.parametro_imp_ent_ipi where id_parametro_imp_ent_ipi = 17301",
                             "delete from kaldo_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 17301",
                             "delete from kaldo_mat.depara_natureza_operacao where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada = 17312",
+                            "delete from kaldo_mat.conversao_unidade where codigo_material = 173101",
                             "delete from kaldo_mat.material_fornecedor where codigo_material = 173101",
                             "delete from kaldo_mat.material where codigo_material = 173101"})
         Run(Q(sql));
