@@ -125,6 +125,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
@@ -969,6 +970,14 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamento),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h", kaldo::titulo_pagar_resumo_sql, kConfigKaldo),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h", kaldo::titulo_pagar_resumo_sql, kResumo),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kEmpresaReport),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kFirma),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kDataProposta),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kRecibo),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kPagamento),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kFormaPagamento),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kHistoricoPagamento),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kReciboLayoutA),
     K("payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h", kaldo::sql_vencimentos_nota, kVencimentosNotaEntrada),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),
