@@ -336,7 +336,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
         NovoLogo(b, 5.0, y + 1.3);
         Texto(b, "  Recibo", 162.2, y + 5.6, 33, 14, true);
         Texto(b, "Fone/Fax", 82.5, y + 12.2, 14, 8, true);
-        Campo(b, Q_Empresa_Report, "FAX", 100.5, y + 12.2, 28, 8, false, TTextAlign::Right);
+        Campo(b, Q_Empresa_Report, "FAX", 100.5, y + 12.2, 27, 8, false, TTextAlign::Right);
         Caixa(b, 131.2, y + 19.1, 64.3, 21.2);
         Texto(b, "Empresa", 6.1, y + 20.6, 18, 8, true);
         Campo(b, Q_Empresa_Report, "RAZAO_SOCIAL", 24.9, y + 20.6, 103, 8);
@@ -370,10 +370,10 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
         ppExtenso[v]->SetName(Nome("ppExtenso", v));
         double titulos = 66.4, emissao = 72.0;
         if (c) {
-            ppHistorico[v] = Texto(b, "", 2.4, y + 60.9, 190, 8);
+            ppHistorico[v] = Texto(b, "", 2.4, y + 59.8, 190, 8);
             ppHistorico[v]->SetName(Nome("ppHistorico", v));
-            titulos = 63.9;
-            emissao = 67.4;
+            titulos = 63.3;
+            emissao = 66.8;
         } else {
             Texto(b, "referente ao pagamento do(s):", 2.4, y + 60.9, 60, 8);
         }
@@ -442,7 +442,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaLayoutD() {
     NovoLogo(h, 5.0, 1.3);
     Texto(h, "  Recibo", 162.2, 5.6, 33, 14, true);
     Texto(h, "Fone/Fax", 82.5, 12.2, 14, 8, true);
-    Campo(h, Q_Empresa_Report, "FAX", 100.5, 12.2, 28, 8, false, TTextAlign::Right);
+    Campo(h, Q_Empresa_Report, "FAX", 100.5, 12.2, 27, 8, false, TTextAlign::Right);
     Caixa(h, 131.2, 19.1, 64.3, 21.2);
     Texto(h, "Empresa", 6.1, 20.6, 18, 8, true);
     Campo(h, Q_Empresa_Report, "RAZAO_SOCIAL", 24.9, 20.6, 103, 8);
@@ -473,7 +473,10 @@ void TF_Titulo_Pagar_DataPagamento::MontaLayoutD() {
     Campo(h, Q_Recibo, "NUMERO_TITULO", 15.1, 66.4, 175.9, 7, true);
     Texto(h, "Emissão(ões):", 2.4, 72.8, 20, 8);
     Campo(h, Q_Recibo, "EMISSAO", 22.0, 72.8, 170, 7, true);
-    h->BeforePrint = [this](TReportBand*, bool&) { ValoresD(); };
+    h->BeforePrint = [this](TReportBand*, bool&) {
+        ValoresD();
+        listouFormasD_ = false;
+    };
 
     auto* d = new TReportBand(r, TBandKind::Detail);
     d->SetName(QStringLiteral("ppDetailBand1"));
@@ -481,6 +484,12 @@ void TF_Titulo_Pagar_DataPagamento::MontaLayoutD() {
     Texto(d, "Através das formas de pagamento:", 2.4, 0.5, 46, 7);
     ppFormas[0] = Memo(d, "ppFormas1", 50.0, 0.5, 145.0, 3.8, 7);
     ppFormas[0]->SetStretch(true);
+    // A payee's settled and open rows share one list of the date's payments:
+    // it prints under the first of them only.
+    d->BeforePrint = [this](TReportBand*, bool& imprime) {
+        imprime = !listouFormasD_;
+        listouFormasD_ = true;
+    };
 
     TReportBand* f = grupo->FooterBand();
     f->SetName(QStringLiteral("ppGroupFooterBand1"));
@@ -523,18 +532,18 @@ void TF_Titulo_Pagar_DataPagamento::MontaViaF(TReportBand* b, int v) {
     Campo(b, Q_Empresa_Report, "FAX", 90.5, 19.5, 38, 8);
     Texto(b, "Inscrição Estadual", 2.4, 28.5, 27, 8, true);
     Campo(b, Q_Empresa_Report, "INSCRICAO_ESTADUAL_FORMATADO", 30.0, 28.5, 44, 8);
-    Texto(b, "CNPJ", 75.9, 28.5, 8, 8, true);
+    Texto(b, "CNPJ", 73.0, 28.5, 8, 8, true);
     Campo(b, Q_Empresa_Report, "CGC_FORMATADO", 81.2, 28.5, 47, 8);
     Linha(b, 0, 41.5, 197.3);
-    Texto(b, "DECLARO, para os devidos fins de direito, ter recebido da empresa ", 2.4, 44.5, 93, 8);
-    Campo(b, Q_Firma, "RAZAO_SOCIAL", 95.5, 44.5, 100, 8, true);
-    Texto(b, "a importância líquida de R$", 2.4, 49.5, 40, 8);
-    Valor(b, Q_Pagamento, "VALOR_PAGO", 44.5, 49.5, 32.8, 8, true)->SetAlignment(TTextAlign::Left);
-    ppExtenso[v] = Texto(b, "", 2.4, 53.8, 192, 9, true);
+    Texto(b, "DECLARO, para os devidos fins de direito, ter recebido da empresa ", 2.4, 43.5, 93, 8);
+    Campo(b, Q_Firma, "RAZAO_SOCIAL", 95.5, 43.5, 100, 8, true);
+    Texto(b, "a importância líquida de R$", 2.4, 47.9, 40, 8);
+    Valor(b, Q_Pagamento, "VALOR_PAGO", 44.5, 47.9, 32.8, 8, true)->SetAlignment(TTextAlign::Left);
+    ppExtenso[v] = Texto(b, "", 2.4, 52.3, 192, 9, true);
     ppExtenso[v]->SetName(Nome("ppExtenso", v));
-    Texto(b, "referente ao pagamento do(s):", 2.4, 57.6, 60, 8);
-    Texto(b, "Título(s):", 2.4, 60.8, 13, 8);
-    Campo(b, Q_Recibo, "NUMERO_TITULO", 15.1, 60.8, 175.9, 7, true);
+    Texto(b, "referente ao pagamento do(s):", 2.4, 57.0, 60, 8);
+    Texto(b, "Título(s):", 2.4, 60.5, 13, 8);
+    Campo(b, Q_Recibo, "NUMERO_TITULO", 15.1, 60.5, 175.9, 7, true);
     Texto(b, "Data de Emissão:", 2.4, 64.0, 24, 8);
     Campo(b, Q_Recibo, "EMISSAO", 26.5, 64.0, 168, 7, true);
     Texto(b, "Através das formas de Pagamento:", 2.4, 69.1, 45, 7);

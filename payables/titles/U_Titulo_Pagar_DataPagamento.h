@@ -119,6 +119,7 @@ private:
         void Poe(TF_Titulo_Pagar_DataPagamento* f) const;
     };
     std::map<vcl::TReport*, Elementos> elementos_;
+    bool listouFormasD_ = false;
 };
 
 extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;

@@ -43,6 +43,8 @@ protected:
         Run(Q("DELETE FROM kaldo_fin.pagamento_titulo WHERE sequencial_titulo_pagar BETWEEN 752600 AND 752699"));
         Run(Q("DELETE FROM kaldo_fin.pagamento_fatura WHERE sequencial_titulo_pagar BETWEEN 752600 AND 752699"));
         Run(Q("DELETE FROM kaldo_fin.tipo_baixa WHERE codigo_tipo_baixa BETWEEN 7520 AND 7522"));
+        Run(Q("DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario BETWEEN 752600 AND 752699"));
+        Run(Q("DELETE FROM kaldo_fin.conta_corrente WHERE sequencial_conta_corrente BETWEEN 752600 AND 752699"));
         Run(Q("DELETE FROM kaldo.clausula_in WHERE chave = 0"));
     }
     void Layout(const char* l) { Run(QStringLiteral("UPDATE kaldo.config_kaldo SET imprime_recibo_pagar = '%1'").arg(Q(l))); }
@@ -171,6 +173,17 @@ TEST_F(Recibo, ASettledAndAnOpenTitleOfOnePayeeGiveTwoReceiptsAndFClosesEachAsIt
     EXPECT_EQ(doc.Page(2).FindAll(Q("ppFechamento2")).size(), 1u);
     // Words: both titles' face value, on both receipts of the payee.
     EXPECT_TRUE(doc.Page(1).HasText(Q("(duzentos reais)")));
+    // Layout D: the payee's one receipt lists the date's payments once, under
+    // the first of its two rows (both paid on the proposed date).
+    Run(Q("UPDATE kaldo_fin.pagamento_titulo SET data = CURRENT_DATE - 1 WHERE id_pagamento_titulo = 752611"));
+    Layout("LAYOUT_D");
+    Marca({752611, 752612}, 752611);
+    ui.ExpectModal<TF_Titulo_Pagar_DataPagamento>([&](TF_Titulo_Pagar_DataPagamento& d) { ui.robot.Click(d.B_OK); });
+    const TReportDocument d = Imprime();
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(D()->Q_Recibo->RecordCount(), 2);
+    EXPECT_EQ(d.FindAll(Q("ppFormas1")).size(), 1u);
+    EXPECT_EQ(D()->ppFormas[0]->Lines().size(), 2);
 }
 
 TEST_F(Recibo, LayoutCListsFourOfFivePaymentsOfTheDateAndDListsThemAll) {
@@ -287,4 +300,45 @@ TEST_F(Recibo, LayoutAPrintsOneReceiptPerTitleWithItsFaceValueInWords) {
     EXPECT_FALSE(doc.PagesWithText(Q("SINOP, 05 de MARÇO     de 2026")).empty());
     EXPECT_FALSE(doc.PagesWithText(Q("Recebemos de PAGADORA UM")).empty());
     EXPECT_FALSE(doc.PagesWithText(Q("1.234,56")).empty());
+}
+
+// tools/shot recibo-a .. recibo-f: each layout as PDF, and its first page as PNG.
+TEST_F(Recibo, Pictures) {
+    Run(Q("UPDATE kaldo_fis.empresa SET endereco = 'Avenida das Palmeiras', numero = '1250', cep = '78550-000', fone = '(66) 3531-2020',"
+          " inscricao_estadual = '131234567' WHERE codigo_empresa = 7520"));
+    Run(Q("UPDATE kaldo_mat.fornecedor SET endereco = 'Rua dos Ipês', numero = '45', uf = 'MT' WHERE codigo_fornecedor = 7520"));
+    kaldo::test::Titulo a{752671};
+    a.valor = 1500;
+    a.baixa = -2;
+    Grava(a);
+    kaldo::test::Titulo b{752672};
+    b.valor = 820.4;
+    Grava(b);
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET observacao = 'Serviços de manutenção de março' WHERE sequencial_titulo_pagar = 752671"));
+    Paga(752671, 752671, 1000, 2, 7520, "Primeira parte, transferência");
+    Paga(752672, 752671, 500, 2, 7520);
+    Paga(752673, 752672, 300, 2, 7520, "Adiantamento");
+    Run(Q("INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, codigo_agencia, numero_conta)"
+          " VALUES (752671, 752, '0012', '45678-9')"));
+    Run(Q("INSERT INTO kaldo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+          " codigo_especie_movimento, documento, data, valor) SELECT id, 752671, 'TED', 'TED ' || id, CURRENT_DATE - 2, 0"
+          " FROM generate_series(752671, 752673) id"));
+    Run(Q("UPDATE kaldo_fin.pagamento_titulo SET sequencial_movimento_bancario = id_pagamento_titulo"
+          " WHERE id_pagamento_titulo BETWEEN 752671 AND 752673"));
+    const std::pair<const char*, const char*> layouts[] = {{"", "recibo_a"},         {"LAYOUT_B", "recibo_b"},
+                                                           {"LAYOUT_C", "recibo_c"}, {"LAYOUT_D", "recibo_d"},
+                                                           {"LAYOUT_E", "recibo_e"}, {"LAYOUT_F", "recibo_f"}};
+    const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    for (const auto& [l, nome] : layouts) {
+        SCOPED_TRACE(l);
+        Layout(l);
+        Marca({752671, 752672}, 752671);
+        if (TF_Titulo_Pagar_DataPagamento::PedeData(Q(l)))
+            ui.ExpectModal<TF_Titulo_Pagar_DataPagamento>([&](TF_Titulo_Pagar_DataPagamento& d) { ui.robot.Click(d.B_OK); });
+        const TReportDocument doc = Imprime();
+        EXPECT_TRUE(ui.Done());
+        ASSERT_GE(doc.PageCount(), 1);
+        kaldo::test::SalvaImagem(RenderReportPage(doc.Page(1), 96), Q(nome) + Q(".png"));
+        if (!dir.isEmpty()) D()->Relatorio(Q(l))->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/") + Q(nome) + Q(".pdf"));
+    }
 }
