@@ -342,3 +342,22 @@ TEST_F(Recibo, Pictures) {
         if (!dir.isEmpty()) D()->Relatorio(Q(l))->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/") + Q(nome) + Q(".pdf"));
     }
 }
+
+TEST_F(Recibo, LayoutAChargesTheFineAndTheDiscountPerDayWhenTheNetValueDiffers) {
+    kaldo::test::Titulo t{752681};
+    t.valor = 500;
+    t.vencimento = -5;
+    Grava(t);
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET multa = 2, desconto = 1, valor_juros = 3, abatimento = 4"
+          " WHERE sequencial_titulo_pagar = 752681"));
+    Layout("");
+    Marca({752681}, 752681);
+    Imprime();
+    EXPECT_TRUE(ui.Done());
+    TQuery* a = D()->Q_Recibo_layoutA;
+    ASSERT_EQ(a->RecordCount(), 1);
+    ASSERT_NE(a->FieldByName(Q("VALOR_LIQUIDO"))->AsFloat(), 500.0);
+    // Five days late: 5 x 2 of fine and the title's interest; 5 x 1 of discount and the abatement.
+    EXPECT_EQ(a->FieldByName(Q("ACRESCIMOS"))->AsFloat(), 13.0);
+    EXPECT_EQ(a->FieldByName(Q("DESCONTOS"))->AsFloat(), 9.0);
+}
