@@ -63,8 +63,20 @@ VALUES (148030, 148030, 148030, 1480, CURRENT_DATE - 1, 300, 0, 0, 'Primeira par
 ON CONFLICT (id_pagamento_titulo) DO NOTHING;
 
 -- ---- the return details
-INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cidade, uf) VALUES (148040, 'Mercado Bom Retorno', 'Sinop', 'MT')
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cidade, uf, cep) VALUES (148040, 'Mercado Bom Retorno', 'Sinop', 'MT',
+  '78550-100')
 ON CONFLICT (codigo_cliente) DO NOTHING;
+-- Its postal code and town, so the receivable titles browse shows its city.
+INSERT INTO kaldo_fin.cidade (codigo_cidade, codigo, nome, uf)
+SELECT nextval('kaldo_fin.sq_cidade'), currval('kaldo_fin.sq_cidade'), 'Sinop', 'MT'
+ WHERE NOT EXISTS (SELECT 1 FROM kaldo_fin.cidade ci WHERE upper(ci.nome) = 'SINOP' AND ci.uf = 'MT');
+INSERT INTO kaldo_fin.cep (cep, codigo_cidade, cidade, uf)
+SELECT '78550-100', ci.codigo_cidade, ci.nome, ci.uf
+  FROM kaldo_fin.cidade ci
+ WHERE upper(ci.nome) = 'SINOP' AND ci.uf = 'MT'
+   AND NOT EXISTS (SELECT 1 FROM kaldo_fin.cep cp WHERE cp.cep = '78550-100')
+ ORDER BY ci.codigo_cidade
+ LIMIT 1;
 INSERT INTO kaldo_fin.representante (codigo_representante, razao_social) VALUES (148040, 'Agente Norte Representações')
 ON CONFLICT (codigo_representante) DO NOTHING;
 INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao) VALUES (148040, 'Vendas de mercadorias')

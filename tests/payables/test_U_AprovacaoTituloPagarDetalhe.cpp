@@ -25,6 +25,8 @@ using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
 
+extern "C" int kaldo_kit_tela(const char* nome, const char* arg);
+
 namespace {
 
 const char* const kLimpa[] = {
@@ -191,4 +193,21 @@ TEST_F(Devolucao, TheReceivableTitleOpensReadOnlyAndItsBrowseGoesOnEveryPath) {
         // Ctrl+T of the popup is the same command.
         EXPECT_EQ(f.TituloReceber1->ShortCut(), scCtrl | 'T');
     });
+}
+
+TEST_F(Devolucao, TheHostOpensItWithBothKeys) {
+    ui.ExpectModal<TF_AprovacaoTituloPagarDetalhe>([&](TF_AprovacaoTituloPagarDetalhe& f) {
+        EXPECT_EQ(F_AprovacaoTituloPagarDetalhe, &f);
+        EXPECT_TRUE(f.titulo_historico);
+        EXPECT_EQ(f.DBText4->Caption(), Q("TR-7530"));
+        EXPECT_EQ(f.Q_ContaCorrente->RecordCount(), 3);
+        f.Close();
+    });
+    EXPECT_EQ(kaldo_kit_tela("devolucao-detalhe", "753010:753020"), 0);
+    EXPECT_EQ(F_AprovacaoTituloPagarDetalhe, nullptr);
+    for (const char* errado : {"", "753010", "753010:x", "0:753020", "753010:753020:1"}) {
+        SCOPED_TRACE(errado);
+        EXPECT_EQ(kaldo_kit_tela("devolucao-detalhe", errado), 2);
+    }
+    EXPECT_TRUE(ui.Done());
 }
