@@ -99,6 +99,8 @@ void usage(FILE* to) {
         "                       titulos-pagar (the payable titles browse),\n"
         "                       titulo-pagar (a new payable title), titulo-pagar:KEY (title KEY),\n"
         "                       modalidade-pagamento:KEY[:ID][:fechada] (payment ID of title KEY),\n"
+        "                       devolucao-detalhe:TITLE:ORDER (the return details of receivable\n"
+        "                       title TITLE and return order ORDER),\n"
         "                       banco (the bank registry),\n"
         "                       importacao-xml-v3:FILE (the XML mapping screen on the NF-e 4.00 or\n"
         "                       CT-e 3.00 in FILE, for the --company company),\n"

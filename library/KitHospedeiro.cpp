@@ -27,6 +27,7 @@
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "orders/cuts/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/price_release/U_LiberacaoPreco.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/titles/U_Titulo_Pagar.h"
@@ -358,6 +359,26 @@ static int kaldo_kit_tela_titulo_pagar(const QString& argumento) {
     return feito ? 0 : 1;
 }
 
+// The return details of receivable title TITLE and return order ORDER, as
+// the return order entry opens them.
+static int kaldo_kit_tela_devolucao_detalhe(const QString& argumento) {
+    const QStringList partes = argumento.split(QLatin1Char(':'));
+    bool okTitulo = false, okPedido = false;
+    const double titulo = partes.size() == 2 ? partes[0].toDouble(&okTitulo) : 0;
+    const double pedido = partes.size() == 2 ? partes[1].toDouble(&okPedido) : 0;
+    if (!okTitulo || !okPedido || titulo <= 0 || pedido <= 0) return 2;
+    void* feito = Kit("kaldo_kit_tela", [titulo, pedido] {
+        std::unique_ptr<kaldo::TF_AprovacaoTituloPagarDetalhe, TFormFree> tela(
+            CreateForm<kaldo::TF_AprovacaoTituloPagarDetalhe>(Application));
+        kaldo::F_AprovacaoTituloPagarDetalhe = tela.get();
+        tela->titulo_historico = true;
+        tela->Abre(Variant(titulo), Variant(pedido));
+        tela->ShowModal();
+        return static_cast<void*>(Application);
+    });
+    return feito ? 0 : 1;
+}
+
 // A payment of payable title KEY on the modality screen, as the title's
 // "Modalidade Pagamento" tab opens it: payment ID (or the title's first; 0
 // for the first) for change, a new payment when the title has none;
@@ -542,7 +563,8 @@ static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
 // (the incoming-invoice list); "titulos-pagar" (the payable titles browse)
 // and "titulo-pagar[:KEY]" (a new payable title, or title KEY, in the
 // browse's detail); "modalidade-pagamento:KEY[:ID][:fechada]" (a payment of
-// title KEY on the payment-modality screen); "banco" (the bank registry); "cortes-pedido:ORDER"
+// title KEY on the payment-modality screen); "devolucao-detalhe:TITLE:ORDER" (the return
+// details of a receivable title and its return order); "banco" (the bank registry); "cortes-pedido:ORDER"
 // and "corte-produto:ITEM" (the order detail's cut dialogs).
 // "dados-xml" (the XML source dialog of the --company company).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
@@ -572,6 +594,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("titulos-pagar")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Titulo_Pagar) : 2;
     if (tela == QLatin1String("titulo-pagar")) return kaldo_kit_tela_titulo_pagar(argumento);
     if (tela == QLatin1String("modalidade-pagamento")) return kaldo_kit_tela_modalidade_pagamento(argumento);
+    if (tela == QLatin1String("devolucao-detalhe")) return kaldo_kit_tela_devolucao_detalhe(argumento);
     if (tela == QLatin1String("banco")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Banco) : 2;
     if (tela == QLatin1String("importacao-xml-v3")) return kaldo::KitTelaImportacaoXMLV3(argumento);
     if (tela == QLatin1String("importacao-xml-v1")) return kaldo::KitTelaImportacaoXMLV1(argumento);

@@ -1,9 +1,13 @@
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
 
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
+#include "forms/base/U_Preview.h"
 #include "forms/base/C_Global_Form.h"
 #include "platform/db/db.h"
+#include "platform/print/Report.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
@@ -13,6 +17,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QPainter>
@@ -237,6 +242,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner) {
     // ---- creation
     F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(this, this);
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
+    F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar->SQL().Text();
@@ -248,6 +254,10 @@ TF_Titulo_Pagar::~TF_Titulo_Pagar() {
     if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->Owner() == this) {
         F_Titulo_Pagar_Detalhe->Free();
         F_Titulo_Pagar_Detalhe = nullptr;
+    }
+    if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == this) {
+        F_Titulo_Pagar_DataPagamento->Free();
+        F_Titulo_Pagar_DataPagamento = nullptr;
     }
     if (F_Titulo_Pagar == this) F_Titulo_Pagar = nullptr;
 }
@@ -412,8 +422,72 @@ void TF_Titulo_Pagar::B_ExcluiClick(TObject*) {
     F_Titulo_Pagar_Detalhe->ExcluiRegistro(t);
 }
 
+// The receipts of the titles selected in the grid, in the configured layout.
 void TF_Titulo_Pagar::B_ReciboClick(TObject*) {
-    MessageDlg(QStringLiteral("Recibo de pagamento não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
+    TQuery* t = Q_TituloPagar;
+    // 1.
+    if (!t->Active() || t->IsEmpty()) Abort();
+    // 2.
+    TBookmarkList* marcados = DBGrid1->SelectedRows();
+    if (marcados->Count() == 0 || !marcados->CurrentRowSelected()) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), mtInformation, TMsgDlgButtons() << mbOK);
+        if (Showing() && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    // 3.
+    const TBookmark atual = t->GetBookmark();
+    QList<Variant> chaves;
+    for (int i = 0; i < marcados->Count(); ++i) {
+        t->GotoBookmark(marcados->Items(i));
+        chaves << F(t, "SEQUENCIAL_TITULO_PAGAR")->Value();
+    }
+    t->GotoBookmark(atual);
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, chaves);
+    TF_Titulo_Pagar_DataPagamento* d = F_Titulo_Pagar_DataPagamento;
+    // 4.
+    for (TQuery* q : {d->Q_Empresa_Report, d->Q_Firma}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(F(t, "CODIGO_EMPRESA")->Value());
+        q->Open();
+    }
+    // 5.
+    const QString layout = VarToStr(BuscaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")));
+    TReport* relatorio = d->Relatorio(layout);
+    // 6.
+    if (TF_Titulo_Pagar_DataPagamento::PedeData(layout)) {
+        d->Q_DataProposta->Close();
+        d->Q_DataProposta->ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
+        d->Q_DataProposta->Open();
+        TField* data = d->Q_DataProposta->FieldByName(QStringLiteral("DATA"));
+        if (data->IsNull()) {
+            MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, TMsgDlgButtons() << mbOK);
+            return;
+        }
+        d->data_pagamento->SetDate(DateOf(data->AsDateTime()));
+        if (d->ShowModal() != mrOk) return;
+    }
+    if (TF_Titulo_Pagar_DataPagamento::PorFavorecido(layout)) {
+        // 7.
+        d->Q_Recibo->Close();
+        d->Q_Recibo->Open();
+        d->AbrePagamento(d->Q_Recibo->IsEmpty() ? Variant() : d->Q_Recibo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value());
+        TField* pago = d->Q_Pagamento->FieldByName(QStringLiteral("VALOR_PAGO"));
+        if (pago->IsNull() || pago->AsFloat() <= 0) {
+            MessageDlg(QStringLiteral("Não existe pagamento para o título ") + F(t, "NUMERO_TITULO")->AsString() + QStringLiteral("!"),
+                       mtWarning, TMsgDlgButtons() << mbOK);
+            return;
+        }
+    } else {
+        // 8.
+        d->Q_Recibo_layoutA->Close();
+        d->Q_Recibo_layoutA->Open();
+    }
+    // 9.
+    relatorio->SetAllowPrintToFile(true);
+    relatorio->SetDeviceType(TReportDevice::Screen);
+    std::unique_ptr<TF_Preview, TFormFree> preview(CreateForm<TF_Preview>(this));
+    preview->Execute(relatorio);
 }
 
 } // namespace kaldo

@@ -423,6 +423,8 @@ void TF_Titulo_Pagar_Detalhe::ReabreBaixa() {
     Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetValue(F(Titulo(), "SEQUENCIAL_TITULO_PAGAR")->Value());
     Q_Baixa->ParamByName(QStringLiteral("HOJE")).SetAsDateTime(Hoje());
     Q_Baixa->Open();
+    // The settled lines under the history sum the same payments.
+    AbreResumo();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {

@@ -119,6 +119,8 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
@@ -414,6 +416,8 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Opens<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>();
     Opens<TF_Titulo_Pagar_Ocorrencia>();
     Opens<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>();
+    Opens<TF_Titulo_Pagar_DataPagamento>();
+    Opens<TF_AprovacaoTituloPagarDetalhe>();
     Opens<TF_Fretes_CTRC>();
     {
         auto* registro = CreateForm<TF_Fretes_CTRC>(Application);

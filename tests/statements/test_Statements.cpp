@@ -125,6 +125,9 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Conversao_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h"
+#include "payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe_SQL.h"
 #include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_SQL.h"
@@ -307,6 +310,7 @@ std::vector<FormCase> Forms() {
         Plain<TF_Nota_Faturada>("TF_Nota_Faturada"),
         Plain<TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo"),
         Plain<TF_Titulo_Pagar>("TF_Titulo_Pagar"),
+        Plain<TF_AprovacaoTituloPagarDetalhe>("TF_AprovacaoTituloPagarDetalhe"),
         Plain<TF_Titulo_Pagar_Detalhe_Modalidade>("TF_Titulo_Pagar_Detalhe_Modalidade"),
         Plain<TF_Banco>("TF_Banco"),
         {"TF_Titulo_Receber_Novo_Detalhe", [](std::vector<TForm*>& helpers) -> TForm* {
@@ -969,6 +973,18 @@ std::vector<Statement> Constants() {
     K("payables/titles/U_Titulo_Pagar_Detalhe_Cancelamentos_SQL.h", kaldo::sql_cancelamentos, kHistoricoCancelamento),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h", kaldo::titulo_pagar_resumo_sql, kConfigKaldo),
     K("payables/titles/U_Titulo_Pagar_Detalhe_Resumo_SQL.h", kaldo::titulo_pagar_resumo_sql, kResumo),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kEmpresaReport),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kFirma),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kDataProposta),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kRecibo),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kPagamento),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kFormaPagamento),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kHistoricoPagamento),
+    K("payables/titles/U_Titulo_Pagar_DataPagamento_SQL.h", kaldo::titulo_pagar_recibo_sql, kReciboLayoutA),
+    K("payables/U_AprovacaoTituloPagarDetalhe_SQL.h", kaldo::aprovacao_detalhe_sql, kDetalhes),
+    K("payables/U_AprovacaoTituloPagarDetalhe_SQL.h", kaldo::aprovacao_detalhe_sql, kInstrucao),
+    K("payables/U_AprovacaoTituloPagarDetalhe_SQL.h", kaldo::aprovacao_detalhe_sql, kComissao),
+    K("payables/U_AprovacaoTituloPagarDetalhe_SQL.h", kaldo::aprovacao_detalhe_sql, kContaCorrente),
     K("payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada_SQL.h", kaldo::sql_vencimentos_nota, kVencimentosNotaEntrada),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kTituloPagar),
     K("payables/titles/U_Titulo_Pagar_SQL.h", kaldo::titulo_pagar_sql, kInsert),

@@ -77,5 +77,6 @@ CREATE TABLE kaldo.config_kaldo (
   insere_titulo_automatico_nf numeric,  -- 1: a note's prepared title is stored before its editor opens
   validar_cnpj_cpf numeric,  -- 1: a payment's payee CPF or CNPJ is checked before it is stored
   inicio_baixa_oc_fechamento timestamp(0),  -- notes entered from then on settle their purchase orders when closed, not at entry
-  utiliza_material_fornecedor numeric DEFAULT 0  -- 1: the incoming item's material search lists the supplier's codes
+  utiliza_material_fornecedor numeric DEFAULT 0,  -- 1: the incoming item's material search lists the supplier's codes
+  imprime_recibo_pagar varchar(20)  -- the payable titles' receipt layout: "LAYOUT_B" to "LAYOUT_F"; anything else layout A
 );

@@ -22,6 +22,9 @@ CREATE TABLE kaldo_fin.conta_corrente_agente (
   id_historico_calculo_comissao numeric,
   -- order detail screen
   sequencial_titulo_liberacao numeric,
+  -- how the row was released ("D" a commission taken back) and who made it
+  tipo_liberacao varchar(1),
+  usuario varchar(30),
   CONSTRAINT conta_corrente_agente_pkey PRIMARY KEY (id_conta_corrente_agente)
 );
 CREATE INDEX conta_corrente_agente_titulo ON kaldo_fin.conta_corrente_agente USING btree (sequencial_titulo_receber);

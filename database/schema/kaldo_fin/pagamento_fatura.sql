@@ -9,6 +9,7 @@ CREATE TABLE kaldo_fin.pagamento_fatura (
   juros numeric,
   desconto numeric,
   data_estorno timestamp(0),
+  observacao varchar(200),  -- the payment's remark, printed on the receipts
   CONSTRAINT pagamento_fatura_pkey PRIMARY KEY (id_pagamento_fatura)
 );
 CREATE INDEX pagamento_fatura_titulo ON kaldo_fin.pagamento_fatura USING btree (sequencial_titulo_pagar);

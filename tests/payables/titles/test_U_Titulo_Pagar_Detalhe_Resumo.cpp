@@ -160,6 +160,22 @@ TEST_F(Resumo, AWorkflowPaymentWaitingForApprovalIsListedButNotSettled) {
     });
 }
 
+TEST_F(Resumo, TheSettledLinesFollowTheHistoryWhenAModalityChangeReopensIt) {
+    Run(Q("UPDATE kaldo.config_kaldo SET moeda_estrangeira1 = NULL, conta_moeda_internacional = 0"));
+    Paga(753001, 100, 1);
+    Mostra([&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_EQ(e.L_LiquidadoN->Caption(), Q("100,50"));
+        // A payment made meanwhile; the modality rows reopen as after a row is stored.
+        Paga(753002, 200, 1);
+        e.Q_Titulo_Modalidade->Close();
+        e.Q_Titulo_Modalidade->Open();
+        EXPECT_EQ(e.Q_Baixa->RecordCount(), 2);
+        EXPECT_EQ(e.L_LiquidadoN->Caption(), Q("301,00"));
+        EXPECT_EQ(e.Q_Resumo->FieldByName(Q("VALOR_LIQUIDADO_N"))->AsFloat(), 301.0);
+    });
+    EXPECT_TRUE(ui.Done());
+}
+
 // ===================================================================== the history print
 
 TEST_F(Resumo, ThePrintOfANationalTitlePutsTheOpenAmountRightUnderTheSettledOne) {

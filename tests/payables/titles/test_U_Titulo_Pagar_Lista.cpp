@@ -312,7 +312,8 @@ TEST_F(ListaTest, NewAndDeleteGoThroughTheDetailAndRecordTheirAuditText) {
     EXPECT_EQ(Um(Q("SELECT origem || ':' || codigo_empresa || ':' || codigo_empresa_local || ':' || valor || ':' ||"
                    " sequencial_especie_titulo FROM kaldo_fin.titulo_pagar WHERE numero_titulo = 'PG-NOVO'")),
               "D:7520:7521:75.5:75201");
-    ui.ExpectMessage(mtInformation, Q("Recibo de pagamento não disponível nesta versão"));
+    // Nothing selected in the grid: the receipts ask for a selection.
+    ui.ExpectMessage(mtInformation, Q("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
     form->B_ReciboClick(nullptr);
 }
 
