@@ -1755,8 +1755,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
         SequencialNotaEntrada = 0;
         throw Exception(QStringLiteral("Erro ao importar nota ") + NumeroNota + QStringLiteral(" - ") + e.Message());
     }
-    // A CT-e ends at the commit, without the hand-over to the invoice screens.
-    if (TipoDocumentoXML == QLatin1String("CTe")) return;
     EntregaNotaGravada(nota, Sender);
 }
 

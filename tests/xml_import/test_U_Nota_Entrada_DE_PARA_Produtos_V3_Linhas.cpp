@@ -9,6 +9,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
@@ -1591,6 +1592,20 @@ TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
         {"unattended, closed", true, [] {}, nullptr, nullptr, false},
         {"unattended, not closed", true, [] { throw Exception(Q("Existe divergência")); },
          "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
+        // Unattended, the close's dialogs are answered unseen: a refusal still stops it, a question is declined.
+        {"unattended, a refusal of the close",
+         true,
+         [] {
+             MessageDlg(Q("Fornecedor inexistente ou inativo!"), mtError, TMsgDlgButtons() << mbOK);
+             Abort();
+         },
+         "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
+        {"unattended, a question of the close",
+         true,
+         [] {
+             if (MessageDlg(Q("Deseja realmente gravar essa Nota Fiscal?"), mtConfirmation, mbYesNo) != mrYes) Abort();
+         },
+         "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1620,10 +1635,9 @@ TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
         EXPECT_EQ(r, c.automatico && c.mensagem ? Q(c.mensagem) : Q("<importada>")) << r.toStdString();
         EXPECT_EQ(NotaImportadaComInconsistencia, c.inconsistente);
         EXPECT_TRUE(NotaGeradaPorXml);
-        // The key is given as soon as it is taken, then again after the commit.
-        EXPECT_EQ(chamadas, c.automatico && c.mensagem ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
-                                                       : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"),
-                                                                      Q("detalhe")}));
+        // The key is given as soon as it is taken, then again after the commit; unattended, nobody edits the note.
+        EXPECT_EQ(chamadas, c.automatico ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
+                                         : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"), Q("detalhe")}));
         EXPECT_EQ(Notas(), 1);
         EXPECT_EQ(QString::number(chave), Valor1(Q("select sequencial_nota_entrada from kaldo_mat.nota_entrada "
                                                    "where codigo_empresa = 159")));
