@@ -456,7 +456,6 @@ private:
     void AdicionaAdiantamentos();
     void GeraParcelas();
     void LeDocumentosReferenciados();
-    void GravaNota();
     void AtualizaDicaPreenchimento();
 };
 

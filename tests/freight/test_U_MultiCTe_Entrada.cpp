@@ -76,9 +76,13 @@ protected:
             "cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
             "(9150, 9150, 'FRETE', 91500, 'SV', 90, 12, 3, 0, 50, 1.65, 7.6), "
             "(9151, 9151, 'frete', 91501, 'SV', 90, 0, 3, 0, 70, 0, 0)");
-        // The parameters' materials, bought in their own unit.
-        Run("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES "
-            "(91500, 'Frete sobre vendas', 'SV', 'D'), (91501, 'Frete complementar', 'SV', 'D')");
+        // The parameters' materials, bought in their own unit and kept in the company's warehouse.
+        Run("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SV', 'Serviço')");
+        Run("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES "
+            "(9150, 9101, 'Serviços')");
+        Run("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) "
+            "VALUES (91500, 'Frete sobre vendas', 'SV', 'D', 9150), (91501, 'Frete complementar', 'SV', 'D', 9150)");
+        Run("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (91500, 9150), (91501, 9150)");
         Run("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES "
             "(91500, 'SV', 1), (91501, 'SV', 1)");
         Run("INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
@@ -87,8 +91,8 @@ protected:
         Run("INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES ('90', 'Outras')");
         Run("INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao) VALUES "
             "('3', 'Entrada não tributada', 'E')");
-        Run("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao) "
-            "VALUES ('50', 'Com crédito', 'E'), ('70', 'Sem crédito', 'E')");
+        Run("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao, "
+            "codigo_tipo_tributacao) VALUES ('50', 'Com crédito', 'E', 1), ('70', 'Sem crédito', 'E', 3)");
         Run("INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao) "
             "VALUES (1353, 'Frete no estado', 'DE', 'E'), (2353, 'Frete fora do estado', 'FE', 'E'), "
             "(1352, 'Frete complementar', 'DE', 'E')");
@@ -141,7 +145,10 @@ protected:
         Run("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '90'");
         Run("DELETE FROM kaldo_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte IN (9150, 9151)");
         Run("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material IN (91500, 91501)");
+        Run("DELETE FROM kaldo_mat.estoque WHERE codigo_almoxarifado = 9150");
         Run("DELETE FROM kaldo_mat.material WHERE codigo_material IN (91500, 91501)");
+        Run("DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = 9150");
+        Run("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'SV'");
         Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada IN (9150, 9151)");
         Run("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 9150");
         Run("DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 9150");
@@ -203,14 +210,17 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
               QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|0|1250.4|F|C|M|MT|1|%2|9101|9102|t\n"
                              "3102|2|CTe|11/12/2026|%1|9150|9150|2300|0|2300|F|C|M|MT|1|%3|9101|9103|t")
                   .arg(hoje, QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
-    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.numero_item, i.codigo_material, i.quantidade, "
-                    "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.situacao_tributaria_icms, "
-                    "i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.situacao_tributaria_ipi, "
-                    "i.situacao_tributaria_pis, i.aliquota_percentual_pis, i.valor_pis_nfe, i.aliquota_percentual_cofins, "
-                    "i.valor_cofins_nfe), E'\\n' ORDER BY n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN "
-                    "kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
-              QStringLiteral("3101|1|91500|1|SV|1250.4|1353|90|1250.4|12|150.05|3|50|1.65|20.63|7.6|95.03\n"
-                             "3102|1|91500|1|SV|2300|2353|90|2300|12|276|3|50|1.65|37.95|7.6|174.8"));
+    // The freight line's item: the ICMS base is the note total; the line brings the rates, not the XML's values,
+    // and a CT-e's PIS/COFINS base is the line's, none here. The padded ICMS and IPI codes are not registered: taxed.
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.codigo_material, i.codigo_almoxarifado, i.quantidade, "
+                    "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.codigo_situacao_tributaria, "
+                    "i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.credita_icms, i.situacao_tributaria_ipi, "
+                    "i.credita_ipi, i.situacao_tributaria_pis, i.credita_pis, i.aliquota_percentual_pis, i.valor_pis_nfe, "
+                    "i.aliquota_percentual_cofins, i.valor_cofins_nfe, i.liberado_valor_icms_nfe), E'\\n' ORDER BY "
+                    "n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
+                    "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("3101|91500|9150|1|SV|1250.4|1353|90|1250.4|12|0|1|3|1|50|1|1.65|0|7.6|0|0\n"
+                             "3102|91500|9150|1|SV|2300|2353|90|2300|12|0|1|3|1|50|1|1.65|0|7.6|0|0"));
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, o.codigo_material, o.codigo_empenho, "
                     "o.codigo_objeto_custo, o.valor), E'\\n' ORDER BY n.nota_entrada) FROM "
                     "kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) "
