@@ -1271,6 +1271,44 @@ TEST_F(RecusasV3, TheCattleOrdersAndBulletinsOfTheNote) {
     Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
 }
 
+TEST_F(RecusasV3, AReturnOfACardSaleIsRefundedWhenTheCategoryShowsTheFinancialRule) {
+    Run(Q("insert into kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) values (159691, 'CT', 'Cartão'), "
+          "(159692, 'CO', 'Boleto')"));
+    Run(Q("insert into kaldo_ven.pedido (sequencial_pedido, codigo_empresa, id_especie_cobranca) values (159691, 159, 159691), "
+          "(159692, 159, 159692)"));
+    struct Caso {
+        const char* nome;
+        int pedido;
+        bool regraVisivel;
+        const char* regra;   // the note's REGRA_FINANCEIRA_DEVOLUCAO
+        bool habilitada;     // the rule's group afterwards
+    };
+    for (const Caso& c : {Caso{"a card sale", 159691, true, "R", false}, Caso{"a boleto sale", 159692, true, "", true},
+                          Caso{"a card sale, no rule shown", 159691, false, "", false}}) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("insert into kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, "
+              "nota_entrada) values (159693, %1, 'P', 0)").arg(c.pedido));
+        Pronta();
+        form->solicita_boletim_ocorrencia = 1;
+        form->GRB_RegraFinanceira->SetVisible(c.regraVisivel);
+        form->GRB_RegraFinanceira->SetEnabled(false);
+        form->GRB_RegraFinanceira->SetItemIndex(1);
+        form->RxMemoryBO->Append();
+        form->RxMemoryBO->FieldByName(Q("ID_BOLETIM_OCORRENCIA_DEV"))->SetAsFloat(159693);
+        form->RxMemoryBO->Post();
+        const double nota = form->gravaCabecalhoNotaImportada();
+        EXPECT_EQ(Valor1(Q("select coalesce(regra_financeira_devolucao, '') from kaldo_mat.nota_entrada where "
+                           "sequencial_nota_entrada = ") + QString::number(nota, 'f', 0)),
+                  Q(c.regra));
+        EXPECT_EQ(form->GRB_RegraFinanceira->Enabled(), c.habilitada);
+        EXPECT_EQ(form->GRB_RegraFinanceira->ItemIndex(), QByteArray(c.regra) == "R" ? 0 : 1);
+        Run(Q("delete from kaldo_ven.boletim_ocorrencia_dev where id_boletim_ocorrencia_dev = 159693"));
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    }
+    Run(Q("delete from kaldo_ven.pedido where sequencial_pedido in (159691, 159692)"));
+    Run(Q("delete from kaldo_fin.especie_cobranca where id_especie_cobranca in (159691, 159692)"));
+}
+
 TEST_F(RecusasV3, TheImportRemembersSupplierCodesFactorsAndTheCategorysMappings) {
     Pronta();
     form->codFornec = 15901;
