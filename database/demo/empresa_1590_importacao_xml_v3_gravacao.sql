@@ -2,10 +2,11 @@
 -- on "--tela importacao-xml-v3:database/demo/arquivos/nfe_400_xml_v3.xml" or
 -- cte_300_xml_v3.xml, or from the incoming-invoice list): the materials of the
 -- DE-PARA memories are kept in warehouse 159201, so the items pass the
--- warehouse check; the CT-e it complements is entered; the CT-e's origin and destination cities and the states'
--- authority codes let the imported note be closed; purchase order 2024/159201
--- of the issuer waits for the NF-e's boxes of screws (type it in the order
--- memo: the import receives and settles it); sales order 159201 of the issuer
+-- warehouse check; the CT-e it complements is entered; the CT-e's origin and
+-- destination cities, the states' authority codes and the freight CFOP's credit
+-- base and type let its imported note be closed; purchase order 2024/159201
+-- of the issuer waits for the NF-e's boxes of screws (choose it in the order
+-- search: the import receives and settles it); sales order 159201 of the issuer
 -- as customer was paid by card, and its open return bulletin, imported under
 -- category 159004, makes the return a refund; the demo user's titles of
 -- company 1590 are collected at company 1360. The cattle order, the carrier's
@@ -48,6 +49,18 @@ INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, cod
     id_modelo_documento_efd)
 VALUES (159201, 1590, 136001, '9', '1', 'CTe', '2023-12-18', '2023-12-19', 350, 'F', 159002,
         '35231299888777000166570010000000091000000090', 136057);
+
+-- The situations of the purchases under orders (category 159003); the IPI of goods bought for resale
+-- is not credited. The NF-e's CFOP 5102 is an in-state sale of an issuer of another state: its close
+-- finds the entry CFOP 1102 not of the party's state, and the note is imported with inconsistencies.
+INSERT INTO kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
+VALUES (159003, '000', '000'), (159003, '101', '090');
+INSERT INTO kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de,
+    codigo_situacao_ipi_para)
+VALUES (159003, '050', '49'), (159003, '053', '49');
+INSERT INTO kaldo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de,
+    codigo_st_pis_cofins_para)
+VALUES (159003, '01', '50'), (159003, '07', '70');
 
 -- Ten boxes of twelve screws ordered at 50,00 a box.
 INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, codigo_fornecedor,

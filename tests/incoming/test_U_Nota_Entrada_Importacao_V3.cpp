@@ -127,3 +127,49 @@ TEST_F(ImportacaoV3, TheDemosCTeIsSavedNarrowedInTheListClosedToldAndOpenedInThe
               Q("45-1|333.3|19/02/2024|A|1360 ; 45-2|333.3|20/03/2024|N|1360 ; 45-3|333.4|19/04/2024|N|1360"));
     EXPECT_FALSE(tela->Visible());
 }
+
+// The demo's NF-e imported with no list open (from the XML source dialog): saved with its order settled and
+// its instalments, told, and neither closed nor opened.
+TEST_F(ImportacaoV3, WithoutTheListTheDemosNFeIsSavedWithItsOrderSettledAndOnlyTold) {
+    form->Free();
+    form = nullptr;
+    ui.ExpectConfirm(Q("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                       "para adicionar na Nota Entrada?"),
+                     mrNo);
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela = Tela("nfe_400_xml_v3.xml", "NFE");
+    tela->edt_Data->SetDate(EncodeDate(2024, 1, 22));
+    tela->edt_CategoriaEntrada->SetText(Q("159003"));
+    tela->edt_CategoriaEntradaExit(tela->edt_CategoriaEntrada);
+    // The order chosen in the order search.
+    TRxMemoryData* ordens = tela->RxMemoryOrdemCompra;
+    ordens->Append();
+    ordens->FieldByName(Q("ANO_ORDEM_COMPRA"))->SetAsFloat(2024);
+    ordens->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->SetAsString(Q("159201"));
+    ordens->Post();
+    tela->preencheMemoOrdemCompra();
+    ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    ui.ExpectMessageBox(Q("Documento 123 - Dados Importados com sucesso."), Q("Informação"));
+    ui.robot.Click(tela->B_Grava);
+    ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString() << ui.Pending().join(u'\n').toStdString();
+    EXPECT_FALSE(tela->Visible());
+    const QString nota = Valor(Q("SELECT sequencial_nota_entrada FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 1590 "
+                                 "AND nota_entrada = '123'"));
+    ASSERT_FALSE(nota.isEmpty());
+    // Not closed, and no XML kept: that is the list's hand-over.
+    EXPECT_QSTR(Valor(Q("SELECT concat_ws('|', situacao, arquivo_xml IS NULL) FROM kaldo_mat.nota_entrada "
+                        "WHERE sequencial_nota_entrada = ") + nota),
+                Q("A|t"));
+    // The ten boxes of twelve screws are the order's 120: received and the order settled.
+    EXPECT_QSTR(Valor(Q("SELECT concat_ws('|', i.quantidade_recebida, o.data_baixa IS NOT NULL, e.sequencial_nota_entrada) "
+                        "FROM kaldo_mat.item_compra i JOIN kaldo_mat.ordem_compra o USING (ano_ordem_compra, "
+                        "numero_ordem_compra) LEFT JOIN kaldo_mat.ordem_compra_entregue e USING (ano_ordem_compra, "
+                        "numero_ordem_compra) WHERE i.id_item_compra = 159201")),
+                Q("120|t|") + nota);
+    EXPECT_QSTR(Valor(Q("SELECT string_agg(concat_ws('|', numero_titulo, valor, to_char(data_vencimento, 'DD/MM/YYYY'), "
+                        "codigo_empresa_local), ' ; ' ORDER BY numero_titulo) FROM kaldo_fin.titulo_pagar WHERE "
+                        "sequencial_nota_entrada = ") + nota),
+                Q("123-1|341.66|14/02/2024|1360 ; 123-2|341.67|15/03/2024|1360 ; 123-3|341.67|14/04/2024|1360"));
+    Run(Q("UPDATE kaldo_mat.item_compra SET quantidade_recebida = 0 WHERE id_item_compra = 159201"));
+    Run(Q("UPDATE kaldo_mat.ordem_compra SET data_baixa = NULL WHERE numero_ordem_compra = 159201"));
+    Run(Q("DELETE FROM kaldo_mat.ordem_compra_entregue WHERE numero_ordem_compra = 159201"));
+}
