@@ -9,8 +9,11 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UiSeam.h"
+#include "platform/ui/UnattendedUi.h"
 
 #include <QDate>
+
+#include <optional>
 
 namespace kaldo {
 
@@ -162,6 +165,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNotaGravada(double nota, T
                 gravaArquivoXML(nota);
                 passo = QStringLiteral("fechar a nota");
                 try {
+                    // Unattended, the close's refusals and questions are answered unseen:
+                    // a refusal still stops the close, a question is declined.
+                    std::optional<UnattendedUi> semUsuario;
+                    if (ImportacaoAutomatica) semUsuario.emplace();
                     if (e.FechaNota) e.FechaNota(Sender);
                 } catch (...) {
                     NotaImportadaComInconsistencia = true;
@@ -185,7 +192,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNotaGravada(double nota, T
             throw EAposGravacao(QStringLiteral("Erro ao importar nota ") + NumeroNota +
                                 QString::fromUtf8(" - Multi CTe importado com inconsistências"));
         }
-        if (lista && e.AbreDetalhe) {
+        // Unattended, nobody is there to edit the note: it stays in the list.
+        if (lista && e.AbreDetalhe && !ImportacaoAutomatica) {
             passo = QStringLiteral("abrir a nota");
             e.AbreDetalhe();
         }

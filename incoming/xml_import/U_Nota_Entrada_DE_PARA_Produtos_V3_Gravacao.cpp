@@ -201,6 +201,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia(double no
     m->First();
     try {
         for (; !m->Eof(); m->Next()) liga(true);
+        // The financial rule of a return: a card sale is refunded, whatever was chosen.
+        if (GRB_RegraFinanceira->Visible()) {
+            GRB_RegraFinanceira->SetEnabled(true);
+            if (possuiBoletimPedidoCartao(nota)) {
+                TQuery r;
+                r.SetDatabaseName(QStringLiteral("Data_Base"));
+                r.SQL().SetText(QStringLiteral(" UPDATE KALDO_MAT.NOTA_ENTRADA \n    SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' \n"
+                                               "  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA "));
+                r.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+                r.ExecSQL();
+                GRB_RegraFinanceira->SetItemIndex(0);
+                GRB_RegraFinanceira->SetEnabled(false);
+            }
+        }
     } catch (const Exception& e) {
         // The bulletin being linked is let go before the refusal; the rollback undoes the rest.
         try {
@@ -209,6 +223,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia(double no
         }
         throw Exception(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!") + e.Message());
     }
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::possuiBoletimPedidoCartao(double nota) {
+    TQuery q(this);
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral(" select 1 bo_pedido_venda_cartao \n   from KALDO_ven.boletim_ocorrencia_dev b \n"
+                                   "       ,KALDO_ven.pedido p \n       ,KALDO_fin.especie_cobranca ec \n"
+                                   "  where b.sequencial_pedido = p.sequencial_pedido \n"
+                                   "    and p.id_especie_cobranca = ec.id_especie_cobranca \n    and ec.tipo = 'CT' \n"
+                                   "    and b.sequencial_nota_entrada = :sequencial_nota_entrada "));
+    q.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota);
+    q.Open();
+    return !q.IsEmpty();
 }
 
 // ---- the import's memories

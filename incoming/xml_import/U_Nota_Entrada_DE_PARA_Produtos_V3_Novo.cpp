@@ -1731,20 +1731,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
     double nota = 0;
     try {
         ConfereLinhasEValores();
-        if (TipoDocumentoXML != QLatin1String("CTe")) {
-            nota = gravaCabecalhoNotaImportada();
-            RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
-            gravaMaterialFornecedor();
-            geraItensNota();
-            gravaConversoesEMemorias();
-            gravaItensNota(nota);
-            gravaDistribuicaoCusto(nota);
-            gravaOrdensCompraEntregues(nota);
-            gravaTitulosPagar(nota);
-        } else {
-            GravaNota();
-            nota = SequencialNotaEntrada;
-        }
+        // The writers know an NF-e from a CT-e where their rules differ.
+        nota = gravaCabecalhoNotaImportada();
+        RxMemoryData->SortOnFields(QStringLiteral("ProdutoPara"));
+        gravaMaterialFornecedor();
+        geraItensNota();
+        gravaConversoesEMemorias();
+        gravaItensNota(nota);
+        gravaDistribuicaoCusto(nota);
+        gravaOrdensCompraEntregues(nota);
+        gravaTitulosPagar(nota);
         gravaDocumentosRelacionados(nota);
         atualizaQuantidadeCaixasNota(nota);
         NotaImportadaComInconsistencia = false;
@@ -1755,8 +1751,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender) {
         SequencialNotaEntrada = 0;
         throw Exception(QStringLiteral("Erro ao importar nota ") + NumeroNota + QStringLiteral(" - ") + e.Message());
     }
-    // A CT-e ends at the commit, without the hand-over to the invoice screens.
-    if (TipoDocumentoXML == QLatin1String("CTe")) return;
     EntregaNotaGravada(nota, Sender);
 }
 

@@ -395,6 +395,8 @@ public:
     double gravaCabecalhoNotaImportada();
     void gravaOrdensCompraAnimais(double nota);
     void gravaBoletinsOcorrencia(double nota);
+    // A return bulletin of the note belongs to a sales order paid by card.
+    bool possuiBoletimPedidoCartao(double nota);
     // The supplier's code of each mapped product (one per product and supplier, the last imported).
     void gravaMaterialFornecedor();
     // The factor of each line's supplier unit (a unit without conversion stops the save) and the
@@ -456,7 +458,6 @@ private:
     void AdicionaAdiantamentos();
     void GeraParcelas();
     void LeDocumentosReferenciados();
-    void GravaNota();
     void AtualizaDicaPreenchimento();
 };
 

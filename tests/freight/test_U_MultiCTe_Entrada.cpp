@@ -32,7 +32,7 @@ QString Fixture(const char* nome) {
     return QString::fromUtf8(f.readAll());
 }
 
-const char* const kChave300 = "51261291987654000110570020000031010000031011";
+const char* const kChave300 = "51261291987654000110570020000031010000031010";
 const char* const kChave400 = "51261291987654000110570020000031020000031025";
 const char* const kChave200 = "51261291987654000110570020000031030000031039";
 
@@ -65,8 +65,10 @@ protected:
             "possui_centro_custo) VALUES (9150, 9101, '91501', 'Fretes sobre vendas', 1)");
         Run("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (9150, 'Expedição')");
         // Freight on sales may be carried across states: a CT-e of 6353 takes an out-of-state entry CFOP.
+        // Freight is a service: the note's service value is what its items add up to.
         Run("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
-            "permitir_transp_interestadual) VALUES (9150, 'Frete sobre vendas', 1), (9151, 'Frete complementar', 0)");
+            "permitir_transp_interestadual, servicos) VALUES (9150, 'Frete sobre vendas', 1, 1), "
+            "(9151, 'Frete complementar', 0, 1)");
         Run("INSERT INTO kaldo_mat.categoria_excecao_uf_cfop (id_categoria_excecao_uf_cfop, uf, "
             "sequencial_categoria_entrada) VALUES (9150, 'MT', 9150)");
         Run("INSERT INTO kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
@@ -74,9 +76,13 @@ protected:
             "cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
             "(9150, 9150, 'FRETE', 91500, 'SV', 90, 12, 3, 0, 50, 1.65, 7.6), "
             "(9151, 9151, 'frete', 91501, 'SV', 90, 0, 3, 0, 70, 0, 0)");
-        // The parameters' materials, bought in their own unit.
-        Run("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES "
-            "(91500, 'Frete sobre vendas', 'SV', 'D'), (91501, 'Frete complementar', 'SV', 'D')");
+        // The parameters' materials, bought in their own unit and kept in the company's warehouse.
+        Run("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SV', 'Serviço')");
+        Run("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES "
+            "(9150, 9101, 'Serviços')");
+        Run("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) "
+            "VALUES (91500, 'Frete sobre vendas', 'SV', 'D', 9150), (91501, 'Frete complementar', 'SV', 'D', 9150)");
+        Run("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (91500, 9150), (91501, 9150)");
         Run("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES "
             "(91500, 'SV', 1), (91501, 'SV', 1)");
         Run("INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
@@ -85,21 +91,29 @@ protected:
         Run("INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) VALUES ('90', 'Outras')");
         Run("INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao) VALUES "
             "('3', 'Entrada não tributada', 'E')");
-        Run("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao) "
-            "VALUES ('50', 'Com crédito', 'E'), ('70', 'Sem crédito', 'E')");
+        Run("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao, "
+            "codigo_tipo_tributacao) VALUES ('50', 'Com crédito', 'E', 1), ('70', 'Sem crédito', 'E', 3)");
         Run("INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao) "
             "VALUES (1353, 'Frete no estado', 'DE', 'E'), (2353, 'Frete fora do estado', 'FE', 'E'), "
             "(1352, 'Frete complementar', 'DE', 'E')");
         Run("INSERT INTO kaldo_ven.entidade (id_entidade, nome, cpf_cnpj, ativa, uf) VALUES "
             "(9150, 'Transportes Rota Noventa Ltda', '91987654000110', 1, 'MT')");
-        Run("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
-            "(9150, 9150, 'Transportes Rota Noventa Ltda', '91987654000110', 'MT')");
+        Run("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES "
+            "(9150, 9150, 'Transportes Rota Noventa Ltda', '91987654000110', 'MT', 'A')");
         Run("INSERT INTO kaldo_nfe.parametros (codigo_empresa) VALUES (9101)");
         Run("UPDATE kaldo_fis.empresa SET uf = 'MT' WHERE codigo_empresa = 9101");
         // The one configuration row, made when the database has none.
         semConfiguracao = Valor("SELECT count(*) FROM kaldo.config_kaldo") == QLatin1String("0");
         if (semConfiguracao) Run("INSERT INTO kaldo.config_kaldo (ativa_log_auditoria) VALUES (0)");
         Run("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = '2026-12-01'");
+        // What the close of an entered CT-e reads: its model, the state's authority code and the freight's cities.
+        Run("INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, eletronico) VALUES "
+            "(9157, '57', 'Conhecimento de Transporte Eletrônico', 1)");
+        Run("INSERT INTO kaldo_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('MT', 'Mato Grosso', 51)");
+        Run("INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf, codigo_municipio_ibge) VALUES "
+            "(9102, 'Várzea Grande', 'MT', '5108402'), (9103, 'Campo Grande', 'MS', '5002704')");
+        // The list the entered note is narrowed to shows the company's notes to this user.
+        Run("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 9101)");
     }
     bool semConfiguracao = false;
     void TearDown() override {
@@ -131,10 +145,17 @@ protected:
         Run("DELETE FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '90'");
         Run("DELETE FROM kaldo_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte IN (9150, 9151)");
         Run("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material IN (91500, 91501)");
+        Run("DELETE FROM kaldo_mat.estoque WHERE codigo_almoxarifado = 9150");
         Run("DELETE FROM kaldo_mat.material WHERE codigo_material IN (91500, 91501)");
+        Run("DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = 9150");
+        Run("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'SV'");
         Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada IN (9150, 9151)");
         Run("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 9150");
         Run("DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 9150");
+        Run("DELETE FROM kaldo_fis.modelo_documento_efd WHERE id_modelo_documento = 9157");
+        Run("DELETE FROM kaldo_mat.estado WHERE uf = 'MT'");
+        Run("DELETE FROM kaldo_fin.cidade WHERE codigo_cidade IN (9102, 9103)");
+        Run("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 9101");
     }
     void SetUp() override {
         MultiCTeTeste::SetUp();
@@ -181,20 +202,25 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
     const QString hoje = vcl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), vcl::Date());
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', nota_entrada, serie, especie, to_char(data_emissao, 'DD/MM/YYYY'), "
                     "to_char(data_entrada, 'DD/MM/YYYY'), codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
-                    "total_produtos, situacao, tipo_frete, origem, uf, importada, chave_acesso_nfe, origem_frete, destino_frete), "
+                    "total_produtos, valor_servico, situacao, tipo_frete, origem, uf, importada, "
+                    "chave_acesso_nfe, origem_frete, destino_frete, arquivo_xml LIKE '<?xml%'), "
                     "E'\\n' ORDER BY nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101"),
-              // A CT-e has no products: its products total is 0.
-              QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|0|A|C|M|MT|1|%2|9101\n"
-                             "3102|2|CTe|11/12/2026|%1|9150|9150|2300|0|A|C|M|MT|1|%3|9101")
+              // A CT-e has no products: its products total is 0, its service value the freight. Each note
+              // was closed by the detail screen and keeps its XML.
+              QStringLiteral("3101|2|CTe|10/12/2026|%1|9150|9150|1250.4|0|1250.4|F|C|M|MT|1|%2|9101|9102|t\n"
+                             "3102|2|CTe|11/12/2026|%1|9150|9150|2300|0|2300|F|C|M|MT|1|%3|9101|9103|t")
                   .arg(hoje, QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
-    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.numero_item, i.codigo_material, i.quantidade, "
-                    "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.situacao_tributaria_icms, "
-                    "i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.situacao_tributaria_ipi, "
-                    "i.situacao_tributaria_pis, i.aliquota_percentual_pis, i.valor_pis_nfe, i.aliquota_percentual_cofins, "
-                    "i.valor_cofins_nfe), E'\\n' ORDER BY n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN "
-                    "kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
-              QStringLiteral("3101|1|91500|1|SV|1250.4|1353|90|1250.4|12|150.05|3|50|1.65|20.63|7.6|95.03\n"
-                             "3102|1|91500|1|SV|2300|2353|90|2300|12|276|3|50|1.65|37.95|7.6|174.8"));
+    // The freight line's item: the ICMS base is the note total; the line brings the rates, not the XML's values,
+    // and a CT-e's PIS/COFINS base is the line's, none here. The padded ICMS and IPI codes are not registered: taxed.
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.codigo_material, i.codigo_almoxarifado, i.quantidade, "
+                    "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.codigo_situacao_tributaria, "
+                    "i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.credita_icms, i.situacao_tributaria_ipi, "
+                    "i.credita_ipi, i.situacao_tributaria_pis, i.credita_pis, i.aliquota_percentual_pis, i.valor_pis_nfe, "
+                    "i.aliquota_percentual_cofins, i.valor_cofins_nfe, i.liberado_valor_icms_nfe), E'\\n' ORDER BY "
+                    "n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
+                    "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("3101|91500|9150|1|SV|1250.4|1353|90|1250.4|12|0|1|3|1|50|1|1.65|0|7.6|0|0\n"
+                             "3102|91500|9150|1|SV|2300|2353|90|2300|12|0|1|3|1|50|1|1.65|0|7.6|0|0"));
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, o.codigo_material, o.codigo_empenho, "
                     "o.codigo_objeto_custo, o.valor), E'\\n' ORDER BY n.nota_entrada) FROM "
                     "kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) "
@@ -223,6 +249,21 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
     QStringList depois;
     for (int i = linhas; i < form->RichProgresso->Lines()->Count(); ++i) depois << form->RichProgresso->Lines()->Strings(i);
     EXPECT_FALSE(depois.contains(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.")));
+    EXPECT_FALSE(kaldo::ImportacaoAutomatica);
+}
+
+TEST_F(Entrada, AClosingRefusalIsAnsweredUnseenTheNoteStaysOpenWithItsXmlAndTheOrderRecordsIt) {
+    // Without the model of the document the note's save refuses it: unattended, nobody sees the refusal.
+    Run("DELETE FROM kaldo_fis.modelo_documento_efd WHERE id_modelo_documento = 9157");
+    PoeCTes();
+    Resolve();
+    const QString texto = QStringLiteral("Erro ao importar nota %1 - Multi CTe importado com inconsistências");
+    EXPECT_QSTR(Erros(), QStringLiteral("91001:") + texto.arg(3101) + QStringLiteral(" | 91002:") + texto.arg(3102));
+    EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 2);
+    EXPECT_QSTR(Valor("SELECT string_agg(concat(nota_entrada, ':', situacao, ':', arquivo_xml LIKE '<?xml%'), ',' ORDER BY "
+                    "nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101"),
+              QStringLiteral("3101:A:t,3102:A:t"));
+    EXPECT_QSTR(Chaves(), QStringLiteral("%1,%2").arg(QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
     EXPECT_FALSE(kaldo::ImportacaoAutomatica);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
@@ -1270,6 +1271,44 @@ TEST_F(RecusasV3, TheCattleOrdersAndBulletinsOfTheNote) {
     Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
 }
 
+TEST_F(RecusasV3, AReturnOfACardSaleIsRefundedWhenTheCategoryShowsTheFinancialRule) {
+    Run(Q("insert into kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao) values (159691, 'CT', 'Cartão'), "
+          "(159692, 'CO', 'Boleto')"));
+    Run(Q("insert into kaldo_ven.pedido (sequencial_pedido, codigo_empresa, id_especie_cobranca) values (159691, 159, 159691), "
+          "(159692, 159, 159692)"));
+    struct Caso {
+        const char* nome;
+        int pedido;
+        bool regraVisivel;
+        const char* regra;   // the note's REGRA_FINANCEIRA_DEVOLUCAO
+        bool habilitada;     // the rule's group afterwards
+    };
+    for (const Caso& c : {Caso{"a card sale", 159691, true, "R", false}, Caso{"a boleto sale", 159692, true, "", true},
+                          Caso{"a card sale, no rule shown", 159691, false, "", false}}) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("insert into kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, "
+              "nota_entrada) values (159693, %1, 'P', 0)").arg(c.pedido));
+        Pronta();
+        form->solicita_boletim_ocorrencia = 1;
+        form->GRB_RegraFinanceira->SetVisible(c.regraVisivel);
+        form->GRB_RegraFinanceira->SetEnabled(false);
+        form->GRB_RegraFinanceira->SetItemIndex(1);
+        form->RxMemoryBO->Append();
+        form->RxMemoryBO->FieldByName(Q("ID_BOLETIM_OCORRENCIA_DEV"))->SetAsFloat(159693);
+        form->RxMemoryBO->Post();
+        const double nota = form->gravaCabecalhoNotaImportada();
+        EXPECT_EQ(Valor1(Q("select coalesce(regra_financeira_devolucao, '') from kaldo_mat.nota_entrada where "
+                           "sequencial_nota_entrada = ") + QString::number(nota, 'f', 0)),
+                  Q(c.regra));
+        EXPECT_EQ(form->GRB_RegraFinanceira->Enabled(), c.habilitada);
+        EXPECT_EQ(form->GRB_RegraFinanceira->ItemIndex(), QByteArray(c.regra) == "R" ? 0 : 1);
+        Run(Q("delete from kaldo_ven.boletim_ocorrencia_dev where id_boletim_ocorrencia_dev = 159693"));
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    }
+    Run(Q("delete from kaldo_ven.pedido where sequencial_pedido in (159691, 159692)"));
+    Run(Q("delete from kaldo_fin.especie_cobranca where id_especie_cobranca in (159691, 159692)"));
+}
+
 TEST_F(RecusasV3, TheImportRemembersSupplierCodesFactorsAndTheCategorysMappings) {
     Pronta();
     form->codFornec = 15901;
@@ -1591,6 +1630,20 @@ TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
         {"unattended, closed", true, [] {}, nullptr, nullptr, false},
         {"unattended, not closed", true, [] { throw Exception(Q("Existe divergência")); },
          "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
+        // Unattended, the close's dialogs are answered unseen: a refusal still stops it, a question is declined.
+        {"unattended, a refusal of the close",
+         true,
+         [] {
+             MessageDlg(Q("Fornecedor inexistente ou inativo!"), mtError, TMsgDlgButtons() << mbOK);
+             Abort();
+         },
+         "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
+        {"unattended, a question of the close",
+         true,
+         [] {
+             if (MessageDlg(Q("Deseja realmente gravar essa Nota Fiscal?"), mtConfirmation, mbYesNo) != mrYes) Abort();
+         },
+         "Erro ao importar nota 123 - Multi CTe importado com inconsistências", nullptr, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1620,10 +1673,9 @@ TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
         EXPECT_EQ(r, c.automatico && c.mensagem ? Q(c.mensagem) : Q("<importada>")) << r.toStdString();
         EXPECT_EQ(NotaImportadaComInconsistencia, c.inconsistente);
         EXPECT_TRUE(NotaGeradaPorXml);
-        // The key is given as soon as it is taken, then again after the commit.
-        EXPECT_EQ(chamadas, c.automatico && c.mensagem ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
-                                                       : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"),
-                                                                      Q("detalhe")}));
+        // The key is given as soon as it is taken, then again after the commit; unattended, nobody edits the note.
+        EXPECT_EQ(chamadas, c.automatico ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
+                                         : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"), Q("detalhe")}));
         EXPECT_EQ(Notas(), 1);
         EXPECT_EQ(QString::number(chave), Valor1(Q("select sequencial_nota_entrada from kaldo_mat.nota_entrada "
                                                    "where codigo_empresa = 159")));
