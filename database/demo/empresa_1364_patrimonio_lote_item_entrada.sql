@@ -1,5 +1,6 @@
 -- Demo of the incoming item editor's "Patrimônio" and "Lote Validade" tabs
--- (company 1364, after empresa_1364_editor_item_entrada.sql): asset
+-- (company 1364, after empresa_1364_editor_item_entrada.sql; paper notes of
+-- model 1/1A): asset
 -- categories of rate 10 and 0, brands with their models, locations with and
 -- without cost object, two employees in charge, an existing asset sent to
 -- repair, and one note per asset operation: 136901 an acquisition ("A") of
@@ -37,17 +38,18 @@ INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, desc
             operacao_controle_patrimonial, utiliza_quantidade_caixa)
 VALUES (136901, 'Aquisição de Imobilizado', 'N', 136055, 0, 0, 0, 0, 1, 'A', 0),
        (136902, 'Transferência de Imobilizado', 'N', 136055, 0, 0, 0, 0, 1, 'T', 0),
-       (136903, 'Retorno de Conserto', 'N', 136055, 0, 0, 0, 0, 1, 'R', 0);
+       (136903, 'Retorno de Conserto', 'N', 136055, 0, 0, 0, 0, 1, 'R', 0),
+       (136904, 'Compra de Sementes', 'N', 136055, 0, 0, 0, 0, 0, NULL, 0);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
             data_entrada, codigo_fornecedor, sequencial_categoria_entrada, id_modelo_documento_efd, situacao, origem,
             conferida, valor_total, total_produtos, descontos, despesas_acessorias, frete, valor_ipi, substituicao_icms,
             valor_servico, senha, codigo_indice, tipo_frete, importada, tipo_documentos_relacionados, rateio_manual,
             voucher, voucher_utilizado)
-SELECT n.chave, 1364, n.numero, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
-       136001, n.categoria, 136055, 'A', 'M', 'N', n.valor, n.valor, 0, 0, 0, 0, 0, 0, n.chave - 136000, 1, 'C', 0, 'NE',
+SELECT n.chave, 1364, n.numero, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
+       136001, n.categoria, 136001, 'A', 'M', 'N', n.valor, n.valor, 0, 0, 0, 0, 0, 0, n.chave - 136000, 1, 'C', 0, 'NE',
        0, 0, 0
   FROM (VALUES (136901, 3901, 136901, 9000.00), (136902, 3902, 136902, 4000.00), (136903, 3903, 136903, 850.00),
-               (136904, 3904, 136801, 1600.00)) n(chave, numero, categoria, valor);
+               (136904, 3904, 136904, 1600.00)) n(chave, numero, categoria, valor);
 -- The asset items: the acquisition with its data (the trigger gives its three
 -- assets the codes 13691 to 13693), the transfer and the return.
 INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
@@ -90,8 +92,8 @@ INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
             valor_unitario, valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria,
             situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, icms, ipi, credita_icms, credita_ipi,
             credita_pis, credita_cofins, valor_ipi, valor_frete, codigo_base_credito, codigo_tipo_credito)
-VALUES (136904, 136904, 136901, 136601, 400, 400, 400, 'KG', 'KG', 4.00, 4.00, 1600.00, 1600.00, 1101, '000', '00', '01', '01',
-        12, 0, 1, 0, 1, 1, 0, 0, 1, 1);
+VALUES (136904, 136904, 136901, 136601, 400, 400, 400, 'KG', 'KG', 4.00, 4.00, 1600.00, 1600.00, 1102, '000', '49', '70', '70',
+        12, 0, 0, 0, 0, 0, 0, 0, 1, 1);
 -- Its own batch of 5 bags, and 2 bags of a batch of the stock note's item moved onto it.
 INSERT INTO kaldo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, codigo_material, sequencial_produto, quantidade,
             data_validade, numero_lote_fabrica, documento, referencia, referencia2)

@@ -194,7 +194,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(TDataSet*) {
     TDataSet* l = Q_LoteValidade;
     auto recusa = [this](const char* texto, int coluna) {
         MessageDlg(QString::fromUtf8(texto), mtError, TMsgDlgButtons() << mbOK);
-        if (coluna >= 0) DBGrid2->SetSelectedIndex(coluna);
+        // Selecting the column must not post the row again from the column's exit.
+        if (coluna >= 0) {
+            marcandoColunaLote_ = true;
+            struct Fim {
+                bool& b;
+                ~Fim() { b = false; }
+            } fim{marcandoColunaLote_};
+            DBGrid2->SetSelectedIndex(coluna);
+        }
         Abort();
     };
     if (!ClickAdiciona) {
@@ -242,6 +250,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_TotalLoteAfterOpen(TDataSet*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBGrid2ColExit(TObject*) {
     TDataSet* l = Q_LoteValidade;
+    if (marcandoColunaLote_) return;
     if (!l->Active() || l->IsEmpty()) Abort();
     const int coluna = DBGrid2->SelectedIndex();
     if (coluna == 6 || coluna == 9) {

@@ -662,6 +662,7 @@ public:
 
 private:
     double valorParcela_ = 0;
+    bool marcandoColunaLote_ = false;   // a refused batch post selecting its column
     double quantidadeCusto_ = 0;
     QObject* vigiaMovimento_ = nullptr;
     // The last screen size WMMove and AjustaForm kept to.

@@ -389,3 +389,77 @@ TEST_F(PatrimonioItem, GeneratingInstalmentsSplitsTheCreditAndTheCheckComparesAt
 }
 
 } // namespace
+
+namespace {
+
+// The seed note's batches: its own of 5 bags and 2 bags moved from the stock note.
+TEST_F(PatrimonioItem, BatchesAreAddedUncheckedCheckedAfterModifyAndTotalledInStockUnits) {
+    const QString lotes = Q("SELECT string_agg(sequencial_produto || ':' || COALESCE(quantidade, 0) || ':' || "
+                            "COALESCE(numero_lote_fabrica, '-'), ',' ORDER BY id_lote_validade) FROM kaldo_mat.lote_validade "
+                            "WHERE sequencial_item_entrada = 136904");
+    NoItem(136904, [&](Detalhe&, Editor& e) {
+        // The server's clock, fixed for the session (once the list has read its dates).
+        Run(Q("SELECT set_config('kaldo.data_hora_servidor', '2026-06-10 10:00:00', false)"));
+        TQuery* l = e.Q_LoteValidade;
+        EXPECT_TRUE(e.TabLoteValidade->TabVisible());
+        QStringList linhas;
+        for (l->First(); !l->Eof(); l->Next())
+            linhas << l->FieldByName(Q("ID_LOTE_VALIDADE"))->AsString() + u':' + l->FieldByName(Q("QUANTIDADE"))->AsString();
+        EXPECT_EQ(linhas.join(u','), Q("136901:5,136902:2"));   // the moved batch with the moved quantity
+        EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 280);
+        EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->DisplayText(), Q("280,000"));
+        // No insert while the tag is 0.
+        l->SetTag(0);
+        EXPECT_THROW(l->Insert(), EAbort);
+        // "Adiciona": a kilo product in the material's unit and a bag: only the bag is offered.
+        EXPECT_DOUBLE_EQ(e.contaProdutosUnidadeMaterial(), 2);
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            QStringList oferta;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) oferta << p.Query->Fields()[0]->AsString();
+            EXPECT_EQ(oferta, QStringList{Q("136902")});
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(e.b_AdicionaLote).Ok()) << ui.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(l->Tag(), 1);
+        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:0:-"));
+        EXPECT_EQ(e.DBGrid2->SelectedIndex(), 4);
+        // Right after "Adiciona" the row posts without the checks.
+        ASSERT_TRUE(l->Locate(Q("QUANTIDADE"), 0));
+        if (l->State() != dsEdit) l->Edit();
+        l->FieldByName(Q("QUANTIDADE"))->SetAsFloat(1);
+        l->Post();
+        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:1:-"));
+        // After "Modifica" it is checked: a validity of today is refused, tomorrow taken.
+        EXPECT_TRUE(ui.robot.Click(e.b_ModificaLote).Ok());
+        l->FieldByName(Q("NUMERO_LOTE_FABRICA"))->SetAsString(Q("SJ-2026-200"));
+        l->FieldByName(Q("DATA_VALIDADE"))->SetAsDateTime(EncodeDate(2026, 6, 10));
+        ui.ExpectMessage(mtError, Q("Data de Validade tem que ser maior que a Data Atual !"));
+        EXPECT_THROW(l->Post(), EAbort);
+        EXPECT_EQ(e.DBGrid2->SelectedIndex(), 5);
+        l->FieldByName(Q("DATA_VALIDADE"))->SetAsDateTime(EncodeDate(2026, 6, 11));
+        l->Post();
+        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:1:SJ-2026-200"));
+        // A total over the item's quantity errs, and the batch stays stored.
+        l->Edit();
+        l->FieldByName(Q("QUANTIDADE"))->SetAsFloat(4);
+        ui.ExpectMessage(mtError, Q("Quantidade do Lote não pode ser maior que a Quantidade da Nota !"));
+        EXPECT_THROW(l->Post(), EAbort);
+        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:4:SJ-2026-200"));
+        EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 440);
+        // A row without product leaves when its maker's batch column is left.
+        l->Append();
+        e.DBGrid2->SetSelectedIndex(6);
+        EXPECT_TRUE(ui.robot.Run(e.DBGrid2, [&] { e.DBGrid2->SetSelectedIndex(7); }).Aborted());
+        EXPECT_EQ(l->RecordCount(), 3);
+        // Deleted on confirmation; the total follows.
+        ASSERT_TRUE(l->Locate(Q("NUMERO_LOTE_FABRICA"), Q("SJ-2026-200")));
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(e.b_ExcluiLote).Ok());
+        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114"));
+        EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 280);
+        F(e, "QUANTIDADE_UND")->SetAsFloat(280);   // the close wants the total
+        Run(Q("SELECT set_config('kaldo.data_hora_servidor', '', false)"));
+    });
+}
+
+} // namespace
