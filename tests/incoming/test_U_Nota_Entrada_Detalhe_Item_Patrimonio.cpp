@@ -1,7 +1,7 @@
 // The item editor's "Patrimônio" and "Lote Validade" tabs on the demo notes
-// of company 1364 (empresa_1364_patrimonio_lote_item_entrada.sql): 136901 an
-// acquisition ("A") of three scales with CIAP, 136902 a transfer ("T"),
-// 136903 the return ("R") of asset 13690, 136904 soy seed in batches.
+// of company 1364 (empresa_1364_patrimonio_lote_item_entrada.sql): 137201 an
+// acquisition ("A") of three scales with CIAP, 137202 a transfer ("T"),
+// 137203 the return ("R") of asset 37210, 137204 soy seed in batches.
 #include "core/U_KALDO.h"
 #include "forms/base/C_PesquisaGlobal.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(PatrimonioItem, AssetsFollowTheOperationTheAssetDataAndTheFirstCodeUnderOneLock) {
     const QString contagem = Q("SELECT (SELECT count(*) FROM kaldo_fis.bem) || '/' || (SELECT count(*) FROM kaldo_mat.item_entrada_bem)");
-    NoItem(136901, [&](Detalhe&, Editor& e) {
+    NoItem(137201, [&](Detalhe&, Editor& e) {
         EXPECT_EQ(e.vOperacaoControlePatrimonial, Q("A"));
         const QString antes = Valor(contagem);
         F(e, "QUANTIDADE_UND")->SetAsFloat(5);
@@ -115,12 +115,13 @@ TEST_F(PatrimonioItem, AssetsFollowTheOperationTheAssetDataAndTheFirstCodeUnderO
         EXPECT_FALSE(db->InTransaction());
         // A first code another item holds: the next free code, and the item follows it.
         F(e, "DESCRICAO_BEM")->SetAsString(Q("BALANÇA RODOVIÁRIA 80 T"));
-        e.codBemNew = Q("13690");
+        e.codBemNew = Q("37210");
+        const int proximo = Valor(Q("SELECT max(codigo_bem) + 1 FROM kaldo_fis.bem")).toInt();
         EXPECT_TRUE(e.GerarBem());
-        EXPECT_EQ(F(e, "CODIGO_BEM_INICIAL")->AsString(), Q("13695"));
+        EXPECT_EQ(F(e, "CODIGO_BEM_INICIAL")->AsInteger(), proximo);
         EXPECT_EQ(Valor(Q("SELECT string_agg(b.codigo_bem::text, ',' ORDER BY b.codigo_bem) FROM kaldo_mat.item_entrada_bem u "
-                          "JOIN kaldo_fis.bem b ON b.id_bem = u.id_bem WHERE u.sequencial_item_entrada = 136901")),
-                  Q("13691,13692,13693,13695,13696"));
+                          "JOIN kaldo_fis.bem b ON b.id_bem = u.id_bem WHERE u.sequencial_item_entrada = 137201")),
+                  Q("37211,37212,37213,%1,%2").arg(proximo).arg(proximo + 1));
         EXPECT_EQ(e.Q_SeriePlaca->RecordCount(), 5);
         // The lock is held to the commit: another workstation can neither code nor store meanwhile.
         EXPECT_TRUE(db->InTransaction());
@@ -129,9 +130,9 @@ TEST_F(PatrimonioItem, AssetsFollowTheOperationTheAssetDataAndTheFirstCodeUnderO
         EXPECT_EQ(Outra("BEGIN; LOCK TABLE kaldo_fis.bem IN EXCLUSIVE MODE NOWAIT"), "ok");
         EXPECT_EQ(Valor(contagem), antes);
         // One code per company, whoever stores it.
-        EXPECT_EQ(Outra("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, codigo_empresa) VALUES (136949, 13691, 1364)"), "<error>");
-        EXPECT_EQ(Outra("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, codigo_empresa) VALUES (136949, 13691, 1365)"), "ok");
-        Run(Q("DELETE FROM kaldo_fis.bem WHERE id_bem = 136949"));
+        EXPECT_EQ(Outra("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, codigo_empresa) VALUES (137249, 37211, 1364)"), "<error>");
+        EXPECT_EQ(Outra("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, codigo_empresa) VALUES (137249, 37211, 1365)"), "ok");
+        Run(Q("DELETE FROM kaldo_fis.bem WHERE id_bem = 137249"));
     });
 }
 
@@ -139,60 +140,60 @@ TEST_F(PatrimonioItem, AStoredItemWithAssetDataGetsOneAssetPerUnitCodedUpwardsFr
     Run(Q("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
           "quantidade, quantidade_und, quantidade_conversao, codigo_unidade_medida, valor_unitario_item, valor_unitario, "
           "valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
-          "situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (136911, 136901, 136303, 136601, 3, 3, 3, 'UN', 100, 100, "
+          "situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (137211, 137201, 136303, 136601, 3, 3, 3, 'UN', 100, 100, "
           "300, 300, 1102, '000', '49', '70', '70')"));
     const QString codigos = Q("SELECT string_agg(b.codigo_bem::text || ':' || b.descricao, ',' ORDER BY b.codigo_bem) FROM kaldo_fis.bem b "
-                              "WHERE b.sequencial_item_entrada = 136911");
+                              "WHERE b.sequencial_item_entrada = 137211");
     EXPECT_EQ(Valor(codigos), QString());   // no asset data yet
     // Another workstation's asset 502 stands in the way: it is skipped.
-    Run(Q("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, codigo_empresa) VALUES (136948, 502, 1364)"));
-    Run(Q("UPDATE kaldo_mat.item_entrada SET descricao_bem = 'TRATOR', codigo_bem_inicial = '500' WHERE sequencial_item_entrada = 136911"));
+    Run(Q("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, codigo_empresa) VALUES (137248, 502, 1364)"));
+    Run(Q("UPDATE kaldo_mat.item_entrada SET descricao_bem = 'TRATOR', codigo_bem_inicial = '500' WHERE sequencial_item_entrada = 137211"));
     EXPECT_EQ(Valor(codigos), Q("500:TRATOR,501:TRATOR,503:TRATOR"));
-    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada_bem WHERE sequencial_item_entrada = 136911 AND id_bem IS NOT NULL")),
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada_bem WHERE sequencial_item_entrada = 137211 AND id_bem IS NOT NULL")),
               Q("3"));
     // Fewer units: the last unit and its asset go.
-    Run(Q("UPDATE kaldo_mat.item_entrada SET quantidade_und = 2 WHERE sequencial_item_entrada = 136911"));
+    Run(Q("UPDATE kaldo_mat.item_entrada SET quantidade_und = 2 WHERE sequencial_item_entrada = 137211"));
     EXPECT_EQ(Valor(codigos), Q("500:TRATOR,501:TRATOR"));
-    Runs(Q("DELETE FROM kaldo_fis.bem WHERE sequencial_item_entrada = 136911 OR id_bem = 136948;"
-           "DELETE FROM kaldo_mat.item_entrada_bem WHERE sequencial_item_entrada = 136911;"
-           "DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136911"));
+    Runs(Q("DELETE FROM kaldo_fis.bem WHERE sequencial_item_entrada = 137211 OR id_bem = 137248;"
+           "DELETE FROM kaldo_mat.item_entrada_bem WHERE sequencial_item_entrada = 137211;"
+           "DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 137211"));
 }
 
 TEST_F(PatrimonioItem, TheFirstCodeIsRefusedOnlyWhenTheItemsCompanyHasItAndTheAssetRowTakesTheItemsData) {
-    NoItem(136901, [&](Detalhe&, Editor& e) {
+    NoItem(137201, [&](Detalhe&, Editor& e) {
         auto sai = [&] { return ui.robot.Run(e.DBEdit34, [&] { e.DBEdit34Exit(e.DBEdit34); }); };
         e.DBEdit34->SetEnabled(true);   // as for an item without a first code
-        F(e, "CODIGO_BEM_INICIAL")->SetAsString(Q("13690"));
+        F(e, "CODIGO_BEM_INICIAL")->SetAsString(Q("37210"));
         ui.ExpectMessage(mtInformation, Q("O Código do Bem informado já existe! Por favor verifique"));
         EXPECT_TRUE(sai().Aborted());
         // The same code in another company: taken, and the item is stored at once.
-        Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 1365 WHERE id_bem = 136901"));
+        Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 1365 WHERE id_bem = 137201"));
         EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
-        EXPECT_EQ(Valor(Q("SELECT codigo_bem_inicial FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136901")), Q("13690"));
+        EXPECT_EQ(Valor(Q("SELECT codigo_bem_inicial FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 137201")), Q("37210"));
         EXPECT_EQ(e.MainTable->State(), dsEdit);
-        Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 1364 WHERE id_bem = 136901"));
+        Run(Q("UPDATE kaldo_fis.bem SET codigo_empresa = 1364 WHERE id_bem = 137201"));
         // The asset of the first code gets the item's data.
-        F(e, "CODIGO_BEM_INICIAL")->SetAsString(Q("13691"));
+        F(e, "CODIGO_BEM_INICIAL")->SetAsString(Q("37211"));
         F(e, "DESCRICAO_BEM")->SetAsString(Q("BALANÇA AFERIDA"));
         F(e, "VIDA_UTIL_BEM")->SetAsFloat(12);
         e.atualizaDadosBemPatrimonio();
         EXPECT_EQ(Valor(Q("SELECT descricao || '|' || vida_util || '|' || valor_aquisicao || '|' || valor_base_ciap FROM kaldo_fis.bem "
-                          "WHERE codigo_bem = 13691")),
+                          "WHERE codigo_bem = 37211")),
                   Q("BALANÇA AFERIDA|12|3000|360"));
-        EXPECT_EQ(Valor(Q("SELECT descricao FROM kaldo_fis.bem WHERE codigo_bem = 13692")), Q("BALANÇA RODOVIÁRIA 80 T"));
+        EXPECT_EQ(Valor(Q("SELECT descricao FROM kaldo_fis.bem WHERE codigo_bem = 37212")), Q("BALANÇA RODOVIÁRIA 80 T"));
         EXPECT_DOUBLE_EQ(e.buscaIdBem(99999, 1364), 0);
     });
-    Run(Q("UPDATE kaldo_mat.item_entrada SET codigo_bem_inicial = '13691' WHERE sequencial_item_entrada = 136901"));
-    Run(Q("UPDATE kaldo_fis.bem SET descricao = 'BALANÇA RODOVIÁRIA 80 T', vida_util = 10 WHERE codigo_bem = 13691"));
+    Run(Q("UPDATE kaldo_mat.item_entrada SET codigo_bem_inicial = '37211' WHERE sequencial_item_entrada = 137201"));
+    Run(Q("UPDATE kaldo_fis.bem SET descricao = 'BALANÇA RODOVIÁRIA 80 T', vida_util = 10 WHERE codigo_bem = 37211"));
 }
 
 TEST_F(PatrimonioItem, TheCategoryRateGivesTheLifeAndLocksItAndATypedRateGivesItToo) {
-    NoItem(136901, [&](Detalhe&, Editor& e) {
+    NoItem(137201, [&](Detalhe&, Editor& e) {
         struct Caso {
             int categoria;
             double taxa, vida;
             bool travados;
-        } casos[] = {{136901, 10, 10, true}, {136902, 10, 10, false}};
+        } casos[] = {{137201, 10, 10, true}, {137202, 10, 10, false}};
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.categoria);
             F(e, "ID_CATEGORIA_BEM")->SetAsInteger(c.categoria);
@@ -210,14 +211,14 @@ TEST_F(PatrimonioItem, TheCategoryRateGivesTheLifeAndLocksItAndATypedRateGivesIt
             EXPECT_DOUBLE_EQ(F(e, "VIDA_UTIL_BEM")->AsFloat(), vida) << taxa;
         }
         // A category that does not depreciate hides the tab.
-        F(e, "ID_CATEGORIA_BEM")->SetAsInteger(136903);
+        F(e, "ID_CATEGORIA_BEM")->SetAsInteger(137203);
         e.DBEdit22Exit(e.DBEdit22);
         EXPECT_FALSE(e.TabSheet4->TabVisible());
     });
 }
 
 TEST_F(PatrimonioItem, AReturnedAssetCopiesItsDataAndAnUnknownCodeChangesNothing) {
-    NoItem(136903, [&](Detalhe&, Editor& e) {
+    NoItem(137203, [&](Detalhe&, Editor& e) {
         EXPECT_EQ(e.vOperacaoControlePatrimonial, Q("R"));
         EXPECT_TRUE(e.DBEdit29->Visible());
         EXPECT_FALSE(e.DBEdit34->Visible());
@@ -225,33 +226,33 @@ TEST_F(PatrimonioItem, AReturnedAssetCopiesItsDataAndAnUnknownCodeChangesNothing
         F(e, "CODIGO_BEM")->SetAsInteger(99999);
         e.DBEdit29Exit(e.DBEdit29);   // no message either
         EXPECT_TRUE(F(e, "DESCRICAO_BEM")->IsNull());
-        F(e, "CODIGO_BEM")->SetAsInteger(13690);
+        F(e, "CODIGO_BEM")->SetAsInteger(37210);
         e.DBEdit29Exit(e.DBEdit29);
         QStringList copia;
         for (const char* c : {"DESCRICAO_BEM", "ID_BEM", "NUMERO_SERIE_BEM", "DESC_CATEGORIA", "CODIGO_MARCA_BEM", "DESC_MARCA_BEM",
                               "CODIGO_MODELO_BEM", "DESC_MODELO_BEM", "VALOR_DEPRECIACAO_ACUMULADA", "DESC_OBJETO_CUSTO", "DESC_LOCAL",
                               "RESPONSAVEL_BEM"})
             copia << F(e, c)->AsString();
-        EXPECT_EQ(copia.join(u'|'), Q("BALANÇA PLATAFORMA 3 T|136901|TL-3000-778|Máquinas e Equipamentos|10|Toledo|102|Plataforma 3 t|"
+        EXPECT_EQ(copia.join(u'|'), Q("BALANÇA PLATAFORMA 3 T|137201|TL-3000-778|Máquinas e Equipamentos|10|Toledo|102|Plataforma 3 t|"
                                       "1700|Expedição de Grãos|Doca de Expedição|Bruno Lima"));
     });
 }
 
 TEST_F(PatrimonioItem, TheSerialGridKeepsItsRowsAndTheLocationTotalPassingThePurchaseQuantityErrs) {
-    NoItem(136901, [&](Detalhe&, Editor& e) {
+    NoItem(137201, [&](Detalhe&, Editor& e) {
         EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet1).Ok());
         e.pcPatrimonio->SetActivePage(e.tsSeriePlaca);
         e.pcPatrimonioChange(e.pcPatrimonio);
         TQuery* s = e.Q_SeriePlaca;
         ASSERT_EQ(s->RecordCount(), 3);
         EXPECT_EQ(s->FieldByName(Q("SEQ"))->AsInteger(), 1);
-        EXPECT_EQ(s->FieldByName(Q("CODIGO_BEM"))->AsString(), Q("13691"));
+        EXPECT_EQ(s->FieldByName(Q("CODIGO_BEM"))->AsString(), Q("37211"));
         EXPECT_THROW(s->Insert(), EAbort);
         EXPECT_THROW(s->Delete(), EAbort);
         s->Edit();
         s->FieldByName(Q("NUMERO_SERIE"))->SetAsString(Q("TL-80-NOVA"));
         s->Post();
-        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada_bem WHERE sequencial_item_entrada = 136901 AND "
+        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada_bem WHERE sequencial_item_entrada = 137201 AND "
                           "numero_serie = 'TL-80-NOVA'")),
                   Q("1"));
         EXPECT_EQ(s->RecordCount(), 3);
@@ -263,7 +264,7 @@ TEST_F(PatrimonioItem, TheSerialGridKeepsItsRowsAndTheLocationTotalPassingThePur
         l->Edit();
         l->FieldByName(Q("QUANTIDADE"))->SetAsFloat(3);
         l->Post();
-        EXPECT_EQ(Valor(Q("SELECT sum(quantidade) FROM kaldo_fis.localizacao_bem WHERE sequencial_item_entrada = 136901")), Q("4"));
+        EXPECT_EQ(Valor(Q("SELECT sum(quantidade) FROM kaldo_fis.localizacao_bem WHERE sequencial_item_entrada = 137201")), Q("4"));
         for (int redesenho = 0; redesenho < 2; ++redesenho) {
             ui.ExpectMessage(mtError, Q("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "));
             EXPECT_EQ(soma->FooterSummaryTexts(0), Q("4"));
@@ -273,14 +274,14 @@ TEST_F(PatrimonioItem, TheSerialGridKeepsItsRowsAndTheLocationTotalPassingThePur
         l->Post();
         EXPECT_EQ(soma->FooterSummaryTexts(0), Q("3"));
     });
-    Run(Q("UPDATE kaldo_mat.item_entrada_bem SET numero_serie = 'TL-80-' || id_item_entrada_bem WHERE sequencial_item_entrada = 136901"));
+    Run(Q("UPDATE kaldo_mat.item_entrada_bem SET numero_serie = 'TL-80-' || id_item_entrada_bem WHERE sequencial_item_entrada = 137201"));
 }
 
 TEST_F(PatrimonioItem, TickingCiapSetsTheCountByOperationAndUntickingByHandDeletesTheInstalments) {
     const QString parcelas = Q("SELECT count(*) FROM kaldo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = %1");
-    NoItem(136902, [&](Detalhe&, Editor& e) {
+    NoItem(137202, [&](Detalhe&, Editor& e) {
         // Shown ticked: nothing deleted, the count (a transfer's) visible.
-        EXPECT_EQ(Valor(parcelas.arg(136902)), Q("10"));
+        EXPECT_EQ(Valor(parcelas.arg(137202)), Q("10"));
         EXPECT_TRUE(e.cbNumeroParcela->Visible());
         EXPECT_EQ(e.cbGerarCIAP->Tag(), 1);
         struct Caso {
@@ -298,30 +299,30 @@ TEST_F(PatrimonioItem, TickingCiapSetsTheCountByOperationAndUntickingByHandDelet
             EXPECT_TRUE(e.DBValorCredito->Visible());
             EXPECT_EQ(F(e, "NUMERO_PARCELA_CIAP_BEM")->AsString(), Q(c.parcelas));
         }
-        EXPECT_EQ(Valor(parcelas.arg(136902)), Q("10"));
+        EXPECT_EQ(Valor(parcelas.arg(137202)), Q("10"));
         // Unticked by the user: zeroed, stored and the instalments deleted.
         EXPECT_TRUE(ui.robot.Check(e.cbGerarCIAP, false).Ok()) << ui.Failures().join(u'\n').toStdString();
-        EXPECT_EQ(Valor(parcelas.arg(136902)), Q("0"));
+        EXPECT_EQ(Valor(parcelas.arg(137202)), Q("0"));
         EXPECT_EQ(Valor(Q("SELECT gerar_ciap_bem || '|' || valor_base_ciap_bem || '|' || numero_parcela_ciap_bem FROM kaldo_mat.item_entrada "
-                          "WHERE sequencial_item_entrada = 136902")),
+                          "WHERE sequencial_item_entrada = 137202")),
                   Q("0|0|0"));
         EXPECT_FALSE(e.DBValorCredito->Visible());
         EXPECT_FALSE(e.cxgCiap->Enabled());
     });
     Runs(Q("UPDATE kaldo_mat.item_entrada SET gerar_ciap_bem = 1, valor_base_ciap_bem = 480, numero_parcela_ciap_bem = 10 "
-           "WHERE sequencial_item_entrada = 136902;"
-           "SELECT kaldo_mat_pkg_item_entrada_bem_ciap.gerar_parcela_item_entrada(136902, 10, 480.00, 48.00)"));
+           "WHERE sequencial_item_entrada = 137202;"
+           "SELECT kaldo_mat_pkg_item_entrada_bem_ciap.gerar_parcela_item_entrada(137202, 10, 480.00, 48.00)"));
 }
 
 TEST_F(PatrimonioItem, GeneratingInstalmentsSplitsTheCreditAndTheCheckComparesAtFourDecimals) {
     const QString parcelas = Q("SELECT count(*) || '|' || min(valor) || '|' || max(valor) || '|' || sum(valor) FROM "
                                "kaldo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = %1");
-    NoItem(136901, [&](Detalhe&, Editor& e) {
+    NoItem(137201, [&](Detalhe&, Editor& e) {
         // An acquisition: 1,000.00 over 48, the package gets 20.8333...
         F(e, "VALOR_BASE_CIAP_BEM")->SetAsFloat(1000);
         e.SetValorParcela(0);
         EXPECT_TRUE(ui.robot.Click(e.bGerarParcelas).Ok()) << ui.Failures().join(u'\n').toStdString();
-        EXPECT_EQ(Valor(parcelas.arg(136901)), Q("48|20.8333|20.8349|1000.0000"));
+        EXPECT_EQ(Valor(parcelas.arg(137201)), Q("48|20.8333|20.8349|1000.0000"));
         EXPECT_EQ(e.Q_CiapBem->RecordCount(), 48);
         EXPECT_EQ(e.Q_CiapBem->FieldByName(Q("MES"))->AsString().size(), 2);
         e.validaBaseCiap = true;
@@ -351,9 +352,9 @@ TEST_F(PatrimonioItem, GeneratingInstalmentsSplitsTheCreditAndTheCheckComparesAt
         ui.ExpectMessage(mtError, Q("ATENÇÃO! O valor ICMS unitário do CIAP 3.000,00 (Aba Patrimônio) deve ser menor que o valor unitário "
                                     "do item 3.000,00"));
         EXPECT_TRUE(ui.robot.Click(e.bGerarParcelas).Aborted());
-        EXPECT_EQ(Valor(parcelas.arg(136901)), Q("48|20.8333|20.8349|1000.0000"));
+        EXPECT_EQ(Valor(parcelas.arg(137201)), Q("48|20.8333|20.8349|1000.0000"));
     });
-    NoItem(136902, [&](Detalhe&, Editor& e) {
+    NoItem(137202, [&](Detalhe&, Editor& e) {
         // A transfer with 48 chosen shows 20.833; a typed value is kept, 0 becomes credit / count.
         F(e, "VALOR_BASE_CIAP_BEM")->SetAsFloat(1000);
         EXPECT_TRUE(ui.robot.Select(e.cbNumeroParcela, 48).Ok());
@@ -361,10 +362,10 @@ TEST_F(PatrimonioItem, GeneratingInstalmentsSplitsTheCreditAndTheCheckComparesAt
         EXPECT_TRUE(ui.robot.Select(e.cbNumeroParcela, 10).Ok());
         EXPECT_TRUE(ui.robot.TypeOver(e.edtValorParcela, Q("90")).Ok());
         EXPECT_TRUE(ui.robot.Click(e.bGerarParcelas).Ok()) << ui.Failures().join(u'\n').toStdString();
-        EXPECT_EQ(Valor(parcelas.arg(136902)), Q("10|90.0000|190.0000|1000.0000"));
+        EXPECT_EQ(Valor(parcelas.arg(137202)), Q("10|90.0000|190.0000|1000.0000"));
         e.SetValorParcela(0);
         EXPECT_TRUE(ui.robot.Click(e.bGerarParcelas).Ok());
-        EXPECT_EQ(Valor(parcelas.arg(136902)), Q("10|100.0000|100.0000|1000.0000"));
+        EXPECT_EQ(Valor(parcelas.arg(137202)), Q("10|100.0000|100.0000|1000.0000"));
         // Missing count or credit.
         EXPECT_TRUE(ui.robot.Select(e.cbNumeroParcela, 0).Ok());
         ui.ExpectMessage(mtError, Q("O número de parcelas do CIAP deve ser informado. Por favor verifique!"));
@@ -382,10 +383,10 @@ TEST_F(PatrimonioItem, GeneratingInstalmentsSplitsTheCreditAndTheCheckComparesAt
         EXPECT_FALSE(e.cxgCiapDBTv1VALOR->Options()->Editing());
         e.Cabecalho->FieldByName(Q("SITUACAO"))->SetAsString(Q("A"));
     });
-    Runs(Q("UPDATE kaldo_mat.item_entrada SET valor_base_ciap_bem = 360, numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 136901;"
-           "UPDATE kaldo_mat.item_entrada SET valor_base_ciap_bem = 480, numero_parcela_ciap_bem = 10 WHERE sequencial_item_entrada = 136902;"
-           "SELECT kaldo_mat_pkg_item_entrada_bem_ciap.gerar_parcela_item_entrada(136901, 48, 360.00, 7.5);"
-           "SELECT kaldo_mat_pkg_item_entrada_bem_ciap.gerar_parcela_item_entrada(136902, 10, 480.00, 48.00)"));
+    Runs(Q("UPDATE kaldo_mat.item_entrada SET valor_base_ciap_bem = 360, numero_parcela_ciap_bem = 48 WHERE sequencial_item_entrada = 137201;"
+           "UPDATE kaldo_mat.item_entrada SET valor_base_ciap_bem = 480, numero_parcela_ciap_bem = 10 WHERE sequencial_item_entrada = 137202;"
+           "SELECT kaldo_mat_pkg_item_entrada_bem_ciap.gerar_parcela_item_entrada(137201, 48, 360.00, 7.5);"
+           "SELECT kaldo_mat_pkg_item_entrada_bem_ciap.gerar_parcela_item_entrada(137202, 10, 480.00, 48.00)"));
 }
 
 } // namespace
@@ -396,8 +397,8 @@ namespace {
 TEST_F(PatrimonioItem, BatchesAreAddedUncheckedCheckedAfterModifyAndTotalledInStockUnits) {
     const QString lotes = Q("SELECT string_agg(sequencial_produto || ':' || COALESCE(quantidade, 0) || ':' || "
                             "COALESCE(numero_lote_fabrica, '-'), ',' ORDER BY id_lote_validade) FROM kaldo_mat.lote_validade "
-                            "WHERE sequencial_item_entrada = 136904");
-    NoItem(136904, [&](Detalhe&, Editor& e) {
+                            "WHERE sequencial_item_entrada = 137204");
+    NoItem(137204, [&](Detalhe&, Editor& e) {
         // The server's clock, fixed for the session (once the list has read its dates).
         Run(Q("SELECT set_config('kaldo.data_hora_servidor', '2026-06-10 10:00:00', false)"));
         TQuery* l = e.Q_LoteValidade;
@@ -405,7 +406,7 @@ TEST_F(PatrimonioItem, BatchesAreAddedUncheckedCheckedAfterModifyAndTotalledInSt
         QStringList linhas;
         for (l->First(); !l->Eof(); l->Next())
             linhas << l->FieldByName(Q("ID_LOTE_VALIDADE"))->AsString() + u':' + l->FieldByName(Q("QUANTIDADE"))->AsString();
-        EXPECT_EQ(linhas.join(u','), Q("136901:5,136902:2"));   // the moved batch with the moved quantity
+        EXPECT_EQ(linhas.join(u','), Q("137201:5,137202:2"));   // the moved batch with the moved quantity
         EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 280);
         EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->DisplayText(), Q("280,000"));
         // No insert while the tag is 0.
@@ -416,19 +417,19 @@ TEST_F(PatrimonioItem, BatchesAreAddedUncheckedCheckedAfterModifyAndTotalledInSt
         ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
             QStringList oferta;
             for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) oferta << p.Query->Fields()[0]->AsString();
-            EXPECT_EQ(oferta, QStringList{Q("136902")});
+            EXPECT_EQ(oferta, QStringList{Q("137202")});
             EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
         });
         EXPECT_TRUE(ui.robot.Click(e.b_AdicionaLote).Ok()) << ui.Failures().join(u'\n').toStdString();
         EXPECT_EQ(l->Tag(), 1);
-        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:0:-"));
+        EXPECT_EQ(Valor(lotes), Q("137202:5:SJ-2026-114,137202:0:-"));
         EXPECT_EQ(e.DBGrid2->SelectedIndex(), 4);
         // Right after "Adiciona" the row posts without the checks.
         ASSERT_TRUE(l->Locate(Q("QUANTIDADE"), 0));
         if (l->State() != dsEdit) l->Edit();
         l->FieldByName(Q("QUANTIDADE"))->SetAsFloat(1);
         l->Post();
-        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:1:-"));
+        EXPECT_EQ(Valor(lotes), Q("137202:5:SJ-2026-114,137202:1:-"));
         // After "Modifica" it is checked: a validity of today is refused, tomorrow taken.
         EXPECT_TRUE(ui.robot.Click(e.b_ModificaLote).Ok());
         l->FieldByName(Q("NUMERO_LOTE_FABRICA"))->SetAsString(Q("SJ-2026-200"));
@@ -438,13 +439,13 @@ TEST_F(PatrimonioItem, BatchesAreAddedUncheckedCheckedAfterModifyAndTotalledInSt
         EXPECT_EQ(e.DBGrid2->SelectedIndex(), 5);
         l->FieldByName(Q("DATA_VALIDADE"))->SetAsDateTime(EncodeDate(2026, 6, 11));
         l->Post();
-        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:1:SJ-2026-200"));
+        EXPECT_EQ(Valor(lotes), Q("137202:5:SJ-2026-114,137202:1:SJ-2026-200"));
         // A total over the item's quantity errs, and the batch stays stored.
         l->Edit();
         l->FieldByName(Q("QUANTIDADE"))->SetAsFloat(4);
         ui.ExpectMessage(mtError, Q("Quantidade do Lote não pode ser maior que a Quantidade da Nota !"));
         EXPECT_THROW(l->Post(), EAbort);
-        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114,136902:4:SJ-2026-200"));
+        EXPECT_EQ(Valor(lotes), Q("137202:5:SJ-2026-114,137202:4:SJ-2026-200"));
         EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 440);
         // A row without product leaves when its maker's batch column is left.
         l->Append();
@@ -455,7 +456,7 @@ TEST_F(PatrimonioItem, BatchesAreAddedUncheckedCheckedAfterModifyAndTotalledInSt
         ASSERT_TRUE(l->Locate(Q("NUMERO_LOTE_FABRICA"), Q("SJ-2026-200")));
         ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
         EXPECT_TRUE(ui.robot.Click(e.b_ExcluiLote).Ok());
-        EXPECT_EQ(Valor(lotes), Q("136902:5:SJ-2026-114"));
+        EXPECT_EQ(Valor(lotes), Q("137202:5:SJ-2026-114"));
         EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 280);
         F(e, "QUANTIDADE_UND")->SetAsFloat(280);   // the close wants the total
         Run(Q("SELECT set_config('kaldo.data_hora_servidor', '', false)"));
