@@ -78,6 +78,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLoteValidade() {
     DS_TotalLote = Make<TDataSource>(this, QStringLiteral("DS_TotalLote"));
     DS_TotalLote->SetDataSet(Q_TotalLote);
     DBGrid2->SetHeight(170);
+    const int larguras[] = {60, 70, 220, 60, 80, 80, 110, 80, 60, 70};
+    for (int c = 0; c < DBGrid2->Columns()->Count() && c < 10; ++c) DBGrid2->Columns()->Items(c)->SetWidth(larguras[c]);
     auto* rotulo = Make<TLabel>(this, TabLoteValidade, QString(), {8, 176, 0, 0});
     rotulo->SetCaption(QStringLiteral("Total do Lote"));
     DBTextTotalLote = Make<TDBText>(this, TabLoteValidade, QStringLiteral("DBTextTotalLote"), {90, 176, 110, 17});

@@ -534,12 +534,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");
     PnlPatrimonioGeral = painel(TabSheet1, "PnlPatrimonioGeral", {0, 0, 1010, 48});
     PnlPatrimonioGeral->SetAlign(alTop);
-    rotulo(PnlPatrimonioGeral, "Código Bem", 8, 2);
     DBEdit34 = edita(PnlPatrimonioGeral, "DBEdit34", "CODIGO_BEM_INICIAL", {8, 18, 80, 21});
     DBEdit29 = edita(PnlPatrimonioGeral, "DBEdit29", "CODIGO_BEM", {8, 18, 80, 21});
     b_bem = busca(PnlPatrimonioGeral, "b_bem", 90, 17);
     SpeedButton8 = b_bem;
-    rotulo(PnlPatrimonioGeral, "Descrição Bem", 120, 2);
     DBEdit21 = edita(PnlPatrimonioGeral, "DBEdit21", "DESCRICAO_BEM", {120, 18, 300, 21});
     Label43 = rotulo(PnlPatrimonioGeral, "Depreciação Acumulada", 430, 2);
     DBEdit32 = edita(PnlPatrimonioGeral, "DBEdit32", "VALOR_DEPRECIACAO_ACUMULADA", {430, 18, 110, 21});

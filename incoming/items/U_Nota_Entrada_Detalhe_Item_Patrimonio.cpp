@@ -193,12 +193,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonioLote() {
     // Upper part of the tab: the code strip, the data row and the CIAP panel beside them.
     auto* topo = painel(TabSheet1, "PnlPatrimonioTopo", {0, 0, 1010, 84});
     topo->SetAlign(alTop);
-    auto* codigo = painel(topo, "PnlPatrimonioCodigo", {0, 0, 560, 42});
+    auto* codigo = painel(topo, "PnlPatrimonioCodigo", {0, 0, 570, 42});
     PnlPatrimonioGeral->SetParent(topo);
     PnlPatrimonioGeral->SetAlign(alNone);
-    PnlPatrimonioGeral->SetBounds(0, 42, 560, 42);
+    PnlPatrimonioGeral->SetBounds(0, 42, 570, 42);
     PnlPatrimonioCiap->SetParent(topo);
-    PnlPatrimonioCiap->SetBounds(560, 0, 450, 84);
+    PnlPatrimonioCiap->SetBounds(570, 0, 440, 84);
     rotulo(codigo, "Código do Bem", 8, 0);
     for (TControl* c : {static_cast<TControl*>(DBEdit34), static_cast<TControl*>(DBEdit29), static_cast<TControl*>(SpeedButton8),
                         static_cast<TControl*>(DBEdit21), static_cast<TControl*>(Label43), static_cast<TControl*>(DBEdit32)})
@@ -213,17 +213,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonioLote() {
     Label43->SetBounds(430, 0, 0, 0);
     DBEdit32->SetBounds(430, 16, 110, 21);
     rotulo(PnlPatrimonioGeral, "Categoria do Bem", 8, 0);
-    DBEdit22 = edita(PnlPatrimonioGeral, "DBEdit22", "ID_CATEGORIA_BEM", {8, 16, 50, 21});
-    SpeedButton3 = busca(PnlPatrimonioGeral, "SpeedButton3", 60, 15);
-    txtCategoriaBem = texto(PnlPatrimonioGeral, "txtCategoriaBem", "DESC_CATEGORIA", {86, 19, 90, 17});
-    rotulo(PnlPatrimonioGeral, "Marca", 184, 0);
-    DBEdit25 = edita(PnlPatrimonioGeral, "DBEdit25", "CODIGO_MARCA_BEM", {184, 16, 50, 21});
-    B_Marca = busca(PnlPatrimonioGeral, "B_Marca", 236, 15);
-    txtMarcaBem = texto(PnlPatrimonioGeral, "txtMarcaBem", "DESC_MARCA_BEM", {262, 19, 90, 17});
-    rotulo(PnlPatrimonioGeral, "Modelo", 360, 0);
-    DBEdit24 = edita(PnlPatrimonioGeral, "DBEdit24", "CODIGO_MODELO_BEM", {360, 16, 60, 21});
-    SpeedButton4 = busca(PnlPatrimonioGeral, "SpeedButton4", 422, 15);
-    txtModeloBem = texto(PnlPatrimonioGeral, "txtModeloBem", "DESC_MODELO_BEM", {448, 19, 108, 17});
+    DBEdit22 = edita(PnlPatrimonioGeral, "DBEdit22", "ID_CATEGORIA_BEM", {8, 16, 56, 21});
+    SpeedButton3 = busca(PnlPatrimonioGeral, "SpeedButton3", 66, 15);
+    txtCategoriaBem = texto(PnlPatrimonioGeral, "txtCategoriaBem", "DESC_CATEGORIA", {92, 19, 140, 17});
+    rotulo(PnlPatrimonioGeral, "Marca", 238, 0);
+    DBEdit25 = edita(PnlPatrimonioGeral, "DBEdit25", "CODIGO_MARCA_BEM", {238, 16, 40, 21});
+    B_Marca = busca(PnlPatrimonioGeral, "B_Marca", 280, 15);
+    txtMarcaBem = texto(PnlPatrimonioGeral, "txtMarcaBem", "DESC_MARCA_BEM", {306, 19, 80, 17});
+    rotulo(PnlPatrimonioGeral, "Modelo", 392, 0);
+    DBEdit24 = edita(PnlPatrimonioGeral, "DBEdit24", "CODIGO_MODELO_BEM", {392, 16, 40, 21});
+    SpeedButton4 = busca(PnlPatrimonioGeral, "SpeedButton4", 434, 15);
+    txtModeloBem = texto(PnlPatrimonioGeral, "txtModeloBem", "DESC_MODELO_BEM", {460, 19, 106, 17});
 
     // CIAP panel.
     cbGerarCIAP->SetParent(PnlPatrimonioCiap);

@@ -163,6 +163,11 @@ TEST_F(PatrimonioItem, TheFirstCodeIsRefusedOnlyWhenTheItemsCompanyHasItAndTheAs
     NoItem(137201, [&](Detalhe&, Editor& e) {
         auto sai = [&] { return ui.robot.Run(e.DBEdit34, [&] { e.DBEdit34Exit(e.DBEdit34); }); };
         e.DBEdit34->SetEnabled(true);   // as for an item without a first code
+        // Entering it empty proposes the next free code (only a proposal).
+        F(e, "CODIGO_BEM_INICIAL")->Clear();
+        e.DBEdit34Enter(e.DBEdit34);
+        EXPECT_EQ(F(e, "CODIGO_BEM_INICIAL")->AsString(), Valor(Q("SELECT max(codigo_bem) + 1 FROM kaldo_fis.bem")));
+        EXPECT_EQ(e.codBemNew, F(e, "CODIGO_BEM_INICIAL")->AsString());
         F(e, "CODIGO_BEM_INICIAL")->SetAsString(Q("37210"));
         ui.ExpectMessage(mtInformation, Q("O Código do Bem informado já existe! Por favor verifique"));
         EXPECT_TRUE(sai().Aborted());
@@ -460,6 +465,29 @@ TEST_F(PatrimonioItem, BatchesAreAddedUncheckedCheckedAfterModifyAndTotalledInSt
         EXPECT_EQ(e.Q_TotalLote->FieldByName(Q("QUANTIDADE"))->AsFloat(), 280);
         F(e, "QUANTIDADE_UND")->SetAsFloat(280);   // the close wants the total
         Run(Q("SELECT set_config('kaldo.data_hora_servidor', '', false)"));
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PatrimonioItem, ScreenshotsOfTheAssetCiapAndBatchTabs) {
+    const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
+    if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada-patrimonio-bem)";
+    QDir().mkpath(dir);
+    auto foto = [&](Editor& e, const char* arquivo) { EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + u'/' + Q(arquivo))); };
+    NoItem(137201, [&](Detalhe&, Editor& e) {
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet1).Ok());
+        EXPECT_TRUE(ui.robot.SelectTab(e.tsSeriePlaca).Ok());
+        foto(e, "item_entrada_patrimonio_bem.png");
+        EXPECT_TRUE(ui.robot.SelectTab(e.tsCiap).Ok());
+        foto(e, "item_entrada_ciap.png");
+    });
+    NoItem(137204, [&](Detalhe&, Editor& e) {
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabLoteValidade).Ok());
+        foto(e, "item_entrada_lote.png");
+        F(e, "QUANTIDADE_UND")->SetAsFloat(280);   // the close wants the total
     });
 }
 
