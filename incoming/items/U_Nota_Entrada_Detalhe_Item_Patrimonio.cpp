@@ -488,8 +488,8 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::buscaIdBem(double codigoBem, double co
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
-    const QString& op = vOperacaoControlePatrimonial;
-    if (controle_patrimonial != 1 || (op != QLatin1String("A") && op != QLatin1String("T"))) return;
+    // Only the asset of the first code; none (key 0) when the item has no first code.
+    if (controle_patrimonial != 1 || !MainTable) return;
     TDataSet* i = MainTable;
     auto q = Sql(kAtualizaBem);
     const std::pair<const char*, const char*> campos[] = {

@@ -4,6 +4,7 @@
 // 137203 the return ("R") of asset 37210, 137204 soy seed in batches.
 #include "core/U_KALDO.h"
 #include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -222,6 +223,36 @@ TEST_F(PatrimonioItem, TheCategoryRateGivesTheLifeAndLocksItAndATypedRateGivesIt
     });
 }
 
+TEST_F(PatrimonioItem, TheSearchesWriteTheChosenCodeAndRunTheEditsExit) {
+    NoItem(137201, [&](Detalhe&, Editor& e) {
+        // The brand search: the chosen brand's code, then its key and name from the exit.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            ASSERT_TRUE(p.Query->Locate(Q("Marca"), Q("Filizola")));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(e.B_Marca).Ok()) << ui.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(F(e, "CODIGO_MARCA_BEM")->AsString() + u'|' + F(e, "ID_MARCA_BEM")->AsString() + u'|' + F(e, "DESC_MARCA_BEM")->AsString(),
+                  Q("20|137202|Filizola"));
+        // The models offered are the brand's; F3 in the edit opens the search.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            EXPECT_EQ(p.Query->RecordCount(), 1);
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.PressKey(e.DBEdit24, 114).Ok());
+        EXPECT_EQ(F(e, "DESC_MODELO_BEM")->AsString(), Q("Balança Comercial"));
+        // The location search, while the cost object edit is off, offers those of the item's history or of none.
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+            QStringList locais;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) locais << p.Query->FieldByName(Q("Local"))->AsString();
+            locais.sort();
+            EXPECT_EQ(locais.join(u','), Q("Armazém Central,Doca de Expedição,Pátio 1"));
+            EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+        });
+        for (TTabSheet* t : {e.TabSheet5, e.TabSheet8}) EXPECT_TRUE(ui.robot.SelectTab(t).Ok());
+        EXPECT_TRUE(ui.robot.Click(e.SpeedButton5).Ok()) << ui.Failures().join(u'\n').toStdString();
+    });
+}
+
 TEST_F(PatrimonioItem, AReturnedAssetCopiesItsDataAndAnUnknownCodeChangesNothing) {
     NoItem(137203, [&](Detalhe&, Editor& e) {
         EXPECT_EQ(e.vOperacaoControlePatrimonial, Q("R"));
@@ -314,6 +345,8 @@ TEST_F(PatrimonioItem, TickingCiapSetsTheCountByOperationAndUntickingByHandDelet
         EXPECT_FALSE(e.DBValorCredito->Visible());
         EXPECT_FALSE(e.cxgCiap->Enabled());
     });
+    // Committed at once: leaving the editor without saving does not bring them back.
+    EXPECT_EQ(Valor(parcelas.arg(137202)), Q("0"));
     Runs(Q("UPDATE kaldo_mat.item_entrada SET gerar_ciap_bem = 1, valor_base_ciap_bem = 480, numero_parcela_ciap_bem = 10 "
            "WHERE sequencial_item_entrada = 137202;"
            "SELECT kaldo_mat_pkg_item_entrada_bem_ciap.gerar_parcela_item_entrada(137202, 10, 480.00, 48.00)"));
@@ -371,6 +404,14 @@ TEST_F(PatrimonioItem, GeneratingInstalmentsSplitsTheCreditAndTheCheckComparesAt
         e.SetValorParcela(0);
         EXPECT_TRUE(ui.robot.Click(e.bGerarParcelas).Ok());
         EXPECT_EQ(Valor(parcelas.arg(137202)), Q("10|100.0000|100.0000|1000.0000"));
+        // The item was stored with its post events parked; they are back, the row in edit.
+        EXPECT_TRUE(static_cast<bool>(e.MainTable->BeforePost));
+        EXPECT_EQ(e.MainTable->State(), dsEdit);
+        // A posted instalment value is written at once.
+        ASSERT_EQ(e.Q_CiapBem->State(), dsEdit);
+        e.Q_CiapBem->FieldByName(Q("VALOR"))->SetAsFloat(150);
+        e.Q_CiapBem->Post();
+        EXPECT_EQ(Valor(parcelas.arg(137202)), Q("10|100.0000|150|1050.0000"));
         // Missing count or credit.
         EXPECT_TRUE(ui.robot.Select(e.cbNumeroParcela, 0).Ok());
         ui.ExpectMessage(mtError, Q("O número de parcelas do CIAP deve ser informado. Por favor verifique!"));
