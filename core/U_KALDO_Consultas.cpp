@@ -175,7 +175,8 @@ QString RamoAtividadeEmpresa(double codigoEmpresa) {
 
 vcl::TDateTime DataHoraServidor() {
     auto q = NovaConsulta();
-    q->SQL().Add(QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\""));
+    // The server-time function, which a session may fix (kaldo.data_hora_servidor).
+    q->SQL().Add(QStringLiteral("SELECT kaldo.data_hora_servidor() \"Data\""));
     q->Open();
     return q->FieldByName(QStringLiteral("Data"))->AsDateTime();
 }

@@ -51,6 +51,7 @@ QString NomeInstalacao();
 // The session company's logo; nullptr when there is none or anything fails.
 std::unique_ptr<QImage> LogotipoEmpresa();
 QString RamoAtividadeEmpresa(double codigoEmpresa);
+// The server's date and time; a session's setting kaldo.data_hora_servidor fixes it.
 vcl::TDateTime DataHoraServidor();
 QString NomeEstacao();
 

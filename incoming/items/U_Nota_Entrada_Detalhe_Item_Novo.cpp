@@ -153,25 +153,44 @@ SELECT CODIGO, DESCRICAO, 1 FROM KALDO_FIS.VW_FORMATO_ICMS_ST_RETIDO
  ORDER BY 3, 1)";
 
 // The item's asset locations with their cost object and quantity, and its assets.
-constexpr const char* kLocalizacaoBem = R"(SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.CODIGO_OBJETO_CUSTO, COALESCE(L.QUANTIDADE, 0) QUANTIDADE
+constexpr const char* kLocalizacaoBem = R"(SELECT /*PRG #1757*/ L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO,
+       L.QUANTIDADE, O.DESCRICAO
   FROM KALDO_FIS.LOCALIZACAO_BEM L
+  JOIN KALDO_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO
  WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
  ORDER BY L.ID_LOCALIZACAO_BEM)";
 constexpr const char* kBens = R"(SELECT /*PRG #1757*/ B.ID_BEM FROM KALDO_FIS.BEM B
  WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
  ORDER BY B.ID_BEM)";
 
-constexpr const char* kBem = "SELECT /*PRG #1757*/ DESCRICAO, ID_BEM FROM KALDO_FIS.BEM WHERE CODIGO_BEM = :CODIGO_BEM";
+// An asset by its code, with the descriptions of its category, brand, model, cost object and location.
+constexpr const char* kBem = R"(SELECT /*PRG #1757*/ B.ID_BEM, B.DESCRICAO, B.COMPLEMENTO, B.ID_CATEGORIA, B.ID_MARCA_BEM, B.ID_MODELO_BEM,
+       B.NUMERO_SERIE, B.VALOR_BASE_DEPRECIACAO, B.VIDA_UTIL, B.TAXA_DEPRECIACAO, B.VALOR_DEPRECIACAO_ACUMULADA,
+       B.CODIGO_OBJETO_CUSTO, B.ID_LOCAL, B.RESPONSAVEL, C.DESCRICAO DESC_CATEGORIA, M.CODIGO_MARCA_BEM, M.DESCRICAO DESC_MARCA_BEM,
+       MO.CODIGO_MODELO_BEM, MO.DESCRICAO DESC_MODELO_BEM, O.DESCRICAO DESC_OBJETO_CUSTO, L.DESCRICAO DESC_LOCAL
+  FROM KALDO_FIS.BEM B
+  LEFT JOIN KALDO_FIS.CATEGORIA C ON C.ID_CATEGORIA = B.ID_CATEGORIA
+  LEFT JOIN KALDO_FIS.MARCA_BEM M ON M.ID_MARCA_BEM = B.ID_MARCA_BEM
+  LEFT JOIN KALDO_FIS.MODELO_BEM MO ON MO.ID_MODELO_BEM = B.ID_MODELO_BEM
+  LEFT JOIN KALDO_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = B.CODIGO_OBJETO_CUSTO
+  LEFT JOIN KALDO_FIS.LOCAL L ON L.ID_LOCAL = B.ID_LOCAL
+ WHERE B.CODIGO_BEM = :CODIGO_BEM
+ ORDER BY B.ID_BEM)";
 
 constexpr const char* kObjetoCustoEmpenho = R"(SELECT /*PRG #1757*/ O.* FROM KALDO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
  WHERE O.codigo_material = :codigo_material AND O.codigo_almoxarifado = :codigo_almoxarifado
    AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA)";
 
-constexpr const char* kCiapBem = R"(SELECT /*PRG #1757*/ C.*, SUM(C.VALOR_PARCELA) OVER () TOTAL_PARCELAS
+// The item's CIAP instalments, their total on every row, and the year and
+// month of each: the entry date plus one month per instalment before it.
+constexpr const char* kCiapBem = R"(SELECT /*PRG #1757*/ C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR,
+       SUM(C.VALOR) OVER () TOTAL_PARCELAS,
+       TO_CHAR(CAST(:DATA_AQUISICAO AS timestamp) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1) * interval '1 month', 'YYYY') ANO,
+       TO_CHAR(CAST(:DATA_AQUISICAO AS timestamp) + (ROW_NUMBER() OVER (ORDER BY C.NUMERO_PARCELA) - 1) * interval '1 month', 'MM') MES
   FROM KALDO_MAT.ITEM_ENTRADA_BEM_CIAP C
  WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
- ORDER BY C.NUMERO_PARCELA)";
+ ORDER BY C.NUMERO_PARCELA, C.ID_ITEM_ENTRADA_BEM_CIAP)";
 
 constexpr const char* kExcluiCiap = "DELETE FROM KALDO_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA";
 
@@ -503,12 +522,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     aba(PageControl1, TabSheet1, "TabSheet1", "Patrimônio");
     PnlPatrimonioGeral = painel(TabSheet1, "PnlPatrimonioGeral", {0, 0, 1010, 48});
     PnlPatrimonioGeral->SetAlign(alTop);
-    rotulo(PnlPatrimonioGeral, "Código Bem", 8, 2);
     DBEdit34 = edita(PnlPatrimonioGeral, "DBEdit34", "CODIGO_BEM_INICIAL", {8, 18, 80, 21});
     DBEdit29 = edita(PnlPatrimonioGeral, "DBEdit29", "CODIGO_BEM", {8, 18, 80, 21});
     b_bem = busca(PnlPatrimonioGeral, "b_bem", 90, 17);
     SpeedButton8 = b_bem;
-    rotulo(PnlPatrimonioGeral, "Descrição Bem", 120, 2);
     DBEdit21 = edita(PnlPatrimonioGeral, "DBEdit21", "DESCRICAO_BEM", {120, 18, 300, 21});
     Label43 = rotulo(PnlPatrimonioGeral, "Depreciação Acumulada", 430, 2);
     DBEdit32 = edita(PnlPatrimonioGeral, "DBEdit32", "VALOR_DEPRECIACAO_ACUMULADA", {430, 18, 110, 21});
@@ -531,13 +548,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     rotulo(PnlLocalizacaoObjetoGeral, "Objeto Custo", 8, 2);
     DBEdit23 = edita(PnlLocalizacaoObjetoGeral, "DBEdit23", "CODIGO_OBJETO_CUSTO_BEM", {8, 18, 80, 21});
     SpeedButton7 = busca(PnlLocalizacaoObjetoGeral, "SpeedButton7", 90, 17);
-    PopupMenuLocalizacao = Make<TPopupMenu>(this, QStringLiteral("PopupMenuLocalizacao"));
+    PopupMenu4 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu4"));
     MenuItem1 = Make<TMenuItem>(this, QStringLiteral("MenuItem1"));
     MenuItem1->SetCaption(QStringLiteral("Adiciona"));
-    PopupMenuLocalizacao->Items()->Add(MenuItem1);
+    PopupMenu4->Items()->Add(MenuItem1);
     MenuItem2 = Make<TMenuItem>(this, QStringLiteral("MenuItem2"));
     MenuItem2->SetCaption(QStringLiteral("Exclui"));
-    PopupMenuLocalizacao->Items()->Add(MenuItem2);
+    PopupMenu4->Items()->Add(MenuItem2);
     aba(pcPatrimonio, tsCiap, "tsCiap", "CIAP");
     PnlPatrimonioCiap = painel(tsCiap, "PnlPatrimonioCiap", {0, 0, 600, 48});
     aba(pcPatrimonio, TabSheet6, "TabSheet6", "Complemento");
@@ -668,6 +685,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     OnDestroy = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);
     PageControl1->OnChange = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change);
     CriaDistribuicao();
+    CriaPatrimonioLote();
     FormCreate(this);
 }
 
@@ -676,51 +694,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
 }
 
 // ---- routines of the areas still to come: each leaves the item as it is.
-void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
     Q_Categoria->Close();
     Q_Categoria->ParamByName(QStringLiteral("sequencial_categoria_entrada")).SetAsFloat(sequencialCategoriaEntrada);
     Q_Categoria->Open();
-}
-
-bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
-    if (controle_patrimonial != 1 || (vOperacaoControlePatrimonial != QLatin1String("A") && vOperacaoControlePatrimonial != QLatin1String("T")))
-        return true;
-    if (!MainTable || !MainTable->Active()) return true;
-    Q_CiapBem->Close();
-    Q_CiapBem->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetAsFloat(Num(MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
-    Q_CiapBem->Open();
-    if (Num(MainTable, "GERAR_CIAP_BEM") != 1) return true;
-    auto informa = [](const QString& t) {
-        MessageDlg(t, mtInformation, TMsgDlgButtons() << mbOK);
-        return false;
-    };
-    if (Q_CiapBem->IsEmpty())
-        return informa(QStringLiteral("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba Patrimônio!"));
-    if (Q_CiapBem->RecordCount() != static_cast<int>(Num(MainTable, "NUMERO_PARCELA_CIAP_BEM")))
-        return informa(QStringLiteral("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \rPor favor, "
-                                      "verifique na aba CIAP dentro da aba Patrimônio!"));
-    const double total = Num(Q_CiapBem, "TOTAL_PARCELAS");
-    const double credito = Num(MainTable, "VALOR_BASE_CIAP_BEM");
-    if (Redonda(4, total) != Redonda(4, credito))
-        return informa(QStringLiteral("A Soma das parcelas do CIAP (R$ ") + FormatFloat(QStringLiteral("#,##0.00"), total) +
-                       QStringLiteral(") não confere com o valor do Crédito (R$ ") + FormatFloat(QStringLiteral("#,##0.00"), credito) +
-                       QStringLiteral("). \rPor favor, verifique os valores na aba CIAP dentro da aba Patrimônio!"));
-    return true;
-}
-
-bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
-    if (controle_patrimonial != 1) return true;
-    throw Exception(QStringLiteral("Controle patrimonial não disponível nesta versão"));
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
-    if (controle_patrimonial != 1) return;
-    throw Exception(QStringLiteral("Controle patrimonial não disponível nesta versão"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(const QString& gravarValor, double descontoItem,

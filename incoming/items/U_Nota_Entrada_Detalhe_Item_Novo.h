@@ -41,6 +41,8 @@ class TTabSheet;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxGridColumn;
+class TDBComboBox;
+class TcxDataSummaryItem;
 } // namespace vcl
 
 namespace kaldo {
@@ -281,7 +283,7 @@ public:
                  *DBEdit31 = nullptr;
     vcl::TLabel* Label43 = nullptr;
     vcl::TSpeedButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;   // SpeedButton8 is b_bem
-    vcl::TPopupMenu* PopupMenuLocalizacao = nullptr;
+    vcl::TPopupMenu* PopupMenu4 = nullptr;   // the location grid's
     vcl::TMenuItem *MenuItem1 = nullptr, *MenuItem2 = nullptr;
     vcl::TRadioGroup* rgViaTransporteIntermediador = nullptr;
     vcl::TLabel* lblValorAdicionalRenovacao = nullptr;
@@ -576,8 +578,125 @@ public:
     void tbDifalShow(vcl::TObject* Sender);
     void btnCalculoDifalClick(vcl::TObject* Sender);
     void edtDifaValorCombatePobrezaExit(vcl::TObject* Sender);
+    // ---- fixed assets, CIAP instalments and validity batches
+    // The "Patrimônio" tab's data edits, their searches and descriptions.
+    vcl::TDBEdit* DBEdit22 = nullptr;   // ID_CATEGORIA_BEM
+    vcl::TDBEdit* DBEdit25 = nullptr;   // CODIGO_MARCA_BEM
+    vcl::TDBEdit* DBEdit24 = nullptr;   // CODIGO_MODELO_BEM
+    vcl::TDBEdit* DBEdit30 = nullptr;   // VALOR_BASE_DEPRECIACAO_BEM
+    vcl::TDBEdit* DBEdit28 = nullptr;   // ID_LOCAL_BEM
+    vcl::TDBEdit* DBEdit33 = nullptr;   // RESPONSAVEL_BEM
+    vcl::TDBEdit* DBEdit35 = nullptr;   // CODIGO_AGREGADO
+    vcl::TSpeedButton *SpeedButton3 = nullptr, *B_Marca = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr,
+                      *SpeedButton6 = nullptr, *SpeedButton9 = nullptr;
+    vcl::TDBText* DBText19 = nullptr;   // VALOR_BASE_DEPRECIACAO_BEM
+    vcl::TDBText *txtCategoriaBem = nullptr, *txtMarcaBem = nullptr, *txtModeloBem = nullptr, *txtObjetoCustoBem = nullptr,
+                 *txtLocalBem = nullptr, *txtAgregado = nullptr;
+    vcl::TDBMemo* DBMemo2 = nullptr;   // COMPLEMENTO_BEM
+    vcl::TDBMemo* DBMemo3 = nullptr;   // OBSERVACAO_LOCAL_BEM
+    // Serial and plate numbers of the item's units.
+    vcl::TDBGrid* dbgSeriePlaca = nullptr;
+    vcl::TDataSource* DS_SeriePlaca = nullptr;
+    vcl::TUpdateSQL* UPD_SeriePlaca = nullptr;
+    // The location history: cost objects and how many units stand at each.
+    vcl::TcxGrid* cxGrid1 = nullptr;
+    vcl::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    vcl::TcxGridColumn *cxGrid1DBTableView1CODIGO_OBJETO_CUSTO = nullptr, *cxGrid1DBTableView1DESCRICAO = nullptr,
+                       *cxGrid1DBTableView1QUANTIDADE = nullptr;
+    vcl::TDataSource* DS_Localizacao_Bem = nullptr;
+    vcl::TUpdateSQL* Upd_Localizacao_Bem = nullptr;
+    vcl::TSpeedButton *b_AdicionaHistorico = nullptr, *b_ExcluiHistorico = nullptr;
+    // CIAP: the credit per unit, the instalments and their grid.
+    vcl::TDBEdit* DBValorCredito = nullptr;         // VALOR_BASE_CIAP_BEM
+    vcl::TDBComboBox* cbNumeroParcela = nullptr;    // NUMERO_PARCELA_CIAP_BEM
+    vcl::TDBEdit* dbeValorOriginalCiap = nullptr;   // VALOR_ORIGINAL_CIAP_BEM
+    vcl::TEdit* edtValorParcela = nullptr;          // the value of one instalment (not bound)
+    vcl::TLabel *lblValorCredito = nullptr, *lblNumeroParcela = nullptr, *lblValorOriginalCiap = nullptr, *lblValorParcela = nullptr;
+    vcl::TButton* bGerarParcelas = nullptr;
+    vcl::TcxGrid* cxgCiap = nullptr;
+    vcl::TcxGridDBTableView* cxgCiapDBTv1 = nullptr;
+    vcl::TcxGridColumn* cxgCiapDBTv1VALOR = nullptr;
+    vcl::TDataSource* DS_CiapBem = nullptr;
+    vcl::TUpdateSQL* upd_CiapBem = nullptr;
+    // The batches' popup and total.
+    vcl::TPopupMenu* PopupMenu3 = nullptr;
+    vcl::TMenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
+    vcl::TDataSource* DS_TotalLote = nullptr;
+    vcl::TDBText *DBTextTotalLote = nullptr, *DBTextUnidadeLote = nullptr;
+    // Builds the three areas' controls and datasets (once, from the constructor).
+    void CriaPatrimonioLote();
+    void CriaLoteValidade();
+    // The ID_BEM of the company's asset of that code, 0 when there is none.
+    double buscaIdBem(double codigoBem, double codigoEmpresa);
+    // Stores the item with its post events parked (after the CIAP unit-value check).
+    void gravaItemPatrimonio();
+    void DBEdit34Enter(vcl::TObject* Sender);
+    void DBEdit34Exit(vcl::TObject* Sender);
+    void SpeedButton8Click(vcl::TObject* Sender);
+    void DBEdit29Exit(vcl::TObject* Sender);
+    void SpeedButton7Click(vcl::TObject* Sender);
+    void DBEdit23Exit(vcl::TObject* Sender);
+    void SpeedButton5Click(vcl::TObject* Sender);
+    void DBEdit28Exit(vcl::TObject* Sender);
+    void SpeedButton6Click(vcl::TObject* Sender);
+    void SpeedButton3Click(vcl::TObject* Sender);
+    void DBEdit22Exit(vcl::TObject* Sender);
+    void B_MarcaClick(vcl::TObject* Sender);
+    void DBEdit25Exit(vcl::TObject* Sender);
+    void SpeedButton4Click(vcl::TObject* Sender);
+    void DBEdit24Exit(vcl::TObject* Sender);
+    void SpeedButton9Click(vcl::TObject* Sender);
+    void DBEdit35Exit(vcl::TObject* Sender);
+    // F3 in a code edit of the tab clicks its search button.
+    void PatrimonioKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void DBEdit31Exit(vcl::TObject* Sender);
+    void TabSheet1Enter(vcl::TObject* Sender);
+    void pcPatrimonioChange(vcl::TObject* Sender);
+    void Q_SeriePlacaBeforeInsert(vcl::TDataSet* DataSet);
+    void Q_SeriePlacaBeforeDelete(vcl::TDataSet* DataSet);
+    void Q_SeriePlacaBeforePost(vcl::TDataSet* DataSet);
+    void Q_SeriePlacaAfterPost(vcl::TDataSet* DataSet);
+    void b_AdicionaHistoricoClick(vcl::TObject* Sender);
+    void b_ExcluiHistoricoClick(vcl::TObject* Sender);
+    void Q_Localizacao_BemAfterInsert(vcl::TDataSet* DataSet);
+    void Q_Localizacao_BemAfterPost(vcl::TDataSet* DataSet);
+    void Q_Localizacao_BemAfterDelete(vcl::TDataSet* DataSet);
+    void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(vcl::TObject* Sender, int AButtonIndex);
+    void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(vcl::TObject* Sender, vcl::Variant& DisplayValue,
+                                                                  QString& ErrorText, bool& Error);
+    // The location total's footer: kept in qtde_objeto, checked against the purchase quantity.
+    void cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText(vcl::TcxDataSummaryItem* Sender,
+                                                                                            const vcl::Variant& AValue,
+                                                                                            bool AIsFooter, QString& AText);
+    void DBValorCreditoEnter(vcl::TObject* Sender);
+    void DBValorCreditoExit(vcl::TObject* Sender);
+    void cbNumeroParcelaChange(vcl::TObject* Sender);
+    void cbNumeroParcelaExit(vcl::TObject* Sender);
+    void bGerarParcelasClick(vcl::TObject* Sender);
+    void Q_CiapBemBeforeOpen(vcl::TDataSet* DataSet);
+    void Q_CiapBemAfterPost(vcl::TDataSet* DataSet);
+    // The instalment value the edit holds (shown with 3 decimals).
+    double ValorParcela() const { return valorParcela_; }
+    void SetValorParcela(double v);
+    void edtValorParcelaExit(vcl::TObject* Sender);
+    void b_AdicionaLoteClick(vcl::TObject* Sender);
+    void b_ModificaLoteClick(vcl::TObject* Sender);
+    void b_ExcluiLoteClick(vcl::TObject* Sender);
+    void Adiciona2Click(vcl::TObject* Sender);
+    void Exclui2Click(vcl::TObject* Sender);
+    void Q_LoteValidadeBeforeInsert(vcl::TDataSet* DataSet);
+    void Q_LoteValidadeBeforePost(vcl::TDataSet* DataSet);
+    void Q_LoteValidadeAfterPost(vcl::TDataSet* DataSet);
+    void Q_LoteValidadeAfterDelete(vcl::TDataSet* DataSet);
+    void Q_LoteValidadeAfterOpen(vcl::TDataSet* DataSet);
+    void Q_TotalLoteAfterOpen(vcl::TDataSet* DataSet);
+    void DBGrid2ColExit(vcl::TObject* Sender);
+    // The pairs of the material's products with any product in its own unit of one per box.
+    double contaProdutosUnidadeMaterial();
 
 private:
+    double valorParcela_ = 0;
+    bool marcandoColunaLote_ = false;   // a refused batch post selecting its column
     double quantidadeCusto_ = 0;
     QObject* vigiaMovimento_ = nullptr;
     // The last screen size WMMove and AjustaForm kept to.

@@ -368,30 +368,26 @@ TEST_F(ChecagemItens, AControlledAssetStopsAndTheCiapInstalmentsMustMatchTheItem
         i.Edit();
         EXPECT_TRUE(e.GerarBem());   // no asset control: nothing to do
         e.controle_patrimonial = 1;
-        try {
-            e.GerarBem();
-            ADD_FAILURE() << "a controlled asset went on";
-        } catch (const Exception& x) {
-            EXPECT_EQ(x.Message(), Q("Controle patrimonial não disponível nesta versão"));
-        }
+        EXPECT_TRUE(e.GerarBem());   // an operation neither "A" nor "T": nothing either
         e.vOperacaoControlePatrimonial = Q("A");
         f("GERAR_CIAP_BEM")->SetAsInteger(1);
         f("NUMERO_PARCELA_CIAP_BEM")->SetAsInteger(2);
         f("VALOR_BASE_CIAP_BEM")->SetAsFloat(100);
+        e.validaBaseCiap = true;   // as the editor's show leaves it
         ui.ExpectMessage(mtInformation, Q("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba "
                                           "Patrimônio!"));
         EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
         Run(Q("INSERT INTO kaldo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, "
-              "valor_parcela) VALUES (136681, 136301, 1, 50)"));
+              "valor) VALUES (136681, 136301, 1, 50)"));
         ui.ExpectMessage(mtInformation, Q("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \rPor favor, "
                                           "verifique na aba CIAP dentro da aba Patrimônio!"));
         EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
         Run(Q("INSERT INTO kaldo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, "
-              "valor_parcela) VALUES (136682, 136301, 2, 49.99)"));
+              "valor) VALUES (136682, 136301, 2, 49.99)"));
         ui.ExpectMessage(mtInformation, Q("A Soma das parcelas do CIAP (R$ 99,99) não confere com o valor do Crédito (R$ 100,00). \rPor "
                                           "favor, verifique os valores na aba CIAP dentro da aba Patrimônio!"));
         EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
-        Run(Q("UPDATE kaldo_mat.item_entrada_bem_ciap SET valor_parcela = 50 WHERE id_item_entrada_bem_ciap = 136682"));
+        Run(Q("UPDATE kaldo_mat.item_entrada_bem_ciap SET valor = 50 WHERE id_item_entrada_bem_ciap = 136682"));
         EXPECT_TRUE(e.validaSomaParcelaCIAPBem());
         e.controle_patrimonial = 0;
         e.vOperacaoControlePatrimonial.clear();

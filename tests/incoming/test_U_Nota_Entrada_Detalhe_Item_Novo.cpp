@@ -499,6 +499,9 @@ TEST_F(EditorItem, TheClosingHandsTheAssetsOutToTheCostObjectsOfTheirLocationsIn
     const QString item = Valor(Q("SELECT min(sequencial_item_entrada) FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A' "
           "WHERE sequencial_categoria_entrada = 136001"));
+    // The location grid lists only rows of a known cost object.
+    Run(Q("INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (11, 'Objeto 11'), (22, 'Objeto 22') "
+          "ON CONFLICT DO NOTHING"));
     Run(Q("INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, descricao, sequencial_item_entrada) VALUES (136693, 1, 'Bem 3', %1), "
           "(136691, 2, 'Bem 1', %1), (136692, 3, 'Bem 2', %1)")
             .arg(item));

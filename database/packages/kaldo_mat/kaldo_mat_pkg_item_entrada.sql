@@ -34,6 +34,94 @@ $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada(numeric, numeric, numeric) TO kaldo_user;
 
+-- The unit rows (ITEM_ENTRADA_BEM) of an asset item brought to its stock
+-- quantity: rows added, or the last ones removed.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada_bem(p_sequencial_item_entrada numeric,
+    p_quantidade_new numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_atual integer;
+  v_alvo integer := GREATEST(trunc(COALESCE(p_quantidade_new, 0)), 0);
+BEGIN
+  SELECT count(*) INTO v_atual FROM kaldo_mat.item_entrada_bem WHERE sequencial_item_entrada = p_sequencial_item_entrada;
+  IF v_atual < v_alvo THEN
+    INSERT INTO kaldo_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada)
+    SELECT nextval('kaldo_mat.sq_item_entrada_bem'), p_sequencial_item_entrada FROM generate_series(1, v_alvo - v_atual);
+  ELSIF v_atual > v_alvo THEN
+    DELETE FROM kaldo_mat.item_entrada_bem
+     WHERE id_item_entrada_bem IN (SELECT u.id_item_entrada_bem FROM kaldo_mat.item_entrada_bem u
+                                    WHERE u.sequencial_item_entrada = p_sequencial_item_entrada
+                                    ORDER BY u.id_item_entrada_bem DESC LIMIT v_atual - v_alvo);
+  END IF;
+END $function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.gera_item_entrada_bem(numeric, numeric) TO kaldo_user;
+
+-- The item's assets whose unit row is gone.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.excluir_bem(p_sequencial_item_entrada numeric)
+ RETURNS void
+ LANGUAGE sql
+AS $function$
+  DELETE FROM kaldo_fis.bem b
+   WHERE b.sequencial_item_entrada = p_sequencial_item_entrada
+     AND NOT EXISTS (SELECT 1 FROM kaldo_mat.item_entrada_bem u WHERE u.id_bem = b.id_bem);
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.excluir_bem(numeric) TO kaldo_user;
+
+-- One asset per unit row of the item without one, in the rows' order, coded
+-- from the first code upwards (codes the note's company already has are
+-- skipped; no first code: the company's highest plus 1), each asset's key
+-- written into its unit row. p_id_bem (an existing asset) is not used here.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.incluir_bem(p_sequencial_nota_entrada numeric, p_quantidade numeric,
+    p_sequencial_item_entrada numeric, p_descricao_bem varchar, p_complemento_bem varchar, p_id_categoria_bem numeric,
+    p_id_marca_bem numeric, p_id_modelo_bem numeric, p_valor_total numeric, p_valor_base_depreciacao_bem numeric,
+    p_vida_util_bem numeric, p_taxa_depreciacao_bem numeric, p_valor_depreciacao_acumulada numeric,
+    p_codigo_objeto_custo_bem varchar, p_id_local_bem varchar, p_responsavel_bem varchar, p_id_bem numeric,
+    p_observacao_local_bem varchar, p_codigo_bem_inicial numeric, p_valor_base_ciap numeric, p_credita_pis numeric,
+    p_aliquota_pis numeric, p_credita_cofins numeric, p_aliquota_cofins numeric, p_id_agregado varchar,
+    p_numero_parcela_ciap_bem numeric, p_valor_original_ciap_bem numeric)
+ RETURNS void
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_empresa numeric;
+  v_codigo numeric;
+  v_id numeric;
+  u record;
+BEGIN
+  SELECT n.codigo_empresa INTO v_empresa FROM kaldo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada;
+  v_codigo := COALESCE(p_codigo_bem_inicial,
+                       (SELECT COALESCE(max(b.codigo_bem), 0) + 1 FROM kaldo_fis.bem b WHERE b.codigo_empresa IS NOT DISTINCT FROM v_empresa));
+  FOR u IN SELECT ib.id_item_entrada_bem, ib.numero_serie FROM kaldo_mat.item_entrada_bem ib
+            WHERE ib.sequencial_item_entrada = p_sequencial_item_entrada AND ib.id_bem IS NULL
+            ORDER BY ib.id_item_entrada_bem LOOP
+    WHILE EXISTS (SELECT 1 FROM kaldo_fis.bem b WHERE b.codigo_empresa IS NOT DISTINCT FROM v_empresa AND b.codigo_bem = v_codigo) LOOP
+      v_codigo := v_codigo + 1;
+    END LOOP;
+    v_id := nextval('kaldo_fis.sq_bem');
+    INSERT INTO kaldo_fis.bem (id_bem, codigo_bem, descricao, id_marca_bem, codigo_empresa, sequencial_item_entrada,
+                               codigo_objeto_custo, complemento, id_categoria, id_modelo_bem, numero_serie, valor_aquisicao,
+                               valor_base_depreciacao, vida_util, taxa_depreciacao, valor_depreciacao_acumulada, id_local,
+                               responsavel, observacao_local, valor_base_ciap, credita_pis, aliquota_pis, credita_cofins,
+                               aliquota_cofins, numero_parcela_ciap, valor_original_ciap, id_agregado, sequencial_nota_entrada)
+    VALUES (v_id, v_codigo, p_descricao_bem, p_id_marca_bem, v_empresa, p_sequencial_item_entrada,
+            CAST(NULLIF(p_codigo_objeto_custo_bem, '') AS numeric), p_complemento_bem, p_id_categoria_bem, p_id_modelo_bem,
+            u.numero_serie, p_valor_total, p_valor_base_depreciacao_bem, p_vida_util_bem, p_taxa_depreciacao_bem,
+            p_valor_depreciacao_acumulada, CAST(NULLIF(p_id_local_bem, '') AS numeric), p_responsavel_bem, p_observacao_local_bem,
+            p_valor_base_ciap, p_credita_pis, p_aliquota_pis, p_credita_cofins, p_aliquota_cofins, p_numero_parcela_ciap_bem,
+            p_valor_original_ciap_bem, CAST(NULLIF(p_id_agregado, '') AS numeric), p_sequencial_nota_entrada);
+    UPDATE kaldo_mat.item_entrada_bem SET id_bem = v_id WHERE id_item_entrada_bem = u.id_item_entrada_bem;
+    v_codigo := v_codigo + 1;
+  END LOOP;
+END $function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.incluir_bem(numeric, numeric, numeric, varchar, varchar, numeric, numeric,
+    numeric, numeric, numeric, numeric, numeric, numeric, varchar, varchar, varchar, numeric, varchar, numeric, numeric, numeric,
+    numeric, numeric, numeric, varchar, numeric, numeric) TO kaldo_user;
+
 -- The items of a note that has none: those of its linked purchase orders, as
 -- the three-argument form makes them, order by order; a note without linked
 -- orders gets them from its tax lines: one item of the company's service

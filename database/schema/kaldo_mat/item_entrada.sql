@@ -190,3 +190,53 @@ CREATE TABLE kaldo_mat.item_entrada (
   CONSTRAINT item_entrada_pkey PRIMARY KEY (sequencial_item_entrada)
 );
 CREATE INDEX item_entrada_nota ON kaldo_mat.item_entrada USING btree (sequencial_nota_entrada);
+
+-- An item of an asset-controlling category of operation "A" or "T" that
+-- carries asset data (a description, category, brand or model, or CIAP) gets
+-- its unit rows brought to its stock quantity and an asset per unit row
+-- without one, by the item package's rules, from its own columns; its first
+-- asset code follows the first code given. This creates the assets of a free
+-- first code and of an item stored before its asset data was typed.
+CREATE FUNCTION kaldo_mat.item_entrada_gera_bens()
+ RETURNS trigger
+ LANGUAGE plpgsql
+AS $function$
+DECLARE
+  v_controle numeric;
+  v_operacao varchar;
+  v_inicial numeric;
+BEGIN
+  SELECT c.controle_patrimonial, substr(c.operacao_controle_patrimonial, 1, 1) INTO v_controle, v_operacao
+    FROM kaldo_mat.nota_entrada n
+    JOIN kaldo_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada
+   WHERE n.sequencial_nota_entrada = NEW.sequencial_nota_entrada;
+  IF COALESCE(v_controle, 0) <> 1 OR COALESCE(v_operacao, '') NOT IN ('A', 'T') THEN
+    RETURN NEW;
+  END IF;
+  IF COALESCE(NEW.descricao_bem, '') = '' AND NEW.id_categoria_bem IS NULL AND NEW.id_marca_bem IS NULL
+     AND NEW.id_modelo_bem IS NULL AND COALESCE(NEW.gerar_ciap_bem, 0) <> 1 THEN
+    RETURN NEW;
+  END IF;
+  LOCK TABLE kaldo_fis.bem IN EXCLUSIVE MODE;
+  PERFORM kaldo_mat_pkg_item_entrada.gera_item_entrada_bem(NEW.sequencial_item_entrada, NEW.quantidade_und);
+  PERFORM kaldo_mat_pkg_item_entrada.excluir_bem(NEW.sequencial_item_entrada);
+  IF NOT EXISTS (SELECT 1 FROM kaldo_mat.item_entrada_bem u
+                  WHERE u.sequencial_item_entrada = NEW.sequencial_item_entrada AND u.id_bem IS NULL) THEN
+    RETURN NEW;
+  END IF;
+  IF NEW.codigo_bem_inicial ~ '^[0-9]+$' THEN
+    v_inicial := CAST(NEW.codigo_bem_inicial AS numeric);
+  END IF;
+  PERFORM kaldo_mat_pkg_item_entrada.incluir_bem(NEW.sequencial_nota_entrada, NEW.quantidade_und, NEW.sequencial_item_entrada,
+      NEW.descricao_bem, NEW.complemento_bem, NEW.id_categoria_bem, NEW.id_marca_bem, NEW.id_modelo_bem, NEW.valor_unitario_item,
+      NEW.valor_base_depreciacao_bem, NEW.vida_util_bem, NEW.taxa_depreciacao_bem, NEW.valor_depreciacao_acumulada,
+      CAST(NEW.codigo_objeto_custo_bem AS varchar), CAST(NEW.id_local_bem AS varchar), NEW.responsavel_bem, NEW.id_bem,
+      NEW.observacao_local_bem, v_inicial, NEW.valor_base_ciap_bem, NEW.credita_pis, NEW.aliquota_pis, NEW.credita_cofins,
+      NEW.aliquota_cofins, CAST(NEW.id_agregado AS varchar), NEW.numero_parcela_ciap_bem, NEW.valor_original_ciap_bem);
+  NEW.codigo_bem_inicial := (SELECT CAST(min(b.codigo_bem) AS varchar) FROM kaldo_fis.bem b
+                              WHERE b.sequencial_item_entrada = NEW.sequencial_item_entrada);
+  RETURN NEW;
+END $function$;
+
+CREATE TRIGGER item_entrada_gera_bens BEFORE INSERT OR UPDATE ON kaldo_mat.item_entrada
+  FOR EACH ROW EXECUTE FUNCTION kaldo_mat.item_entrada_gera_bens();

@@ -6,7 +6,7 @@ CREATE TABLE kaldo_mat.item_entrada_bem_ciap (
   sequencial_item_entrada numeric NOT NULL,
   numero_parcela numeric,
   data_parcela timestamp(0),
-  valor_parcela numeric,
+  valor numeric,
   CONSTRAINT item_entrada_bem_ciap_pkey PRIMARY KEY (id_item_entrada_bem_ciap)
 );
 CREATE INDEX item_entrada_bem_ciap_item ON kaldo_mat.item_entrada_bem_ciap USING btree (sequencial_item_entrada);
