@@ -679,6 +679,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     OnDestroy = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy);
     PageControl1->OnChange = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change);
     CriaDistribuicao();
+    CriaPrevidenciaImportacao();
     FormCreate(this);
 }
 
@@ -689,8 +690,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
 // ---- routines of the areas still to come: each leaves the item as it is.
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(TDBEdit*, TDBEdit*, TDBCheckBox*, double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal() {}
