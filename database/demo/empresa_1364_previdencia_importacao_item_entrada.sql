@@ -35,7 +35,7 @@ INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, co
 INSERT INTO kaldo_fis.filial (codigo_empresa, codigo_empresa_filial, coligada) VALUES (168001, 1364, 0);
 INSERT INTO kaldo_fis.reinf_processo (id_reinf_processo, codigo_empresa, numero_processo, codigo_tipo_processo,
             data_inicio_validade, data_fim_validade)
-VALUES (168001, 168001, '50012342020403000', 2, date '2026-01-01', NULL);
+VALUES (168001, 168001, '50012345620264030001', 2, date '2026-01-01', NULL);
 INSERT INTO kaldo_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo, codigo_suspensao,
             codigo_indicativo_suspensao, data_decisao)
 VALUES (168001, 168001, '1', '01', date '2026-02-10'), (168002, 168001, '2', '92', date '2026-05-20');

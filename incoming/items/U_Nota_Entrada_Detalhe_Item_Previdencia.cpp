@@ -105,21 +105,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidenciaImportacao() {
         return t;
     };
 
-    // The codes above the pages, the totals beside them.
-    chkPossuiContribuicao->SetBounds(8, 2, 300, 17);
-    pnlPrevidencia = Make<TPanel>(this, tbPrevidencia, QStringLiteral("pnlPrevidencia"), {0, 20, 650, 26});
+    // The box and the codes above the pages, the totals beside them.
+    pnlPrevidencia = Make<TPanel>(this, tbPrevidencia, QStringLiteral("pnlPrevidencia"), {0, 0, 650, 46});
     pnlPrevidencia->SetBevelOuter(bvNone);
     pnlPrevidencia->SetCaption(QString());
-    rotulo(pnlPrevidencia, "Tipo Imposto", 8, 5);
-    edtTipoImposto = edita(pnlPrevidencia, "edtTipoImposto", "CODIGO_TIPO_IMPOSTO", {80, 2, 56, 21}, 1, false);
-    btnTipoImposto = busca(pnlPrevidencia, "btnTipoImposto", 138, 1);
-    txtTipoImposto = texto(pnlPrevidencia, "txtTipoImposto", "DESCRICAO_TIPO_IMPOSTO", {164, 5, 160, 17});
-    rotulo(pnlPrevidencia, "Tipo Serviço", 330, 5);
-    edtTipoServico = edita(pnlPrevidencia, "edtTipoServico", "CODIGO_TIPO_SERVICO", {400, 2, 72, 21}, 1, false);
-    btnTipoServico = busca(pnlPrevidencia, "btnTipoServico", 474, 1);
-    txtTipoServico = texto(pnlPrevidencia, "txtTipoServico", "DESCRICAO_TIPO_SERVICO", {500, 5, 146, 17});
-    PageControl5->SetBounds(4, 48, 512, 104);
-    pnlTotalPrevidencia = Make<TPanel>(this, tbPrevidencia, QStringLiteral("pnlTotalPrevidencia"), {520, 48, 128, 104});
+    chkPossuiContribuicao->SetParent(pnlPrevidencia);
+    chkPossuiContribuicao->SetBounds(8, 3, 286, 17);
+    rotulo(pnlPrevidencia, "Tipo Imposto", 300, 5);
+    edtTipoImposto = edita(pnlPrevidencia, "edtTipoImposto", "CODIGO_TIPO_IMPOSTO", {370, 2, 56, 21}, 1, false);
+    btnTipoImposto = busca(pnlPrevidencia, "btnTipoImposto", 428, 1);
+    txtTipoImposto = texto(pnlPrevidencia, "txtTipoImposto", "DESCRICAO_TIPO_IMPOSTO", {454, 5, 192, 17});
+    rotulo(pnlPrevidencia, "Tipo Serviço", 8, 27);
+    edtTipoServico = edita(pnlPrevidencia, "edtTipoServico", "CODIGO_TIPO_SERVICO", {80, 24, 72, 21}, 1, false);
+    btnTipoServico = busca(pnlPrevidencia, "btnTipoServico", 154, 23);
+    txtTipoServico = texto(pnlPrevidencia, "txtTipoServico", "DESCRICAO_TIPO_SERVICO", {180, 27, 466, 17});
+    PageControl5->SetBounds(4, 46, 512, 106);
+    pnlTotalPrevidencia = Make<TPanel>(this, tbPrevidencia, QStringLiteral("pnlTotalPrevidencia"), {520, 46, 128, 106});
     pnlTotalPrevidencia->SetCaption(QString());
     rotulo(pnlTotalPrevidencia, "Total Retenção", 8, 30);
     edtTotalGeralPrevidencia = edita(pnlTotalPrevidencia, "edtTotalGeralPrevidencia", "PREV_TOTAL_GERAL", {8, 46, 110, 21}, 0, true);
@@ -413,6 +414,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreProcessosRetencao(int tipo, const QS
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::tbPrevidenciaShow(TObject*) {
+    if (MainTable && MainTable->Active()) {
+        for (const char* c : {"PREV_BASE_CALCULO", "PREV_RETENCAO_PRINCIPAL", "PREV_RETENCAO_SUBCONTRATADO", "PREV_VALOR_PROCESSO_PRINCIPAL",
+                              "PREV_TOTAL_PRINCIPAL", "PREV_BASE_15_ANOS", "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL",
+                              "PREV_VALOR_PROCESSO_ADICIONAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
+            if (auto* f = dynamic_cast<TNumericField*>(MainTable->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00"));
+        for (const char* c : {"PREV_ALIQUOTA", "PREV_ALIQUOTA_15_ANOS", "PREV_ALIQUOTA_20_ANOS", "PREV_ALIQUOTA_25_ANOS"})
+            if (auto* f = dynamic_cast<TNumericField*>(MainTable->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00 %"));
+    }
     const bool diversas = MainTable && MainTable->Active() && N(MainTable, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
     for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) Editavel(e, diversas, diversas ? clWindow : clBtnFace);
     Liberacao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);

@@ -184,7 +184,7 @@ TEST_F(Previdencia, TheProcessesDialogStoresTheItemOffersTheRelatedCompaniesProc
                 ui.robot.Click(s.B_OK);
             });
             EXPECT_TRUE(ui.robot.Click(p.btnAdiciona).Ok());
-            EXPECT_EQ(q->FieldByName(Q("numero_processo"))->AsString(), Q("50012342020403000"));
+            EXPECT_EQ(q->FieldByName(Q("numero_processo"))->AsString(), Q("50012345620264030001"));
             EXPECT_EQ(q->FieldByName(Q("descricao_tipo_processo"))->AsString(), Q("Judicial"));
             EXPECT_EQ(q->FieldByName(Q("tipo"))->AsString(), Q("P"));
             // A process without a withheld value is refused.
@@ -216,7 +216,7 @@ TEST_F(Previdencia, ScreenshotsOfTheTabAndTheProcessesDialog) {
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada-previdencia)";
     QDir().mkpath(dir);
     Run(Q("INSERT INTO kaldo_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo, valor,"
-          " id_reinf_processo_suspensao) VALUES (168091, 136301, 'P', 150, 168001), (168092, 136301, 'P', 48.75, 168002)"));
+          " id_reinf_processo_suspensao) VALUES (168091, 136301, 'P', 30, 168001), (168092, 136301, 'P', 20, 168002)"));
     NoEditor(136301, [&](Editor& e) {
         Valores(e);
         Marca(e.chkPossuiContribuicao, true);
@@ -225,7 +225,8 @@ TEST_F(Previdencia, ScreenshotsOfTheTabAndTheProcessesDialog) {
         F(e, "CODIGO_TIPO_SERVICO")->SetAsFloat(100000020);
         e.edtTipoServicoExit(e.edtTipoServico);
         F(e, "PREV_RETENCAO_SUBCONTRATADO")->SetAsFloat(10);
-        F(e, "PREV_VALOR_PROCESSO_PRINCIPAL")->SetAsFloat(198.75);
+        F(e, "PREV_VALOR_PROCESSO_PRINCIPAL")->SetAsFloat(50);
+        F(e, "PREV_BASE_20_ANOS")->SetAsFloat(400);
         e.CalculaRetencaoPrevidencia();
         e.PageControl4->SetActivePage(e.tbPrevidencia);
         e.tbPrevidenciaShow(e.tbPrevidencia);
