@@ -19,7 +19,7 @@ VALUES (168001, 'INSS Retido Cessão de Mão de Obra', 1, 1, 1, 11, 3.5, 4, 3, 2
        (168003, 'INSS Retido Construção Civil', 1, 0, 1, 11, 3.5, 4, 3, 2, 0);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
                                               id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao)
-VALUES (168001, 'Importação de Mercadorias', 'S', 136055, 0, 0, 0, 1),
+VALUES (168001, 'Importação de Mercadorias', 'S', 136001, 0, 0, 0, 1),
        (168002, 'Serviços de Construção', 'N', 136055, 0, 0, 0, 0);
 INSERT INTO kaldo_fis.tipo_imposto_categoria_entrada (sequencial_categoria_entrada, codigo_tipo_imposto) VALUES
   (136001, 168002), (168002, 168003);
@@ -50,14 +50,17 @@ INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
             valor_servico, senha, codigo_indice, tipo_frete, importada, tipo_documentos_relacionados, rateio_manual,
             voucher, voucher_utilizado)
 VALUES (168001, 1364, 16801, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)),
-        136001, 168001, 136055, 'A', 'M', 'N', 1000.00, 1000.00, 0, 0, 0, 0, 0, 0, 16801, 1, 'C', 0, 'NE', 0, 0, 0);
+        136001, 168001, 136001, 'A', 'M', 'N', 1000.00, 1000.00, 0, 0, 0, 0, 0, 0, 16801, 1, 'C', 0, 'NE', 0, 0, 0);
 INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
             quantidade_und, quantidade_conversao, valor_unitario, valor_unitario_item, valor_total, valor_mercadoria,
             codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, codigo_natureza_operacao, codigo_situacao_tributaria,
             situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, tipo_di, numero_di, uf_desembaraco,
-            local_desembaraco, tpvia_transporte_intermediario, import_valor_adicional_renov, import_tipo_intermediador)
-VALUES (168001, 168001, 136302, 100, 100, 100, 10.00, 10.00, 1000.00, 1000.00, 136602, 'UN', 'UN', 3102, '000', 50, 50, 50, 0,
-        '2612345678', 'SP', 'Porto de Santos', 1, 25.00, 2);
+            local_desembaraco, tpvia_transporte_intermediario, import_valor_adicional_renov, import_tipo_intermediador,
+            import_id_entidade_inter, codigo_base_credito, codigo_tipo_credito, data_registro_di, id_entidade_exportador,
+            data_desembaraco, base_calculo_importacao, despesas_aduaneiras, iof, valor_imposto_importacao)
+VALUES (168001, 168001, 136302, 100, 100, 100, 10.00, 10.00, 1000.00, 1000.00, 136602, 'UN', 'UN', 3102, '040', 49, 70, 70, 0,
+        '2612345678', 'SP', 'Porto de Santos', 1, 25.00, 2, 168002, 1, 1, date '2026-12-01', 136001, date '2026-12-05', 1000.00,
+        80.00, 3.80, 140.00);
 INSERT INTO kaldo_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao, codigo_fabricante,
             desconto)
 VALUES (168001, 168001, 1, 168002, 12.50);

@@ -208,8 +208,13 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject*) {
     const QString op = ComboBox2->Text();
     const bool comoTexto = op == QLatin1String("Contendo") || op == QLatin1String("Iniciado") || op == QLatin1String("Finalizado") ||
                            campo->DataType() == ftString || campo->DataType() == ftWideString || campo->DataType() == ftMemo;
-    const QString condicao = comoTexto ? expressao + u' ' + Predicado(op, valor)
-                                       : NomeCampoSQL(campo->ServerFieldName()) + u' ' + op + QStringLiteral(" CAST(:PESQUISA AS numeric)");
+    QString condicao;
+    if (comoTexto) {
+        condicao = expressao + u' ' + Predicado(op, valor);
+    } else {
+        valorPesquisa_ = valor;
+        condicao = NomeCampoSQL(campo->ServerFieldName()) + u' ' + op + QStringLiteral(" CAST(:PESQUISA AS numeric)");
+    }
     TAmpulheta ampulheta;
     AplicaFiltro(condicao);
 }
@@ -234,12 +239,25 @@ QString TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Predicado(const QString& oper
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AplicaFiltro(const QString& Condicao) {
     TQuery* q = MainTable ? MainTable : Q_ViagemDespesa;
+    const QString inicial = SQL_INICIAL_Filtro.isEmpty() ? q->SQL().Text() : SQL_INICIAL_Filtro;
+    // The builder works on the initial statement with the query's values; the
+    // search value is no parameter of it (the proof runs it as null).
+    TQuery base;
+    base.SetDatabaseName(QStringLiteral("Data_Base"));
+    base.SQL().SetText(inicial);
+    for (int i = 0; i < base.ParamCount(); ++i) {
+        TParam& b = base.Params().Items(i);
+        if (TParam* p = q->Params().FindParam(b.Name())) {
+            b.SetDataType(p->DataType());
+            b.SetValue(p->Value());
+        }
+    }
     std::unique_ptr<TF_FiltroGlobal, TFormFree> filtro(CreateForm<TF_FiltroGlobal>(Application));
-    filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro.isEmpty() ? q->SQL().Text() : SQL_INICIAL_Filtro;
+    filtro->SQL_MAINTABLE = inicial;
     filtro->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
     filtro->ListFieldOrderSelect->Items()->SetCommaText(ULTIMO_ORDER_BY_Filtro);
     filtro->CONDICAO_EXTRA = Condicao;
-    const QString novo = filtro->Filtro(q, true);
+    const QString novo = filtro->Filtro(&base, true);
     if (novo.trimmed().compare(q->SQL().Text().trimmed(), Qt::CaseInsensitive) == 0) {
         // The same statement with another value: only the value changes.
         if (TParam* p = q->Params().FindParam(QStringLiteral("PESQUISA"))) {
