@@ -6,7 +6,8 @@
 --   demo notes do not use. Supplier 168001 pays on gross revenue.
 --   Company 1364 is a branch of head company 168001, whose judicial process
 --   168001 has two suspensions.
---   Import category 168001 with note 168001 (one item of 1000.00); states.
+--   Import category 168001 with note 168001 (one item of 1000.00, one addition
+--   made by supplier 168002); states.
 --   Three trip expenses of supplier 136001: 168001 (fuel of truck 137901),
 --   168002, and 168003 on an account of company 1361.
 --   Storage remittance 168001 to supplier 136001's entity with material
@@ -28,7 +29,8 @@ INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj
   (168001, 1, 'Serviços Gerais Receita Bruta', 'Serviços Gerais Receita Bruta Ltda', '16800100000101', 'SP', 'F'),
   (168002, 1, 'Trading Importadora', 'Trading Importadora S/A', '16800200000102', 'SP', 'F');
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao, previdencia_sobre_receita_bru)
-VALUES (168001, 168001, 'Serviços Gerais Receita Bruta Ltda', '16800100000101', 'SP', 'A', 1);
+VALUES (168001, 168001, 'Serviços Gerais Receita Bruta Ltda', '16800100000101', 'SP', 'A', 1),
+       (168002, 168002, 'Trading Importadora S/A', '16800200000102', 'SP', 'A', 0);
 
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
   (168001, 'Frigorífico Demonstração Matriz', '13640000000001', 'SP', 'Campinas', 55, 55);

@@ -64,6 +64,8 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     SetClientWidth(960);
     SetClientHeight(460);
     for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print}) b->SetVisible(false);
+    ToolButton5->SetVisible(false);
+    ToolButton6->SetVisible(false);
     btnGravar = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("btnGravar"), QStringLiteral("&Grava"),
                                  QStringLiteral("Grava as despesas selecionadas"), 67);
 

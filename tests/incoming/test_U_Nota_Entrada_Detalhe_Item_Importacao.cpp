@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(ImportacaoItem, TheIntermediaryTheRouteTheExporterAndTheClearanceStateFollowTheirCodes) {
-    Run(Q("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) VALUES (168093, 168002, 'Inativa', 'I')"
+    Run(Q("INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) VALUES (168093, 136002, 'Inativa', 'I')"
           " ON CONFLICT DO NOTHING"));
     NoEditor(168001, [&](Editor& e) {
         EXPECT_TRUE(e.TS_Importacao->TabVisible());
