@@ -2,7 +2,8 @@
 // import, trip-expense and remittance rows of
 // empresa_1364_previdencia_importacao_item_entrada.sql: note 136301 (supplier
 // 136001, category 136001) and the import note 168001. The notes, their items
-// and the rows the tests link are put back after each test.
+// and tax lines (the editor's saves derive them) and the rows the tests link
+// are put back after each test.
 #pragma once
 
 #include "core/U_KALDO.h"
@@ -27,7 +28,7 @@ protected:
         ListaNotas::InsertRows();
         CarregaDemo("empresa_1364_distribuicao_item_entrada.sql");
         CarregaDemo("empresa_1364_previdencia_importacao_item_entrada.sql");
-        for (const char* t : {"item_entrada", "nota_entrada"})
+        for (const char* t : {"item_entrada", "nota_entrada", "tributacao_entrada"})
             guardados_ << Valor(QStringLiteral("SELECT json_agg(x)::text FROM kaldo_mat.%1 x WHERE sequencial_nota_entrada IN (136301, 168001)")
                                     .arg(QString::fromLatin1(t)));
         Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES (upper(session_user), 1364)"));
@@ -42,9 +43,10 @@ protected:
                               "DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"})
             Run(Q(s));
         auto json = [](QString t) { return Q("'") + t.replace(u'\'', Q("''")) + Q("'"); };
-        const char* tabelas[] = {"item_entrada", "nota_entrada"};
-        for (int i = 0; i < 2 && i < guardados_.size(); ++i) {
+        const char* tabelas[] = {"item_entrada", "nota_entrada", "tributacao_entrada"};
+        for (int i = 0; i < 3 && i < guardados_.size(); ++i) {
             Run(QStringLiteral("DELETE FROM kaldo_mat.%1 WHERE sequencial_nota_entrada IN (136301, 168001)").arg(QString::fromLatin1(tabelas[i])));
+            if (guardados_[i].isEmpty()) continue;
             Run(QStringLiteral("INSERT INTO kaldo_mat.%1 SELECT * FROM json_populate_recordset(NULL::kaldo_mat.%1, %2)")
                     .arg(QString::fromLatin1(tabelas[i]), json(guardados_[i])));
         }

@@ -5,6 +5,7 @@
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/items/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "platform/sys/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -160,6 +161,47 @@ TEST_F(ImportacaoItem, AnAdditionNeedsItsNumberThenItsMakerAndIsStoredUnderTheIt
         EXPECT_EQ(e.MainTable->State(), dsEdit);
         Concluido();
     });
+}
+
+TEST_F(ImportacaoItem, AnAdditionToANewItemStoresTheItemFirstAndTakesItsKey) {
+    NaNota(168001, [&](Detalhe& d) {
+        ui.ExpectModal<Editor>([&](Editor& e) {
+            ASSERT_EQ(e.MainTable->State(), dsInsert);
+            const int chave = F(e, "SEQUENCIAL_ITEM_ENTRADA")->AsInteger();
+            for (auto [c, v] : std::initializer_list<std::pair<const char*, double>>{
+                     {"CODIGO_MATERIAL", 136302}, {"CODIGO_ALMOXARIFADO", 136602}, {"QUANTIDADE_CONVERSAO", 5}, {"QUANTIDADE_UND", 5},
+                     {"VALOR_UNITARIO_ITEM", 2}, {"VALOR_MERCADORIA", 10}, {"VALOR_TOTAL", 10}, {"CODIGO_BASE_CREDITO", 1},
+                     {"CODIGO_TIPO_CREDITO", 1}, {"ID_ENTIDADE_EXPORTADOR", 136001}, {"BASE_CALCULO_IMPORTACAO", 10},
+                     {"DESPESAS_ADUANEIRAS", 1}, {"IOF", 0.1}, {"CODIGO_NATUREZA_OPERACAO", 3102}})
+                F(e, c)->SetAsFloat(v);
+            for (auto [c, v] : std::initializer_list<std::pair<const char*, const char*>>{
+                     {"CODIGO_UNIDADE_MEDIDA", "UN"}, {"CODIGO_SITUACAO_TRIBUTARIA", "040"}, {"SITUACAO_TRIBUTARIA_IPI", "49"},
+                     {"SITUACAO_TRIBUTARIA_PIS", "70"}, {"NUMERO_DI", "2612345679"}, {"UF_DESEMBARACO", "SP"},
+                     {"LOCAL_DESEMBARACO", "Porto de Santos"}})
+                F(e, c)->SetAsString(Q(v));
+            for (const char* c : {"DATA_REGISTRO_DI", "DATA_DESEMBARACO"}) F(e, c)->SetAsDateTime(EncodeDate(2026, 12, 1));
+            ui.ExpectModal<Adicao>([&](Adicao& a) {
+                EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = %1").arg(chave)),
+                          Q("1"));
+                EXPECT_EQ(a.MainTable->FieldByName(Q("SEQUENCIAL_ITEM_ENTRADA"))->AsInteger(), chave);
+                a.MainTable->FieldByName(Q("NUMERO_ADICAO"))->SetAsInteger(1);
+                a.MainTable->FieldByName(Q("CODIGO_FORNECEDOR"))->SetAsInteger(168002);
+                a.DBEdtCodFabricanteExit(a.DBEdtCodFabricante);
+                ui.robot.Click(a.B_Grava);
+            });
+            e.SpeedButton12Click(e.SpeedButton12);
+            EXPECT_EQ(Valor(QStringLiteral("SELECT codigo_fabricante FROM kaldo_mat.item_entrada_adicao WHERE sequencial_item_entrada = %1")
+                                .arg(chave)),
+                      Q("168002"));
+            EXPECT_EQ(e.MainTable->State(), dsEdit);
+            e.MainTable->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        // A foreign supplier, whose import CFOP the new item copies from the last one.
+        d.MainTable->FieldByName(Q("UF_CLIENTE_FORNECEDOR"))->SetAsString(Q("EX"));
+        EXPECT_TRUE(ui.robot.Click(d.b_add_item).Ok());
+    });
+    Concluido();
 }
 
 TEST_F(ImportacaoItem, SelectedExpensesBecomeLinesAndLeaveTheDialogAndTheSearchBindsItsValue) {
