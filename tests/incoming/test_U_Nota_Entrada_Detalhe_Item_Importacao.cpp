@@ -159,6 +159,11 @@ TEST_F(ImportacaoItem, AnAdditionNeedsItsNumberThenItsMakerAndIsStoredUnderTheIt
                           " FROM kaldo_mat.item_entrada_adicao WHERE sequencial_item_entrada = 168001")),
                   Q("1:168002:12.50,2:136001:7.5"));
         EXPECT_EQ(e.MainTable->State(), dsEdit);
+        // "Exclui" asks first; the addition goes at once.
+        ASSERT_TRUE(e.Q_Adicao->Locate(Q("NUMERO_ADICAO"), 2));
+        ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(e.SpeedButton14).Ok());
+        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.item_entrada_adicao WHERE sequencial_item_entrada = 168001")), Q("1"));
         Concluido();
     });
 }
@@ -307,7 +312,8 @@ TEST_F(ImportacaoItem, TheRemittanceMustBeAStorageNoteOfTheSuppliersEntityWithTh
                 ASSERT_TRUE(p.Query->Locate(Q("Nota Saída"), 16801));
                 ui.robot.Click(p.B_OK);
             });
-            EXPECT_TRUE(ui.robot.Click(e.btnNotaRemessa).Ok());
+            // F3 in the number opens the same search.
+            EXPECT_TRUE(ui.robot.PressKey(e.edtNotaRemessa, 114).Ok());
             EXPECT_EQ(F(e, "SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 168001);
             // Another supplier's, a sales note, and 16801 for another material: refused.
             F(e, "CODIGO_MATERIAL")->SetReadOnly(false);
