@@ -159,6 +159,16 @@ TEST_F(Previdencia, TotalsTakeOffSubcontractorsAndProcessesAndAReleasedAmountSur
         EXPECT_EQ(e.edtPrincipalRetApurada->Color(), clBtnFace);
         EXPECT_EQ(e.edtPrincipalRetApurada->Font()->Color(), static_cast<TColor>(0x808080));
         EXPECT_DOUBLE_EQ(F(e, "PREV_TOTAL_PRINCIPAL")->AsFloat(), 190.00);
+        // Showing the tab opens the four rates to typing only when the item's type allows other rates.
+        for (int diversas : {1, 0}) {
+            SCOPED_TRACE(diversas);
+            F(e, "PERMITIR_ALIQUOTAS_DIVERSAS")->SetAsInteger(diversas);
+            e.tbPrevidenciaShow(e.tbPrevidencia);
+            for (TDBEdit* a : {e.edtPrincipalAliq, e.edtAliq15Anos, e.edtAliq20Anos, e.edtAliq25Anos}) {
+                EXPECT_EQ(a->ReadOnly(), diversas == 0) << a->Name().toStdString();
+                EXPECT_EQ(a->Color(), diversas ? clWindow : clBtnFace) << a->Name().toStdString();
+            }
+        }
         Concluido();
     });
 }
