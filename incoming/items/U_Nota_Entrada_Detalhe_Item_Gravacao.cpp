@@ -2,6 +2,7 @@
 // and closing with its checks, storing a new item when a lower tab opens,
 // and the window's height and place on the screen.
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/items/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
 #include "core/U_KALDO_Consultas.h"
@@ -98,8 +99,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
     // The cost-object detail and the addition dialogs, filled by their areas.
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(this);
     F_Objeto_Custo_Detalhe = F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
-    F_Adicao = new TForm(this);
-    F_Adicao->SetName(QStringLiteral("F_NotaEntradaDetalheItemAdicao_Novo"));
+    auto* adicao = new TF_NotaEntradaDetalheItemAdicao_Novo(this, DS_Adicao);
+    adicao->AfterConstruction();
+    F_Adicao = adicao;
     // The rule viewer is shared with the import screens and lives with the library.
     RegrasImpostoEntrada();
 }

@@ -686,6 +686,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     PageControl1->OnChange = Method(this, &TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change);
     CriaDistribuicao();
     CriaPatrimonioLote();
+    CriaPrevidenciaImportacao();
     FormCreate(this);
 }
 
@@ -694,8 +695,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
 }
 
 // ---- routines of the areas still to come: each leaves the item as it is.
-void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
     Q_Categoria->Close();

@@ -35,6 +35,7 @@ class TLabel;
 class TQuery;
 class TRadioGroup;
 class TSpeedButton;
+class TStoredProc;
 class TWinControl;
 class TPageControl;
 class TTabSheet;
@@ -693,6 +694,87 @@ public:
     void DBGrid2ColExit(vcl::TObject* Sender);
     // The pairs of the material's products with any product in its own unit of one per box.
     double contaProdutosUnidadeMaterial();
+    // ---- social-security withholding, import data, trip expenses, processes and the remittance note
+    // The withholding tab: the codes' panel, the totals' panel and the two pages' edits.
+    vcl::TPanel *pnlPrevidencia = nullptr, *pnlTotalPrevidencia = nullptr;
+    vcl::TDBEdit *edtTipoImposto = nullptr, *edtTipoServico = nullptr;   // CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_SERVICO
+    vcl::TSpeedButton *btnTipoImposto = nullptr, *btnTipoServico = nullptr;
+    vcl::TDBText *txtTipoImposto = nullptr, *txtTipoServico = nullptr;
+    vcl::TDBEdit *edtPrevBaseCalculo = nullptr, *edtPrincipalAliq = nullptr, *edtPrincipalRetApurada = nullptr, *edtPrincipalSub = nullptr,
+                 *edtPrincipalRetido = nullptr, *edtPrincipalTotal = nullptr, *edt15Anos = nullptr, *edt20anos = nullptr,
+                 *edt25Anos = nullptr, *edtAliq15Anos = nullptr, *edtAliq20Anos = nullptr, *edtAliq25Anos = nullptr,
+                 *edtAdicionalApurada = nullptr, *edtValorProcessoAdicional = nullptr, *edtAdicionalTotal = nullptr,
+                 *edtTotalGeralPrevidencia = nullptr;
+    // KALDO_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA.
+    vcl::TStoredProc* strprcdCalculaPrevidencia = nullptr;
+    // Builds the withholding and import tabs' controls and the additions (once, from the constructor).
+    void CriaPrevidenciaImportacao();
+    void CriaImportacao();
+    void HabilitaPrevidencia(bool habilita);
+    void CalculaRetencaoPrevidencia();
+    // Saves the item, opens the processes of the withholding (0 principal,
+    // 1 additional) and writes their total into the field.
+    void AbreProcessosRetencao(int tipo, const QString& campo, double empresa, double item);
+    void btnTipoImpostoClick(vcl::TObject* Sender);
+    void edtTipoImpostoExit(vcl::TObject* Sender);
+    void edtTipoImpostoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void btnTipoServicoClick(vcl::TObject* Sender);
+    void edtTipoServicoExit(vcl::TObject* Sender);
+    void edtTipoServicoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void edtPrevBaseCalculoExit(vcl::TObject* Sender);
+    void edtPrincipalAliqExit(vcl::TObject* Sender);
+    void edtPrincipalRetApuradaExit(vcl::TObject* Sender);
+    void edtAdicionalApuradaExit(vcl::TObject* Sender);
+    void chkLiberaRetencaoPrincipalClick(vcl::TObject* Sender);
+    void chkLiberaRetencaoAdicionalClick(vcl::TObject* Sender);
+    void lblPrevProcessoPrincipalClick(vcl::TObject* Sender);
+    void lblPrevProcessoAdicionalClick(vcl::TObject* Sender);
+    void tbPrevidenciaShow(vcl::TObject* Sender);
+    // The import tab (DBEdit66 and DBEdtExportador are edtUF_DESEMBARACO and
+    // edtCODIGO_FORNECEDOR_EXPORTADOR).
+    vcl::TDBEdit *DBEdit66 = nullptr, *DBEdtExportador = nullptr, *edtNUMERO_ACDRAW = nullptr, *edtVALOR_IMPOSTO_IMPORTACAO = nullptr;
+    vcl::TSpeedButton *B_UF_Desembaracao = nullptr, *B_exportador = nullptr;
+    vcl::TDBText *DBTxtUFDesembaraco = nullptr, *DBTxtEsportador = nullptr;   // UF_DESEMBARACO_DESCRICAO, RAZAO_FORNECEDOR_EXPORTADOR
+    // The item's additions (parameter sequencial_item_entrada), written by the addition dialog.
+    vcl::TQuery* Q_Adicao = nullptr;
+    vcl::TUpdateSQL* Upd_Adiciao = nullptr;
+    vcl::TDataSource* DS_Adicao = nullptr;
+    vcl::TcxGrid* cxGrid2 = nullptr;
+    vcl::TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
+    vcl::TSpeedButton *SpeedButton12 = nullptr, *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
+    vcl::TPopupMenu* PopupMenuAdicao = nullptr;
+    vcl::TMenuItem *Adiciona4 = nullptr, *Modifica4 = nullptr, *Exclui4 = nullptr;
+    void B_UF_DesembaracaoClick(vcl::TObject* Sender);
+    void DBEdit66Exit(vcl::TObject* Sender);
+    void DBEdit66KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void B_exportadorClick(vcl::TObject* Sender);
+    void DBEdtExportadorExit(vcl::TObject* Sender);
+    void DBEdtExportadorKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void b_IntermediadorClick(vcl::TObject* Sender);
+    void DBIntermediadorExit(vcl::TObject* Sender);
+    void DBIntermediadorKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void rgTipoIntermediadorClick(vcl::TObject* Sender);
+    void rgViaTransporteIntermediadorClick(vcl::TObject* Sender);
+    // The two radio groups from the item's fields (their indices are the values less 1).
+    void SincronizaRadiosImportacao();
+    bool sincronizandoRadios = false;
+    void SpeedButton12Click(vcl::TObject* Sender);
+    void SpeedButton13Click(vcl::TObject* Sender);
+    void SpeedButton14Click(vcl::TObject* Sender);
+    void Adiciona4Click(vcl::TObject* Sender);
+    void Modifica4Click(vcl::TObject* Sender);
+    void Exclui4Click(vcl::TObject* Sender);
+    void cxGrid2DBTableView1DblClick(vcl::TObject* Sender);
+    void Q_AdicaoAfterOpen(vcl::TDataSet* DataSet);
+    void Q_AdicaoAfterInsert(vcl::TDataSet* DataSet);
+    void Q_AdicaoBeforePost(vcl::TDataSet* DataSet);
+    void AbreAdicoes();
+    // "Despesa", the remittance note and the tax tabs' focus.
+    void btnDespesaClick(vcl::TObject* Sender);
+    void btnNotaRemessaClick(vcl::TObject* Sender);
+    void edtNotaRemessaExit(vcl::TObject* Sender);
+    void edtNotaRemessaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+    void PageControl4Change(vcl::TObject* Sender);
 
 private:
     double valorParcela_ = 0;
@@ -706,6 +788,9 @@ private:
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;
+
+// The type of a withholding's processes: "P" for 0 (principal), "A" for 1 (additional).
+QString TipoRetencaoProcesso(int tipo);
 
 // The first-version XML import's unit cost of the editor's item: the chain
 // valued on gross goods values, then its asset's depreciation base.

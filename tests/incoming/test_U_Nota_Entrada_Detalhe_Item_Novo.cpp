@@ -297,7 +297,9 @@ TEST_F(EditorItem, AValueOnlyItemIsZeroedAndLockedAndAClosedNoteLocksOnlyUntilTh
             EXPECT_FALSE(e.DBEdit13->ReadOnly());
             EXPECT_TRUE(e.DBEdit13->Enabled());
             EXPECT_FALSE(e.DBEdit3->ReadOnly());
-            EXPECT_TRUE(e.lblPrevProcessoPrincipal->Enabled());
+            // On an open note the withholding's "Detalhes" follow its box, unticked here.
+            EXPECT_FALSE(e.chkPossuiContribuicao->Checked());
+            EXPECT_FALSE(e.lblPrevProcessoPrincipal->Enabled());
             SaiSemGravar(e);
         });
     });

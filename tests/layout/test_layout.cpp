@@ -85,6 +85,9 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/items/U_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -539,6 +542,9 @@ TEST_F(LayoutCheck, EveryFormOpensWithItsTextsFittingAndNothingLyingOnAnother) {
     Created<TF_Nota_Entrada_DE_PARA_Produtos>();
     Created<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>();
     Opens<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
+    Created<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>();
+    Created<TF_Nota_Entrada_Detalhe_Item_Processos>(0.0, QStringLiteral("P"), 0.0);
+    Created<TF_NotaEntradaDetalheItemAdicao_Novo>(static_cast<TDataSource*>(nullptr));
     Created<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>();
 
     QMap<QString, QString> justified;

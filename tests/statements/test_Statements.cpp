@@ -95,7 +95,9 @@
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_Registro_SQL.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
@@ -414,6 +416,9 @@ std::vector<FormCase> Forms() {
         WithSource<TF_Nota_Entrada_Detalhe_OC_Novo>("TF_Nota_Entrada_Detalhe_OC_Novo"),
         Plain<TF_Consulta_Divergencia_Baixar>("TF_Consulta_Divergencia_Baixar"),
         Plain<TF_Nota_Entrada_Detalhe_Item_Novo>("TF_Nota_Entrada_Detalhe_Item_Novo"),
+        Plain<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>("TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"),
+        {"TF_Nota_Entrada_Detalhe_Item_Processos",
+         [](std::vector<TForm*>&) -> TForm* { return CreateForm<TF_Nota_Entrada_Detalhe_Item_Processos>(Application, 0.0, QStringLiteral("P"), 0.0); }},
         Plain<TF_Dados_XML_Novo>("TF_Dados_XML_Novo"),
         Plain<TF_Nota_Entrada_DE_PARA_Produtos>("TF_Nota_Entrada_DE_PARA_Produtos"),
         Plain<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),

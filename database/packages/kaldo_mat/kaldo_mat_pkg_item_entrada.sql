@@ -309,3 +309,26 @@ BEGIN
 END $function$;
 
 GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.atualizar_distribuicao_financ(numeric) TO kaldo_user;
+
+-- The social-security withholding of an incoming service item. The arithmetic
+-- is ours: principal = base x rate / 100; additional = the sum of the three
+-- base x rate / 100 (15, 20 and 25 years); each rounded to cents. The two
+-- in/out amounts come in and are replaced.
+CREATE OR REPLACE FUNCTION kaldo_mat_pkg_item_entrada.calcular_impostos_previdencia(
+    IN p_prev_base_calculo double precision, IN p_prev_aliquota double precision, INOUT p_valor_principal double precision,
+    IN p_prev_base_15_anos double precision, IN p_prev_aliquota_15_anos double precision,
+    IN p_prev_base_20_anos double precision, IN p_prev_aliquota_20_anos double precision,
+    IN p_prev_base_25_anos double precision, IN p_prev_aliquota_25_anos double precision,
+    INOUT p_valor_adicional double precision)
+ LANGUAGE sql
+ IMMUTABLE
+AS $function$
+  SELECT round(CAST(COALESCE(p_prev_base_calculo, 0) AS numeric) * CAST(COALESCE(p_prev_aliquota, 0) AS numeric) / 100, 2)::double precision,
+         round(CAST(COALESCE(p_prev_base_15_anos, 0) AS numeric) * CAST(COALESCE(p_prev_aliquota_15_anos, 0) AS numeric) / 100
+             + CAST(COALESCE(p_prev_base_20_anos, 0) AS numeric) * CAST(COALESCE(p_prev_aliquota_20_anos, 0) AS numeric) / 100
+             + CAST(COALESCE(p_prev_base_25_anos, 0) AS numeric) * CAST(COALESCE(p_prev_aliquota_25_anos, 0) AS numeric) / 100, 2)::double precision;
+$function$;
+
+GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_item_entrada.calcular_impostos_previdencia(double precision, double precision,
+    double precision, double precision, double precision, double precision, double precision, double precision,
+    double precision, double precision) TO kaldo_user;

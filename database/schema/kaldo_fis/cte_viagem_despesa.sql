@@ -6,5 +6,13 @@ CREATE TABLE kaldo_fis.cte_viagem_despesa (
   descricao varchar(100),
   valor numeric,
   id_objeto_custo_item_entrada numeric,
+  -- the supplier who charges it, the vehicle asset, the ledger account and
+  -- cost object it goes to, its fuel quantity and its value
+  codigo_fornecedor numeric,
+  id_bem numeric,
+  codigo_conta_contabil numeric,
+  codigo_objeto_custo numeric,
+  quantidade numeric,
+  despesa_valor numeric,
   CONSTRAINT cte_viagem_despesa_pkey PRIMARY KEY (id_cte_viagem_despesa)
 );

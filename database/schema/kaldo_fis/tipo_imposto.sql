@@ -15,5 +15,15 @@ CREATE TABLE kaldo_fis.tipo_imposto (
   incluir_dirf numeric,
   gera_titulo_pagar numeric,
   considera_valor_financeiro numeric,
+  -- the social-security withholding of an incoming service item (REINF):
+  -- the type withholds it, its rates (principal, on gross revenue, additional
+  -- after 15, 20 and 25 years) and whether the item may type other rates
+  reinf_retencao_previdenciaria numeric,
+  reinf_aliquota_principal numeric,
+  reinf_aliquota_cprb numeric,
+  reinf_aliquota_15_anos numeric,
+  reinf_aliquota_20_anos numeric,
+  reinf_aliquota_25_anos numeric,
+  permitir_aliquotas_diversas numeric,
   CONSTRAINT tipo_imposto_pkey PRIMARY KEY (codigo_tipo_imposto)
 );

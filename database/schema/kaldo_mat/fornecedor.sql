@@ -31,6 +31,7 @@ CREATE TABLE kaldo_mat.fornecedor (
   -- the supplier's salesperson, printed on the payment protocol of its titles
   nome_vendedor varchar(100),
   codigo_empenho numeric,  -- the commitment the supplier's titles take
+  previdencia_sobre_receita_bru numeric,  -- 1: pays the social-security contribution on gross revenue
   CONSTRAINT fornecedor_pkey PRIMARY KEY (codigo_fornecedor)
 );
 COMMENT ON COLUMN kaldo_mat.fornecedor.bloqueado IS 'Ours: 1 marks a supplier blocked for payments; kaldo_mat.situacao_fornecedor then gives "B".';

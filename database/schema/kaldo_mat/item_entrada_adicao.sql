@@ -6,8 +6,9 @@ CREATE TABLE kaldo_mat.item_entrada_adicao (
   sequencial_item_entrada numeric NOT NULL,
   numero_adicao numeric,
   sequencial_adicao numeric,
-  codigo_fabricante varchar(60),
+  codigo_fabricante numeric,  -- the maker's entity (KALDO_MAT.FORNECEDOR.ID_ENTIDADE)
   valor_desconto numeric,
+  desconto numeric,
   CONSTRAINT item_entrada_adicao_pkey PRIMARY KEY (id_item_entrada_adicao)
 );
 CREATE INDEX item_entrada_adicao_item ON kaldo_mat.item_entrada_adicao USING btree (sequencial_item_entrada);

@@ -8,5 +8,6 @@ CREATE TABLE kaldo_mat.item_entrada_processo (
   tipo varchar(1),
   numero_processo varchar(30),
   valor numeric,
+  id_reinf_processo_suspensao numeric,
   CONSTRAINT item_entrada_processo_pkey PRIMARY KEY (id_item_entrada_processo)
 );

@@ -1,0 +1,5 @@
+-- The indicators of a suspension of the tax's enforceability.
+CREATE VIEW kaldo_fis.v_reinf_indicativo_suspensao AS
+ SELECT t.codigo,
+    t.descricao
+   FROM ( VALUES ('01'::varchar,'Liminar em Mandado de Segurança'::varchar), ('02'::varchar,'Depósito Judicial do Montante Integral'::varchar), ('03'::varchar,'Depósito Administrativo do Montante Integral'::varchar), ('04'::varchar,'Antecipação de Tutela'::varchar), ('05'::varchar,'Liminar em Medida Cautelar'::varchar), ('08'::varchar,'Sentença em Mandado de Segurança Favorável ao Contribuinte'::varchar), ('09'::varchar,'Sentença em Ação Ordinária Favorável ao Contribuinte e Confirmada pelo TRF'::varchar), ('10'::varchar,'Acórdão do TRF Favorável ao Contribuinte'::varchar), ('11'::varchar,'Acórdão do STJ em Recurso Especial Favorável ao Contribuinte'::varchar), ('12'::varchar,'Acórdão do STF em Recurso Extraordinário Favorável ao Contribuinte'::varchar), ('13'::varchar,'Sentença 1ª instância não transitada em julgado com efeito suspensivo'::varchar), ('90'::varchar,'Decisão Definitiva a favor do contribuinte'::varchar), ('92'::varchar,'Sem suspensão da exigibilidade'::varchar)) t(codigo, descricao);
