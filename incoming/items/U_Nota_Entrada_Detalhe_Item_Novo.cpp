@@ -694,7 +694,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValida
     Upd_LoteValidade->ModifySQL().SetText(QString::fromUtf8(soValidade ? kAlteraLoteData : kAlteraLote));
 }
 
-// ---- routines of the areas still to come: each leaves the item as it is.
+// ---- the category, the discount field and the item value
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoria(double sequencialCategoriaEntrada) {
     Q_Categoria->Close();
