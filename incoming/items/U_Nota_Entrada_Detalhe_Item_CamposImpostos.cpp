@@ -198,7 +198,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(TObject* Sender) {
     const double especial = Q_Categoria->Active() && !Q_Categoria->IsEmpty()
                                 ? Q_Categoria->FieldByName(QStringLiteral("POSSUI_REGIME_ESPECIAL"))->AsFloat()
                                 : 0;
-    if (especial == 1 && MainTable->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->AsString() == QLatin1String("090")) {
+    // An ICMS transfer counts as special as well as the special regime.
+    const bool transferencia = Q_Categoria->Active() && !Q_Categoria->IsEmpty() &&
+                               Q_Categoria->FieldByName(QStringLiteral("NOTA_TRANSFERENCIA_ICMS"))->AsFloat() == 1;
+    if ((especial == 1 || transferencia) &&
+        MainTable->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->AsString() == QLatin1String("090")) {
         if (!vImpostoEntradaAutomatico) {
             DBEdit4->SetEnabled(true);
             DBEdit4->SetColor(clWindow);

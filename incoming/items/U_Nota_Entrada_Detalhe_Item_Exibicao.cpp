@@ -242,11 +242,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     // 20
     if (campo("UTILIZACAO")->AsString().isEmpty()) campo("UTILIZACAO")->SetAsString(QStringLiteral("C"));
-    // 21 (the addition, unit and travel-expense lists come with their areas)
+    // 21 (the addition list comes with its area; the travel expenses follow the distribution reopened above)
     Reabre(Q_Localizacao_Bem, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), chaveItem);
+    AbreUnidades();
     Qtde_Old = Redonda(4, Num(i, "QUANTIDADE_CONVERSAO"));
     UNIDADE_MEDIDA_OLD = Texto(i, "CODIGO_UNIDADE_MEDIDA");
-    if (Contexto.Q_Total_Custo) Reabre(Contexto.Q_Total_Custo, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chaveNota);
+    // The distribution totals of this item's material on the note.
+    ReabreTotalCusto();
     // 22
     ValorAntigo = 0;
     Novo = false;

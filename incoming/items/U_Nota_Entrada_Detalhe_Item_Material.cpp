@@ -219,17 +219,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
         q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(Num(Cabecalho, "CODIGO_FORNECEDOR"));
         q.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).SetAsString(texto);
         q.Open();
+        // An unknown code is told, and the unit and warehouse steps still run.
         if (q.IsEmpty()) {
             MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, TMsgDlgButtons() << mbOK);
             FocaSemErro(DBEdit1);
-            return;
+        } else {
+            if (!i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->ReadOnly()) {
+                Poe(i, "NOME_MATERIAL", q.FieldByName(QStringLiteral("NOME"))->Value());
+                i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value());
+            }
+            Poe(i, "CODIGO_MATERIAL_FORNECEDOR", Variant(texto));
+            FocaSemErro(DBEdit19->Visible() ? DBEdit19 : DBEdit13);
         }
-        if (!i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->ReadOnly()) {
-            Poe(i, "NOME_MATERIAL", q.FieldByName(QStringLiteral("NOME"))->Value());
-            i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value());
-        }
-        Poe(i, "CODIGO_MATERIAL_FORNECEDOR", Variant(texto));
-        FocaSemErro(DBEdit19->Visible() ? DBEdit19 : DBEdit13);
     }
     // 3: the unit, ignoring a failed look-up.
     try {

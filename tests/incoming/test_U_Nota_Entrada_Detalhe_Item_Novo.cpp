@@ -641,6 +641,13 @@ TEST_F(EditorItem, TheTaxSituationsSwitchTheTabsAndRecomputeOnlyWhatTheFlagsAllo
             EXPECT_EQ(F(e, "ICMS")->AsFloat(), 12);
             EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 60.00);
             EXPECT_TRUE(e.edtIcmsDiferido->Enabled());
+            // Leaving the rate of a transfer category's CST 090 opens the base and its release again.
+            e.DBEdit43->SetEnabled(false);
+            e.chkLiberadaBaseICMS->SetEnabled(false);
+            e.aliq_Old = 12;
+            e.DBEdit4Exit(e.DBEdit4);
+            EXPECT_TRUE(e.DBEdit43->Enabled());
+            EXPECT_TRUE(e.chkLiberadaBaseICMS->Enabled());
         });
         Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET nota_transferencia_icms = 0 WHERE sequencial_categoria_entrada = 136001"));
     }
@@ -1190,6 +1197,8 @@ TEST_F(EditorItem, TheSupplierCodeIsFoundLiterallyAndTheSearchListsMaterialsWith
             e.Edit1->SetText(Q("X' OR '1'='1"));
             ui.ExpectMessage(mtError, Q("Código Material Fornecedor não Cadastrado !"));
             EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok());
+            // The unit steps still run and keep the typed code.
+            EXPECT_EQ(F(e, "CODIGO_MATERIAL_FORNECEDOR")->AsString(), Q("X' OR '1'='1"));
             e.Edit1->SetText(Q("AB'1 OR '1'='1"));
             EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok()) << ui.Failures().join(u'\n').toStdString();
             EXPECT_EQ(F(e, "CODIGO_MATERIAL")->AsInteger(), 136693);
@@ -1263,6 +1272,25 @@ TEST_F(EditorItem, ThePurchaseQuantityConvertsByTheUnitsFactorAndOnlyAChangeFree
     });
     Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_unidade_medida = 'CX693'"));
     Run(Q("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'CX693'"));
+}
+
+TEST_F(EditorItem, OnShowTheUnitListAndTheDistributionTotalsAreThoseOfTheItemShown) {
+    const QString material = Valor(Q("SELECT codigo_material FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301 "
+                                     "ORDER BY sequencial_item_entrada LIMIT 1"));
+    Run(Q("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX694', 'Caixa 6') ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (%1, 'CX694', 6)").arg(material));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            ASSERT_EQ(F(e, "CODIGO_MATERIAL")->AsString(), material);
+            // The unit combo lists the units of this item's material as soon as it shows.
+            EXPECT_TRUE(e.Q_Unidade->Active() && e.Q_Unidade->Locate(Q("CODIGO_UNIDADE_MEDIDA"), Q("CX694")));
+            // The distribution totals are the editor's own, of this item.
+            EXPECT_TRUE(e.Q_Total_Custo->Active());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_unidade_medida = 'CX694'"));
+    Run(Q("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'CX694'"));
 }
 
 TEST_F(EditorItem, DirectApplicationIsRefusedForAProductForcedByTheMaterialUnlessAnApprovedOrderWasDelivered) {
