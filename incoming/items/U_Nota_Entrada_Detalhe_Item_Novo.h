@@ -577,6 +577,9 @@ public:
     void btnCalculoDifalClick(vcl::TObject* Sender);
     void edtDifaValorCombatePobrezaExit(vcl::TObject* Sender);
 
+    // ---- second reading
+    vcl::TDBEdit* DBEdit55 = nullptr;   // CREDITO_PRESUMIDO_PIS_COFINS, the presumed credit % of the PIS/COFINS tab
+
 private:
     double quantidadeCusto_ = 0;
     QObject* vigiaMovimento_ = nullptr;

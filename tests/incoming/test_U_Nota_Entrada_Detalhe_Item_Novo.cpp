@@ -1771,6 +1771,14 @@ TEST_F(EditorItem, FromTheStartDayTheRulesFillAndLockTheTaxFieldsAndAMissingRule
             EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
             EXPECT_EQ(F(e, "CREDITA_ICMS")->AsInteger(), 0);
             for (TControl* c : std::initializer_list<TControl*>{e.DBEdit4, e.DBEdit5, e.DBEdit53, e.DBEdit54}) EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            // The presumed credit shown on the PIS/COFINS tab is locked with the rules' fields.
+            TDBEdit* presumido = nullptr;
+            for (int c = 0; c < e.ComponentCount(); ++c)
+                if (e.Components(c)->Name() == Q("DBEdit55")) presumido = dynamic_cast<TDBEdit*>(e.Components(c));
+            ASSERT_NE(presumido, nullptr);
+            EXPECT_EQ(presumido->DataField(), Q("CREDITO_PRESUMIDO_PIS_COFINS"));
+            EXPECT_FALSE(presumido->Enabled());
+            EXPECT_EQ(presumido->Color(), clBtnFace);
             for (TControl* c : std::initializer_list<TControl*>{e.DBEdit18, e.b_cfop, e.DBEdit20, e.b_STributaria, e.DBEdit16, e.DBEdit38, e.DBEdit49})
                 EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
             EXPECT_TRUE(e.btnVisualizaRegrasImpostos->Visible());
