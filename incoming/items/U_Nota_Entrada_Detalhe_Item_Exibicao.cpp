@@ -51,12 +51,13 @@ constexpr const char* kCategoriaItem = R"(SELECT /*PRG #1757*/ COALESCE(objeto_c
   FROM KALDO_MAT.categoria_nota_entrada WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)";
 constexpr const char* kOcorrencias = "SELECT /*PRG #1757*/ 1 FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV"
                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
-// The order items of the note's occurrence reports.
+// The order items of the note's occurrence reports that ship loose, as the invoice screen's item check reads them.
 constexpr const char* kItensPedidoBO = R"(SELECT /*PRG #1757*/ BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, BI.SEQUENCIAL_PEDIDO, BI.SEQUENCIAL_PRODUTO,
        BI.QUANTIDADE
   FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
   JOIN KALDO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
- WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+  JOIN KALDO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND IP.MODO_EMBARQUE = 'L'
  ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM)";
 constexpr const char* kTipoMaterial = "SELECT /*PRG #1757*/ TIPO_MATERIAL FROM KALDO_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL";
 constexpr const char* kCategoriaBem = "SELECT /*PRG #1757*/ COALESCE(taxa_depreciacao, 0) taxa_depreciacao, vida_util"

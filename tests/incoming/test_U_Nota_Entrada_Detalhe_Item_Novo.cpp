@@ -326,6 +326,28 @@ TEST_F(EditorItem, WithoutOrderItemsOnTheOccurrenceReportTheAuxiliaryStockQuanti
     });
 }
 
+TEST_F(EditorItem, OnlyOrderItemsShippedLooseOnTheOccurrenceReportKeepTheAuxiliaryStockQuantityComputed) {
+    NaNota(136301, [&](Detalhe& d) {
+        // Stored after the invoice screen read its reports: only the editor's show reads them.
+        Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, modo_embarque) VALUES (136691, 'C')"));
+        Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) VALUES (136691, 136301)"));
+        Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_item_pedido) VALUES (136691, 136691)"));
+        d.vInformarQtdeAuxMovEstoque = 1;
+        for (const char* modo : {"C", "L"}) {
+            SCOPED_TRACE(modo);
+            Run(Q("UPDATE kaldo_ven.item_pedido SET modo_embarque = '%1' WHERE sequencial_item_pedido = 136691").arg(Q(modo)));
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.vCalculaQtdeEstoque, QLatin1String(modo) == QLatin1String("L"));
+                SaiSemGravar(e);
+            });
+        }
+        d.vInformarQtdeAuxMovEstoque = 0;
+    });
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 136691"));
+}
+
 TEST_F(EditorItem, ANoteDiscountLocksTheItemDiscountsAndThePurchaseGridLocksTheMaterial) {
     NaNota(136301, [&](Detalhe& d) {
         struct Caso {
