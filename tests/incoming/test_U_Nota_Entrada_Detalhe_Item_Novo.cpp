@@ -1135,6 +1135,41 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
 
 } // namespace
 
+TEST_F(EditorItem, AMaterialOfTheOccurrenceReportTakesTheExportDescriptionOnlyThroughAContainerElseTheInvoicingOne) {
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) VALUES "
+          "(136692, 'Material do boletim', 'UN', 'D', 136601)"));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136692, 136601, 1)"));
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida, descricao_exportacao, "
+          "descricao_faturamento) VALUES (136692, 136692, 'Produto do boletim', 'UN', 'Exportacao do boletim', 'Faturamento do boletim')"));
+    Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, modo_embarque) VALUES (136692, 'C')"));
+    Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao) "
+          "VALUES (136692, 136301, 'I')"));
+    Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto, sequencial_item_pedido) "
+          "VALUES (136692, 136692, 136692)"));
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_BO->Active() && !d.Q_BO->IsEmpty());
+        NoEditor(d, 0, [&](Editor& e) {
+            auto sai = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }); };
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Faturamento do boletim"));
+            // The report's order item in a container: the export description.
+            Run(Q("INSERT INTO kaldo_ven.container_produto (sequencial_item_pedido) VALUES (136692)"));
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Exportacao do boletim"));
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_ven.container_produto WHERE sequencial_item_pedido = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 136692"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material = 136692"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136692"));
+}
+
 TEST_F(EditorItem, TheMaterialCodeIsCheckedAndANewItemFindsItsWarehouseByTheFallbackChain) {
     Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES "
           "(136693, NULL, 'Sem empresa'), (136694, 1360, 'Outra empresa')"));
