@@ -1105,7 +1105,7 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
     QDir().mkpath(dir);
-    auto foto = [&](const char* arquivo, int pais, bool patrimonio) {
+    auto foto = [&](const char* arquivo, int pais, bool patrimonio, bool pisCofins = false) {
         Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1").arg(pais));
         Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = %1, operacao_controle_patrimonial = 'A' "
               "WHERE sequencial_categoria_entrada = 136001")
@@ -1115,6 +1115,7 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
         NaNota(136301, [&](Detalhe& d) {
             NoEditor(d, 1, [&](Editor& e) {
                 if (patrimonio) e.PageControl1->SetActivePage(e.TabSheet1);
+                if (pisCofins) e.PageControl4->SetActivePage(e.TabSheet13);
                 EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + u'/' + Q(arquivo)));
                 if (patrimonio)
                     ui.ExpectConfirm(Q("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
@@ -1128,6 +1129,7 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     foto("item_entrada_5860.png", 5860, false);
     foto("item_entrada_iva.png", 5860, false);
     foto("item_entrada_patrimonio.png", 55, true);
+    foto("item_entrada_pis_cofins.png", 55, false, true);
     Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 0, operacao_controle_patrimonial = NULL "
           "WHERE sequencial_categoria_entrada = 136001"));
