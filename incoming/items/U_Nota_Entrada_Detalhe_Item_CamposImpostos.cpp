@@ -110,6 +110,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCamposImpostos() {
     DBEdit50 = edita(TabSheet13, "DBEdit50", "CODIGO_TIPO_CREDITO", {440, 66, 50, 21});
     b_tipo_credito = busca(TabSheet13, "b_tipo_credito", 492, 65);
     DBText15->SetBounds(518, 69, 132, 17);
+    rotulo(TabSheet13, "Crédito Presumido %", 440, 96);
+    DBEdit55 = edita(TabSheet13, "DBEdit55", "CREDITO_PRESUMIDO_PIS_COFINS", {440, 112, 50, 21});
     DBEdit48 = edtVALOR_IPI_NFE;
     DBEdit53 = edtALIQUOTA_PERCENTUAL_PIS;
     DBEdit54 = edtALIQUOTA_PERCENTUAL_COFINS;
@@ -198,7 +200,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(TObject* Sender) {
     const double especial = Q_Categoria->Active() && !Q_Categoria->IsEmpty()
                                 ? Q_Categoria->FieldByName(QStringLiteral("POSSUI_REGIME_ESPECIAL"))->AsFloat()
                                 : 0;
-    if (especial == 1 && MainTable->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->AsString() == QLatin1String("090")) {
+    // An ICMS transfer counts as special as well as the special regime.
+    const bool transferencia = Q_Categoria->Active() && !Q_Categoria->IsEmpty() &&
+                               Q_Categoria->FieldByName(QStringLiteral("NOTA_TRANSFERENCIA_ICMS"))->AsFloat() == 1;
+    if ((especial == 1 || transferencia) &&
+        MainTable->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->AsString() == QLatin1String("090")) {
         if (!vImpostoEntradaAutomatico) {
             DBEdit4->SetEnabled(true);
             DBEdit4->SetColor(clWindow);

@@ -51,12 +51,13 @@ constexpr const char* kCategoriaItem = R"(SELECT /*PRG #1757*/ COALESCE(objeto_c
   FROM KALDO_MAT.categoria_nota_entrada WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)";
 constexpr const char* kOcorrencias = "SELECT /*PRG #1757*/ 1 FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV"
                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
-// The order items of the note's occurrence reports.
+// The order items of the note's occurrence reports that ship loose, as the invoice screen's item check reads them.
 constexpr const char* kItensPedidoBO = R"(SELECT /*PRG #1757*/ BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, BI.SEQUENCIAL_PEDIDO, BI.SEQUENCIAL_PRODUTO,
        BI.QUANTIDADE
   FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
   JOIN KALDO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
- WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+  JOIN KALDO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND IP.MODO_EMBARQUE = 'L'
  ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM)";
 constexpr const char* kTipoMaterial = "SELECT /*PRG #1757*/ TIPO_MATERIAL FROM KALDO_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL";
 constexpr const char* kCategoriaBem = "SELECT /*PRG #1757*/ COALESCE(taxa_depreciacao, 0) taxa_depreciacao, vida_util"
@@ -242,11 +243,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     // 20
     if (campo("UTILIZACAO")->AsString().isEmpty()) campo("UTILIZACAO")->SetAsString(QStringLiteral("C"));
-    // 21 (the addition, unit and travel-expense lists come with their areas)
+    // 21 (the addition list comes with its area; the travel expenses follow the distribution reopened above)
     Reabre(Q_Localizacao_Bem, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), chaveItem);
+    AbreUnidades();
     Qtde_Old = Redonda(4, Num(i, "QUANTIDADE_CONVERSAO"));
     UNIDADE_MEDIDA_OLD = Texto(i, "CODIGO_UNIDADE_MEDIDA");
-    if (Contexto.Q_Total_Custo) Reabre(Contexto.Q_Total_Custo, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chaveNota);
+    // The distribution totals of this item's material on the note.
+    ReabreTotalCusto();
     // 22
     ValorAntigo = 0;
     Novo = false;

@@ -32,13 +32,15 @@ constexpr const char* kEntidade = R"(SELECT /*PRG #1757*/ E.ID_ENTIDADE
  LIMIT 1)";
 
 // The material and, for a note with an occurrence report, the descriptions
-// of the report's product of this material.
+// of the report's product of this material (the export one only for an
+// order item shipped in a container).
 constexpr const char* kMaterial = R"(SELECT /*PRG #1757*/ M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.DESTACA_IPI_BASE_CALCULO_ICMS,
        M.ID_CLASSIFICACAO_FISCAL, KALDO.SO_NUMERO(CF.CODIGO_NCM) NCM, CF.CODIGO_NCM,
        CASE WHEN EXISTS (SELECT 1 FROM KALDO_VEN.PRODUTO P JOIN KALDO_VEN.COMPOSICAO CO ON CO.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
                           WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) THEN 1 ELSE 0 END POSSUI_COMPOSICAO,
        (SELECT P.DESCRICAO_EXPORTACAO FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
           JOIN KALDO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+          JOIN KALDO_VEN.CONTAINER_PRODUTO CP ON CP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
           JOIN KALDO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
          WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
          ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM LIMIT 1) DESC_EXPORTACAO,
@@ -219,17 +221,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*) {
         q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(Num(Cabecalho, "CODIGO_FORNECEDOR"));
         q.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).SetAsString(texto);
         q.Open();
+        // An unknown code is told, and the unit and warehouse steps still run.
         if (q.IsEmpty()) {
             MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, TMsgDlgButtons() << mbOK);
             FocaSemErro(DBEdit1);
-            return;
+        } else {
+            if (!i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->ReadOnly()) {
+                Poe(i, "NOME_MATERIAL", q.FieldByName(QStringLiteral("NOME"))->Value());
+                i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value());
+            }
+            Poe(i, "CODIGO_MATERIAL_FORNECEDOR", Variant(texto));
+            FocaSemErro(DBEdit19->Visible() ? DBEdit19 : DBEdit13);
         }
-        if (!i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->ReadOnly()) {
-            Poe(i, "NOME_MATERIAL", q.FieldByName(QStringLiteral("NOME"))->Value());
-            i->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_MATERIAL"))->Value());
-        }
-        Poe(i, "CODIGO_MATERIAL_FORNECEDOR", Variant(texto));
-        FocaSemErro(DBEdit19->Visible() ? DBEdit19 : DBEdit13);
     }
     // 3: the unit, ignoring a failed look-up.
     try {

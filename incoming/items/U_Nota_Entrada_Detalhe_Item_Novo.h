@@ -776,6 +776,9 @@ public:
     void edtNotaRemessaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
     void PageControl4Change(vcl::TObject* Sender);
 
+    // ---- second reading
+    vcl::TDBEdit* DBEdit55 = nullptr;   // CREDITO_PRESUMIDO_PIS_COFINS, the presumed credit % of the PIS/COFINS tab
+
 private:
     double valorParcela_ = 0;
     bool marcandoColunaLote_ = false;   // a refused batch post selecting its column

@@ -244,7 +244,6 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
     TDataSet* l = MainTable;
     // 1
     plano_contas_unificado = BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
-    LabelEmpenho->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     // 2
     FirstTabField = DBEdit3;
     TF_DetailGrid2::FormShow(Sender);

@@ -68,14 +68,14 @@ void Trava(std::initializer_list<TControl*> cs, bool trava) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::corCamposImpostoEntrada(TColor cor) {
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit18, DBEdit20, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45, DBEdit37,
                                                               DbEdtAliquotaRedAproveitamentoICMSST, edtALIQUOTA_ICMS_ST, DBEdit38, DBEdit5,
-                                                              DBEdit49, DBEdit50, DBEdit51, DBEdit53, DBEdit54, Edt_AliquotaEstadoOrigem})
+                                                              DBEdit49, DBEdit50, DBEdit51, DBEdit53, DBEdit54, DBEdit55, Edt_AliquotaEstadoOrigem})
         if (c) c->SetColor(cor);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::bloqueiaCamposImpostoEntrada() {
     Trava({DBEdit18, b_cfop, DBEdit20, b_STributaria, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45, DBEdit37,
            DbEdtAliquotaRedAproveitamentoICMSST, edtALIQUOTA_ICMS_ST, Edt_AliquotaEstadoOrigem, DBLCBFormatoICMSST, DBEdit38, SpeedButton11,
-           DBEdit5, DBEdit49, b_base_credito, DBEdit50, b_tipo_credito, DBEdit51, b_sit_pis_cofins, DBEdit53, DBEdit54, cbIcms, cbIpi,
+           DBEdit5, DBEdit49, b_base_credito, DBEdit50, b_tipo_credito, DBEdit51, b_sit_pis_cofins, DBEdit53, DBEdit54, DBEdit55, cbIcms, cbIpi,
            cbPis, cbCofins, CBICMSST, cbxDifAliquota},
           true);
     corCamposImpostoEntrada(clBtnFace);
@@ -95,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::limpaCamposImpostoEntrada() {
     }
     Trava({DBEdit18, b_cfop, DBEdit20, b_STributaria, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45, DBEdit37,
            DbEdtAliquotaRedAproveitamentoICMSST, edtALIQUOTA_ICMS_ST, Edt_AliquotaEstadoOrigem, DBLCBFormatoICMSST, DBEdit38, SpeedButton11,
-           DBEdit5, DBEdit49, b_base_credito, DBEdit50, b_tipo_credito, DBEdit51, b_sit_pis_cofins, DBEdit53, DBEdit54},
+           DBEdit5, DBEdit49, b_base_credito, DBEdit50, b_tipo_credito, DBEdit51, b_sit_pis_cofins, DBEdit53, DBEdit54, DBEdit55},
           true);
     corCamposImpostoEntrada(clBtnFace);
 }

@@ -382,7 +382,8 @@ TEST_F(DistribuicaoItem, TheAssetCheckTakesTheNotesCompanyGroupAndRefusesAnInact
             TDataSet* l = g.MainTable;
             EXPECT_TRUE(g.DBEdit4->Visible());
             EXPECT_EQ(g.GroupBox1->Height(), 110);
-            EXPECT_EQ(g.LabelEmpenho->Caption(), Q("Empenho"));
+            // The row is "Conta Contábil" whatever the chart of accounts.
+            EXPECT_EQ(g.LabelEmpenho->Caption(), Q("Conta Contábil"));
             g.DBEdit1->SetReadOnly(false);
             // The handlers run here by hand; the focus moves of the refusals must not run them again.
             const TNotifyEvent saidaBem = g.DBEdit4->OnExit, saidaObjeto = g.DBEdit1->OnExit;

@@ -328,6 +328,28 @@ TEST_F(EditorItem, WithoutOrderItemsOnTheOccurrenceReportTheAuxiliaryStockQuanti
     });
 }
 
+TEST_F(EditorItem, OnlyOrderItemsShippedLooseOnTheOccurrenceReportKeepTheAuxiliaryStockQuantityComputed) {
+    NaNota(136301, [&](Detalhe& d) {
+        // Stored after the invoice screen read its reports: only the editor's show reads them.
+        Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, modo_embarque) VALUES (136691, 'C')"));
+        Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) VALUES (136691, 136301)"));
+        Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_item_pedido) VALUES (136691, 136691)"));
+        d.vInformarQtdeAuxMovEstoque = 1;
+        for (const char* modo : {"C", "L"}) {
+            SCOPED_TRACE(modo);
+            Run(Q("UPDATE kaldo_ven.item_pedido SET modo_embarque = '%1' WHERE sequencial_item_pedido = 136691").arg(Q(modo)));
+            NoEditor(d, 1, [&](Editor& e) {
+                EXPECT_EQ(e.vCalculaQtdeEstoque, QLatin1String(modo) == QLatin1String("L"));
+                SaiSemGravar(e);
+            });
+        }
+        d.vInformarQtdeAuxMovEstoque = 0;
+    });
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 136691"));
+    Run(Q("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 136691"));
+}
+
 TEST_F(EditorItem, ANoteDiscountLocksTheItemDiscountsAndThePurchaseGridLocksTheMaterial) {
     NaNota(136301, [&](Detalhe& d) {
         struct Caso {
@@ -646,6 +668,13 @@ TEST_F(EditorItem, TheTaxSituationsSwitchTheTabsAndRecomputeOnlyWhatTheFlagsAllo
             EXPECT_EQ(F(e, "ICMS")->AsFloat(), 12);
             EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_NFE")->AsFloat(), 60.00);
             EXPECT_TRUE(e.edtIcmsDiferido->Enabled());
+            // Leaving the rate of a transfer category's CST 090 opens the base and its release again.
+            e.DBEdit43->SetEnabled(false);
+            e.chkLiberadaBaseICMS->SetEnabled(false);
+            e.aliq_Old = 12;
+            e.DBEdit4Exit(e.DBEdit4);
+            EXPECT_TRUE(e.DBEdit43->Enabled());
+            EXPECT_TRUE(e.chkLiberadaBaseICMS->Enabled());
         });
         Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET nota_transferencia_icms = 0 WHERE sequencial_categoria_entrada = 136001"));
     }
@@ -1081,7 +1110,7 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     const QString dir = QString::fromLocal8Bit(qgetenv("KALDO_SCREENSHOT_DIR"));
     if (dir.isEmpty()) GTEST_SKIP() << "pictures only with KALDO_SCREENSHOT_DIR (tools/shot item-entrada)";
     QDir().mkpath(dir);
-    auto foto = [&](const char* arquivo, int pais, bool patrimonio) {
+    auto foto = [&](const char* arquivo, int pais, bool patrimonio, bool pisCofins = false) {
         Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = %1").arg(pais));
         Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = %1, operacao_controle_patrimonial = 'A' "
               "WHERE sequencial_categoria_entrada = 136001")
@@ -1091,6 +1120,7 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
         NaNota(136301, [&](Detalhe& d) {
             NoEditor(d, 1, [&](Editor& e) {
                 if (patrimonio) e.PageControl1->SetActivePage(e.TabSheet1);
+                if (pisCofins) e.PageControl4->SetActivePage(e.TabSheet13);
                 EXPECT_TRUE(e.Widget()->grab().toImage().save(dir + u'/' + Q(arquivo)));
                 if (patrimonio)
                     ui.ExpectConfirm(Q("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
@@ -1104,12 +1134,48 @@ TEST_F(EditorItem, ScreenshotsOfAnItemAnItemOfACompanyOf5860AndAnAssetItem) {
     foto("item_entrada_5860.png", 5860, false);
     foto("item_entrada_iva.png", 5860, false);
     foto("item_entrada_patrimonio.png", 55, true);
+    foto("item_entrada_pis_cofins.png", 55, false, true);
     Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 55"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET controle_patrimonial = 0, operacao_controle_patrimonial = NULL "
           "WHERE sequencial_categoria_entrada = 136001"));
 }
 
 } // namespace
+
+TEST_F(EditorItem, AMaterialOfTheOccurrenceReportTakesTheExportDescriptionOnlyThroughAContainerElseTheInvoicingOne) {
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) VALUES "
+          "(136692, 'Material do boletim', 'UN', 'D', 136601)"));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136692, 136601, 1)"));
+    Run(Q("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, codigo_unidade_medida, descricao_exportacao, "
+          "descricao_faturamento) VALUES (136692, 136692, 'Produto do boletim', 'UN', 'Exportacao do boletim', 'Faturamento do boletim')"));
+    Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, modo_embarque) VALUES (136692, 'C')"));
+    Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao) "
+          "VALUES (136692, 136301, 'I')"));
+    Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto, sequencial_item_pedido) "
+          "VALUES (136692, 136692, 136692)"));
+    NaNota(136301, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_BO->Active() && !d.Q_BO->IsEmpty());
+        NoEditor(d, 0, [&](Editor& e) {
+            auto sai = [&] { return ui.robot.Run(e.DBEdit1, [&] { e.DBEdit1Exit(e.DBEdit1); }); };
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Faturamento do boletim"));
+            // The report's order item in a container: the export description.
+            Run(Q("INSERT INTO kaldo_ven.container_produto (sequencial_item_pedido) VALUES (136692)"));
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136692);
+            EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "NOME_MATERIAL")->AsString(), Q("Exportacao do boletim"));
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_ven.container_produto WHERE sequencial_item_pedido = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido = 136692"));
+    Run(Q("DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 136692"));
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material = 136692"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136692"));
+}
 
 TEST_F(EditorItem, TheMaterialCodeIsCheckedAndANewItemFindsItsWarehouseByTheFallbackChain) {
     Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES "
@@ -1195,6 +1261,8 @@ TEST_F(EditorItem, TheSupplierCodeIsFoundLiterallyAndTheSearchListsMaterialsWith
             e.Edit1->SetText(Q("X' OR '1'='1"));
             ui.ExpectMessage(mtError, Q("Código Material Fornecedor não Cadastrado !"));
             EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok());
+            // The unit steps still run and keep the typed code.
+            EXPECT_EQ(F(e, "CODIGO_MATERIAL_FORNECEDOR")->AsString(), Q("X' OR '1'='1"));
             e.Edit1->SetText(Q("AB'1 OR '1'='1"));
             EXPECT_TRUE(ui.robot.Run(e.Edit1, [&] { e.Edit1Exit(e.Edit1); }).Ok()) << ui.Failures().join(u'\n').toStdString();
             EXPECT_EQ(F(e, "CODIGO_MATERIAL")->AsInteger(), 136693);
@@ -1268,6 +1336,25 @@ TEST_F(EditorItem, ThePurchaseQuantityConvertsByTheUnitsFactorAndOnlyAChangeFree
     });
     Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_unidade_medida = 'CX693'"));
     Run(Q("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'CX693'"));
+}
+
+TEST_F(EditorItem, OnShowTheUnitListAndTheDistributionTotalsAreThoseOfTheItemShown) {
+    const QString material = Valor(Q("SELECT codigo_material FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136301 "
+                                     "ORDER BY sequencial_item_entrada LIMIT 1"));
+    Run(Q("INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX694', 'Caixa 6') ON CONFLICT DO NOTHING"));
+    Run(Q("INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) VALUES (%1, 'CX694', 6)").arg(material));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            ASSERT_EQ(F(e, "CODIGO_MATERIAL")->AsString(), material);
+            // The unit combo lists the units of this item's material as soon as it shows.
+            EXPECT_TRUE(e.Q_Unidade->Active() && e.Q_Unidade->Locate(Q("CODIGO_UNIDADE_MEDIDA"), Q("CX694")));
+            // The distribution totals are the editor's own, of this item.
+            EXPECT_TRUE(e.Q_Total_Custo->Active());
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_unidade_medida = 'CX694'"));
+    Run(Q("DELETE FROM kaldo_mat.unidade_medida WHERE codigo_unidade_medida = 'CX694'"));
 }
 
 TEST_F(EditorItem, DirectApplicationIsRefusedForAProductForcedByTheMaterialUnlessAnApprovedOrderWasDelivered) {
@@ -1748,6 +1835,14 @@ TEST_F(EditorItem, FromTheStartDayTheRulesFillAndLockTheTaxFieldsAndAMissingRule
             EXPECT_DOUBLE_EQ(F(e, "ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
             EXPECT_EQ(F(e, "CREDITA_ICMS")->AsInteger(), 0);
             for (TControl* c : std::initializer_list<TControl*>{e.DBEdit4, e.DBEdit5, e.DBEdit53, e.DBEdit54}) EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            // The presumed credit shown on the PIS/COFINS tab is locked with the rules' fields.
+            TDBEdit* presumido = nullptr;
+            for (int c = 0; c < e.ComponentCount(); ++c)
+                if (e.Components(c)->Name() == Q("DBEdit55")) presumido = dynamic_cast<TDBEdit*>(e.Components(c));
+            ASSERT_NE(presumido, nullptr);
+            EXPECT_EQ(presumido->DataField(), Q("CREDITO_PRESUMIDO_PIS_COFINS"));
+            EXPECT_FALSE(presumido->Enabled());
+            EXPECT_EQ(presumido->Color(), clBtnFace);
             for (TControl* c : std::initializer_list<TControl*>{e.DBEdit18, e.b_cfop, e.DBEdit20, e.b_STributaria, e.DBEdit16, e.DBEdit38, e.DBEdit49})
                 EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
             EXPECT_TRUE(e.btnVisualizaRegrasImpostos->Visible());
