@@ -981,9 +981,32 @@ TEST_F(GravacaoV1, TheXmlCopyTheWarehouseAndTheUnitChecks) {
     EXPECT_THROW(form->validaUnidadeMedida(Q("ZZQ")), EAbort);
 }
 
-// "&Grava" up to what this version writes: the refusals, in their order.
+// "&Grava": the refusals, in their order, and the note they let through.
+// Adds the units and the warehouses the lines' materials are kept in.
 class RecusasV1 : public TelaV1 {
 protected:
+    void InsertRows() override {
+        TelaV1::InsertRows();
+        LimpaNotas();
+        Run(Q("insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values ('KG', 'Quilo'), "
+              "('UN', 'Unidade') on conflict do nothing"));
+        Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169001}, {"codigo_almoxarifado", 16901}});
+        Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169002}, {"codigo_almoxarifado", 16902}});
+    }
+    void TearDown() override {
+        LimpaNotas();
+        TelaV1::TearDown();
+    }
+    // Every row a save of company 169 writes.
+    void LimpaNotas() {
+        const char* const notas = "(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 169)";
+        Run(Q("delete from kaldo_fin.custo_titulo_pagar where sequencial_titulo_pagar in (select sequencial_titulo_pagar "
+              "from kaldo_fin.titulo_pagar where codigo_empresa = 169)"));
+        for (const char* t : {"kaldo_mat.item_entrada", "kaldo_mat.objeto_custo_item_entrada", "kaldo_mat.ordem_compra_entregue",
+                              "kaldo_mat.tributacao_entrada", "kaldo_mat.nota_entrada_documentos", "kaldo_fin.titulo_pagar"})
+            Run(Q("delete from %1 where sequencial_nota_entrada in %2").arg(Q(t), Q(notas)));
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 169"));
+    }
     // The NF-e under category 16901, every line mapped, dated today.
     void Pronta(bool devolucao = false) {
         if (devolucao) Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 1 where sequencial_categoria_entrada = 16901"));
@@ -999,6 +1022,12 @@ protected:
             for (const auto& [campo, valor] : {std::pair{"ProdutoPara", "169002"}, {"CfopPara", "1901"}, {"IcmsPara", "090"},
                                                {"IpiPara", "49"}, {"CofinsPara", "70"}})
                 if (L(campo).isEmpty()) Escreve(campo, valor);
+            // A unit the material does not convert: the user types the stock quantity.
+            if (F("QuantidadeConvertida")->IsNull()) {
+                d->Edit();
+                F("QuantidadeConvertida")->SetAsFloat(F("ProdutoQtde")->AsFloat());
+                d->Post();
+            }
         }
     }
     void Titulo(int n, double valor) {
@@ -1017,8 +1046,10 @@ protected:
     }
     void Grava() { EXPECT_THROW(form->B_GravaClick(form->B_Grava), EAbort); }
     void Passa() {
-        ui.ExpectMessage(mtInformation, Q("Gravação da importação não disponível nesta versão"));
-        Grava();
+        ui.ExpectMessageBox(Q("Dados Importados com sucesso."), Q("Informação"));
+        EXPECT_NO_THROW(form->B_GravaClick(form->B_Grava));
+        EXPECT_EQ(NotasDaEmpresa(), 1);
+        LimpaNotas();
     }
 };
 
