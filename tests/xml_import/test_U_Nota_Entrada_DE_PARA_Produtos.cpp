@@ -1006,6 +1006,12 @@ protected:
                               "kaldo_mat.tributacao_entrada", "kaldo_mat.nota_entrada_documentos", "kaldo_fin.titulo_pagar"})
             Run(Q("delete from %1 where sequencial_nota_entrada in %2").arg(Q(t), Q(notas)));
         Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 169"));
+        Run(Q("delete from kaldo_mat.conversao_unidade where codigo_material = 169002"));
+        // The save keeps IPI codes of three digits ("03" as "003"), which this data's two-digit
+        // situations do not hold: the fixture's memories again.
+        Run(Q("delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 16901"));
+        Run(Q("insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+              "codigo_situacao_ipi_para) values (16901, '050', '49'), (16901, '000', '03'), (16901, '053', '02')"));
     }
     // The NF-e under category 16901, every line mapped, dated today.
     void Pronta(bool devolucao = false) {
@@ -1133,6 +1139,293 @@ TEST_F(RecusasV1, TheTitlesAreComparedAtCentsWithTheNotesTotal) {
     Passa();
     EXPECT_EQ(form->CodigoFornecedorNota, 16901);
     EXPECT_EQ(form->codigo_fornecedor, 16901);
+}
+
+// What a save writes. The fixture NF-e under category 16901: line 1 is
+// material 169001 (CX of 12, warehouse 16901), lines 2 and 3 are mapped to
+// 169002 (UN, warehouse 16902); its two titles of 77,99 make its total.
+class GravacaoNotaV1 : public RecusasV1 {
+protected:
+    void TearDown() override {
+        for (const char* sql : {"delete from kaldo_mat.item_compra_custo where id_item_compra between 16900 and 16999",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra between 16900 and 16999",
+                                "delete from kaldo_fin.parametros where codigo_empresa = 169",
+                                "drop trigger if exists falha_no_commit on kaldo_mat.nota_entrada",
+                                "drop function if exists kaldo_mat.falha_no_commit()"})
+            Run(Q(sql));
+        RecusasV1::TearDown();
+    }
+    // What a second session sees: the committed value.
+    static std::string Comitado(const char* sql) {
+        PGconn* c = kaldo::test::Connect();
+        PGresult* r = PQexec(c, sql);
+        const std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "<error>";
+        PQclear(r);
+        PQfinish(c);
+        return v;
+    }
+    QString Valor(const QString& sql) {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(sql);
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i) campos << q.Fields()[i]->AsString();
+            r << campos.join(QLatin1Char(' '));
+        }
+        return r.join(QStringLiteral(" | "));
+    }
+    QString DaNota(const char* colunas, const char* tabela, const char* ordem) {
+        return Valor(Q("select %1 from %2 where sequencial_nota_entrada in (select sequencial_nota_entrada from "
+                       "kaldo_mat.nota_entrada where codigo_empresa = 169) order by %3")
+                         .arg(Q(colunas), Q(tabela), Q(ordem)));
+    }
+    void Linha(int n, std::initializer_list<std::pair<const char*, QVariant>> campos) {
+        TDataSet* d = form->RxMemoryData;
+        d->SetRecNo(n);
+        d->Edit();
+        for (const auto& [campo, valor] : campos) F(campo)->SetValue(valor);
+        d->Post();
+    }
+    void Salva(bool aplicacaoDireta = false) {
+        ui.ExpectMessageBox(Q("Dados Importados com sucesso."), Q("Informação"));
+        if (aplicacaoDireta)
+            ui.ExpectMessageBox(Q("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+                                  "deverá ser informado a distribuição de custos do item."),
+                                Q("Importação XML"));
+        ASSERT_NO_THROW(form->B_GravaClick(form->B_Grava));
+    }
+};
+
+TEST_F(GravacaoNotaV1, AnNFeIsWrittenWithItsItemsTitlesAndMemoriesAndCommitted) {
+    Pronta();
+    origem->edt_ChaveAcesso->SetText(Q("35120112345678000195550010000004561000004568"));
+    Salva();
+    EXPECT_EQ(Comitado("select count(*) from kaldo_mat.nota_entrada where codigo_empresa = 169"), "1");
+    // Header: as the version-3 header, the company the source dialog's, a goods note's products total.
+    EXPECT_EQ(Valor(Q("select codigo_fornecedor, codigo_cliente, nota_entrada, especie, total_produtos, valor_servico, "
+                      "valor_total, valor_ipi, frete, tipo_frete, situacao, importada, sequencial_categoria_entrada, "
+                      "arquivo_xml is not null from kaldo_mat.nota_entrada where codigo_empresa = 169")),
+              Q("16901  456 NFe 140 0 155,98 5 5 C A 1 16901 True"));
+    // Lines 2 and 3 (PC and UN of 169002) are one item.
+    EXPECT_EQ(DaNota("codigo_material, quantidade, quantidade_conversao, valor_mercadoria, valor_total, codigo_unidade_medida, "
+                     "unidade_entrada, codigo_almoxarifado, liberado_valor_icms_nfe",
+                     "kaldo_mat.item_entrada", "codigo_material"),
+              Q("169001 24 2 98 98 KG KG 16901 1 | 169002 14 14 40 40 UN UN 16902 1"));
+    // Titles numbered by due date; the note's tax lines generated.
+    EXPECT_EQ(DaNota("numero_titulo, valor, codigo_fornecedor, to_char(data_vencimento, 'DD/MM/YYYY')", "kaldo_fin.titulo_pagar",
+                     "numero_titulo"),
+              Q("456-1 77,99 16901 20/02/2012 | 456-2 77,99 16901 20/03/2012"));
+    EXPECT_NE(DaNota("count(*)", "kaldo_mat.tributacao_entrada", "1"), Q("0"));
+    // Memories: the supplier's last code of 169002 (digits only), a conversion for each new unit with
+    // the line's factor (none here), the CFOP of line 2 and the IPI of a line without one under "049".
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_material_fornecedor from kaldo_mat.material_fornecedor "
+                      "where codigo_fornecedor = 16901 order by 1")),
+              Q("169001 PRF-10 | 169002 30"));
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_unidade_medida, fator, unidade_default from kaldo_mat.conversao_unidade "
+                      "where codigo_material between 169001 and 169002 order by 1, 2")),
+              Q("169001 CX 12 0 | 169002 PC  0 | 169002 UN  0"));
+    EXPECT_EQ(Valor(Q("select codigo_natureza_operacao_para from kaldo_mat.depara_natureza_operacao "
+                      "where sequencial_categoria_entrada = 16901 and codigo_natureza_operacao_de = 5405")),
+              Q("1902"));
+    EXPECT_EQ(Valor(Q("select codigo_situacao_ipi_para from kaldo_mat.depara_situacao_tributaria_ipi "
+                      "where sequencial_categoria_entrada = 16901 and codigo_situacao_ipi_de = '049'")),
+              Q("003"));
+    // The source dialog's key is cleared.
+    EXPECT_TRUE(origem->edt_ChaveAcesso->Text().isEmpty());
+}
+
+TEST_F(GravacaoNotaV1, RowsAreGatheredByProductAloneInTheirTextOrder) {
+    struct Linha {
+        const char *produto, *convertida;
+        double quantidade, valor, icms, frete;
+    };
+    struct Caso {
+        const char* nome;
+        bool cte, complemento;
+        std::vector<Linha> linhas;
+        const char* itens;   // ProdutoPara ProdutoQtde QuantidadeConvertida ProdutoValor ProdutoUnitario AliquotaIcms ValorFrete
+        const char* recusa;
+    };
+    const char* const semQuantidade = "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                                      "quantidade esteja preenchida! Por Favor Verifique os itens!";
+    const Caso casos[] = {
+        {"one product, the NF-e's last rate", false, false, {{"10", "5", 5, 50, 18, 1}, {"10", "3", 3, 30, 12, 2}},
+         "10 8 8 80 10 12 2", nullptr},
+        {"a CT-e takes the first rate", true, false, {{"10", "5", 5, 50, 18, 1}, {"10", "3", 3, 30, 12, 2}},
+         "10 8 8 80 10 18 2", nullptr},
+        {"10, 9, 10 sorted as text", false, false, {{"10", "1", 1, 10, 0, 0}, {"9", "1", 1, 9, 0, 0}, {"10", "1", 1, 10, 0, 0}},
+         "10 2 2 20 10 0 0 | 9 1 1 9 9 0 0", nullptr},
+        {"a complement with no quantity", false, true, {{"10", "0", 0, 50, 0, 0}}, "10 0 0 50 0 0 0", nullptr},
+        {"no converted quantity", false, false, {{"10", "0", 1, 50, 0, 0}}, nullptr, semQuantidade},
+        {"an empty one in a complement", false, true, {{"10", "", 1, 50, 0, 0}}, nullptr, semQuantidade},
+    };
+    Pronta();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TipoDocumentoXML = c.cte ? Q("CTe") : Q("NFe");
+        Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = %1 where sequencial_categoria_entrada = 16901")
+                .arg(c.complemento ? 1 : 0));
+        form->q_CategoriaEntrada->Close();
+        form->q_CategoriaEntrada->Open();
+        TDataSet* d = form->RxMemoryData;
+        d->Close();
+        d->Open();
+        for (const Linha& l : c.linhas) {
+            d->Append();
+            F("ProdutoPara")->SetAsString(Q(l.produto));
+            if (*l.convertida) F("QuantidadeConvertida")->SetAsString(Q(l.convertida));
+            F("ProdutoQtde")->SetAsFloat(l.quantidade);
+            F("ProdutoValor")->SetAsFloat(l.valor);
+            F("AliquotaIcms")->SetAsFloat(l.icms);
+            F("ValorFrete")->SetAsFloat(l.frete);
+            d->Post();
+        }
+        form->RxMemoryData->SortOnFields(Q("ProdutoPara"));
+        if (c.recusa) {
+            ui.ExpectMessageBox(Q(c.recusa), Q("Informação"));
+            EXPECT_THROW(form->geraItensNota(), EAbort);
+            continue;
+        }
+        form->geraItensNota();
+        QStringList itens;
+        TDataSet* a = form->RxMemoryDataAux;
+        for (a->First(); !a->Eof(); a->Next()) {
+            QStringList v;
+            for (const char* campo : {"ProdutoPara", "ProdutoQtde", "QuantidadeConvertida", "ProdutoValor", "ProdutoUnitario",
+                                      "AliquotaIcms", "ValorFrete"})
+                v << a->FieldByName(Q(campo))->AsString();
+            itens << v.join(QLatin1Char(' '));
+        }
+        EXPECT_EQ(itens.join(Q(" | ")), Q(c.itens));
+    }
+    Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = 0 where sequencial_categoria_entrada = 16901"));
+}
+
+TEST_F(GravacaoNotaV1, AnItemsIpiIcmsAndBasesFollowItsMappedSituations) {
+    // Line 1: goods 100, discount 2, freight 5, IPI 5 at 5 % on 100, ICMS 18 on 100.
+    struct Caso {
+        const char* nome;
+        const char* ipi;
+        const char* tipoIpi;   // null: the situation is not registered
+        const char* esperado;  // VALOR_IPI VALOR_IPI_NFE CREDITA_IPI ALIQUOTA_IPI_NFE BASE_CALCULO_IPI IPI VALOR_MERCADORIA VALOR_TOTAL
+    };
+    const Caso casos[] = {
+        {"taxed", "03", "1", "0 5 1 5 100 5 98 98"},
+        {"not registered counts as taxed", "02", nullptr, "0 5 1 5 100 5 98 98"},
+        {"not taxed keeps the IPI in the cost, base goods less discount", "49", "2", "5 5 0 0 98 5 98 98"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        form->RxMemoryData->SetRecNo(1);
+        Escreve("IpiPara", c.ipi);
+        // The save looks the situation up with three digits.
+        if (c.tipoIpi)
+            Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
+                  "values (lpad('%1', 3, '0'), 'x', 'E', %2)")
+                    .arg(Q(c.ipi), Q(c.tipoIpi)));
+        Salva();
+        EXPECT_EQ(DaNota("valor_ipi, valor_ipi_nfe, credita_ipi, aliquota_ipi_nfe, base_calculo_ipi, ipi, valor_mercadoria, valor_total",
+                         "kaldo_mat.item_entrada", "codigo_material limit 1"),
+                  Q(c.esperado));
+        LimpaNotas();
+        Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where length(codigo_situacao_ipi) = 3"));
+    }
+    // A taxed ICMS with substitution is credited; an ICMS base of 0 is the rounded base (expenses in),
+    // any other base of 0 the goods less discount.
+    Pronta();
+    Run(Q("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = 1, substituicao_tributaria = 1 "
+          "where codigo_situacao_tributaria = '090'"));
+    Salva();
+    EXPECT_EQ(DaNota("icms, aliquota_icms_nfe, valor_icms_nfe, credita_icms, credita_icms_st, base_calculo_icms, base_calculo_icms_st, "
+                     "base_calculo_pis",
+                     "kaldo_mat.item_entrada", "codigo_material"),
+              Q("18 18 18 1 1 100 98 100 | 0 0 0 0 0 41,5 36 40"));
+    Run(Q("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = null, substituicao_tributaria = 0"));
+}
+
+TEST_F(GravacaoNotaV1, ADirectItemIsSplitByItsOrdersAndTheOrdersAreDelivered) {
+    Ordens();
+    Run(Q("update kaldo_mat.item_compra set codigo_material = 169001, valor_total = 600, id_solicitacao_compra = 16901 "
+          "where id_item_compra = 16901"));
+    Run(Q("update kaldo_mat.item_compra set valor_total = 400, id_solicitacao_compra = 16902 where id_item_compra = 16902"));
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16901}, {"codigo_empenho", 169101}, {"codigo_objeto_custo", 0}});
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16902}, {"codigo_empenho", 169102}, {"codigo_objeto_custo", 7}});
+    // A direct order splits by its items' own cost rows instead.
+    Insert(Q("kaldo_mat.item_compra_custo"), {{"id_item_compra_custo", 16901}, {"id_item_compra", 16901}, {"codigo_empenho", 169103},
+                                              {"codigo_objeto_custo", 8}, {"valor", 300}});
+    Insert(Q("kaldo_mat.item_compra_custo"), {{"id_item_compra_custo", 16902}, {"id_item_compra", 16902}, {"codigo_empenho", 169103},
+                                              {"codigo_objeto_custo", 8}, {"valor", 300}});
+    struct Caso {
+        const char* nome;
+        int direta;
+        const char* rateio;
+    };
+    // Goods 100, discount 2, freight 5: 60 % is 60 - 1,20 + 3 and 40 % 40 - 0,80 + 2.
+    const Caso casos[] = {{"requisitions of 600 and 400", 0, "169001 16901 - 169101 61,8 | 169001 16901 7 169102 41,2"},
+                          {"a direct order's cost rows", 1, "169001 16901 8 169103 103"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("update kaldo_mat.ordem_compra set direta = %1 where codigo_empresa = 169").arg(c.direta));
+        Pronta();
+        form->Memo_OrdemCompra->Lines()->SetText(Q("2012/16901\n2012/16902"));
+        Linha(1, {{"AplicacaoDireta", 1}});
+        Salva(true);
+        EXPECT_EQ(DaNota("codigo_material, codigo_almoxarifado, coalesce(codigo_objeto_custo::text, '-'), codigo_empenho, valor",
+                         "kaldo_mat.objeto_custo_item_entrada", "codigo_empenho, codigo_objeto_custo"),
+                  Q(c.rateio));
+        EXPECT_EQ(DaNota("ano_ordem_compra, numero_ordem_compra", "kaldo_mat.ordem_compra_entregue", "numero_ordem_compra"),
+                  Q("2012 16901 | 2012 16902"));
+        LimpaNotas();
+    }
+}
+
+TEST_F(GravacaoNotaV1, TitlesAreNumberedByDueDateApprovedWhenMarkedUnderTheLocalCompany) {
+    Pronta();
+    Insert(Q("kaldo_fin.parametros"), {{"codigo_empresa", 169}, {"codigo_empresa_local_tit_pagar", 170}});
+    TDataSet* t = form->RxMTitulos;
+    t->SetRecNo(1);
+    t->Edit();
+    t->FieldByName(Q("DataVencimento"))->SetAsDateTime(EncodeDate(2012, 5, 10));
+    t->FieldByName(Q("Aprovado"))->SetAsInteger(1);
+    t->Post();
+    t->SetRecNo(2);
+    t->Edit();
+    t->FieldByName(Q("DataVencimento"))->SetAsDateTime(EncodeDate(2012, 5, 1));
+    t->Post();
+    Salva();
+    EXPECT_EQ(DaNota("numero_titulo, to_char(data_vencimento, 'DD/MM'), coalesce(situacao_aprovacao, '-'), codigo_empresa_local",
+                     "kaldo_fin.titulo_pagar", "numero_titulo"),
+              Q("456-1 01/05 N 170 | 456-2 10/05 A 170"));
+}
+
+TEST_F(GravacaoNotaV1, AFailingStepOrCommitRollsTheWholeNoteBack) {
+    // A unit that does not exist, on the second item: its refusal comes back as it was, nothing stays.
+    Pronta();
+    Linha(3, {{"UnidadeMaterial", Q("ZZQ")}});
+    Linha(2, {{"UnidadeMaterial", Q("ZZQ")}});
+    ui.ExpectMessageBox(Q("Unidade de Medida informada não existe! Por Favor verifique!"), Q("Nota Entrada"));
+    EXPECT_THROW(form->B_GravaClick(form->B_Grava), EAbort);
+    EXPECT_EQ(Comitado("select count(*) from kaldo_mat.material_fornecedor where codigo_fornecedor = 16901"), "1");
+    EXPECT_EQ(NotasDaEmpresa(), 0);
+    EXPECT_FALSE(db->InTransaction());
+    // A commit that fails: no success message, the database's error raised, no note.
+    Run(Q("create function kaldo_mat.falha_no_commit() returns trigger language plpgsql as "
+          "$$ begin raise exception 'nota recusada no commit'; end $$"));
+    Run(Q("create constraint trigger falha_no_commit after insert on kaldo_mat.nota_entrada deferrable initially deferred "
+          "for each row execute function kaldo_mat.falha_no_commit()"));
+    Pronta();
+    try {
+        form->B_GravaClick(form->B_Grava);
+        ADD_FAILURE() << "the commit did not fail";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(Q("nota recusada no commit"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(NotasDaEmpresa(), 0);
+    EXPECT_FALSE(db->InTransaction());
 }
 
 // Readers of the XML that need no screen.
