@@ -1150,6 +1150,7 @@ protected:
         for (const char* sql : {"delete from kaldo_mat.item_compra_custo where id_item_compra between 16900 and 16999",
                                 "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra between 16900 and 16999",
                                 "delete from kaldo_fin.parametros where codigo_empresa = 169",
+                                "delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 16902",
                                 "drop trigger if exists falha_no_commit on kaldo_mat.nota_entrada",
                                 "drop function if exists kaldo_mat.falha_no_commit()"})
             Run(Q(sql));
@@ -1426,6 +1427,41 @@ TEST_F(GravacaoNotaV1, AFailingStepOrCommitRollsTheWholeNoteBack) {
     }
     EXPECT_EQ(NotasDaEmpresa(), 0);
     EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(GravacaoNotaV1, ACTeIsAServiceNoteAndKeepsOneFreightParameterALibraryLoad) {
+    U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado = false;
+    auto parametros = [&] {
+        return Valor(Q("select string_agg(material_descricao_de, ',' order by id_parametro_import_xml_cte) "
+                       "from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 16901"));
+    };
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Fixture("cte_104.xml"), true, 16902);
+        form->edt_Data->SetDate(Date());
+        form->edt_DataEmi->SetDate(EncodeDate(2012, 1, 22));
+        Categoria("16901");
+        // The toll line has no parameter: mapped by hand.
+        form->RxMemoryData->SetRecNo(2);
+        for (const auto& [campo, valor] : {std::pair{"ProdutoPara", "169002"}, {"CofinsPara", "70"}})
+            Escreve(campo, valor);
+        for (int n = 1; n <= 2; ++n)
+            if (form->RxMemoryData->SetRecNo(n), F("QuantidadeConvertida")->IsNull()) Linha(n, {{"QuantidadeConvertida", 1}});
+        Salva();
+        EXPECT_EQ(Valor(Q("select especie, total_produtos, valor_servico, codigo_fornecedor, tipo_frete from kaldo_mat.nota_entrada "
+                          "where codigo_empresa = 169")),
+                  Q("CTe 0 300 16902 C"));
+        // The freight lines teach the carrier's memory an empty code; the first load's save one parameter,
+        // for the grid's current row, the second none.
+        EXPECT_EQ(Valor(Q("select codigo_material, '[' || codigo_material_fornecedor || ']' from kaldo_mat.material_fornecedor "
+                          "where codigo_fornecedor = 16902")),
+                  Q("169002 []"));
+        EXPECT_EQ(parametros(), Q("FRETE PESO,FRETE,PEDAGIO"));
+        LimpaNotas();
+    }
+    EXPECT_TRUE(U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado);
 }
 
 // Readers of the XML that need no screen.
