@@ -29,7 +29,6 @@ namespace kaldo {
 
 using namespace vcl;
 using U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado;
-using U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML;
 
 namespace {
 
@@ -169,9 +168,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
                             QStringLiteral("Importação XML"), MB_ICONINFORMATION);
         Origem().edt_ChaveAcesso->Clear();
         Close();
-        // 18
+        // 18: the XML copy; the items' unit-cost refresh that follows it is not part of this version.
         gravaArquivoXML(nota);
-        atualizaDadosCustoMedioUnitario(nota);
     } catch (...) {
         if (db->InTransaction()) db->Rollback();
         throw;
@@ -481,10 +479,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaTitulosPagar(double nota) {
         GravaTituloPagarNota(TTituloPagarNota{nota, l.fornecedor, l.valor, empresa, empresaLocal, edt_Data->Date(), l.vencimento,
                                               NumeroNota + QLatin1Char('-') + QString::number(posicao), l.aprovado});
     }
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::atualizaDadosCustoMedioUnitario(double) {
-    if (!geraCustoMedio) return;
 }
 
 } // namespace kaldo
