@@ -212,6 +212,8 @@ public:
     // After a CT-e item: its mapping kept as the category's parameter, once a library load.
     void gravaParametrosCte();
     void gravaTitulosPagar(double nota);
+    // After the save, when it credited a tax: the unit cost of the note's items again.
+    void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
     // Whether the note written has a direct-application item.
     bool ItensAplicacaoDireta = false;
 

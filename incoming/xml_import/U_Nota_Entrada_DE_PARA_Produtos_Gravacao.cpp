@@ -8,6 +8,7 @@
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_Nota_Importada_Gravacao.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -168,8 +169,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
                             QStringLiteral("Importação XML"), MB_ICONINFORMATION);
         Origem().edt_ChaveAcesso->Clear();
         Close();
-        // 18: the XML copy; the items' unit-cost refresh that follows it is not part of this version.
+        // 18
         gravaArquivoXML(nota);
+        atualizaDadosCustoMedioUnitario(nota);
     } catch (...) {
         if (db->InTransaction()) db->Rollback();
         throw;
@@ -479,6 +481,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaTitulosPagar(double nota) {
         GravaTituloPagarNota(TTituloPagarNota{nota, l.fornecedor, l.valor, empresa, empresaLocal, edt_Data->Date(), l.vencimento,
                                               NumeroNota + QLatin1Char('-') + QString::number(posicao), l.aprovado});
     }
+}
+
+// The screens of the original's refresh are this library's incoming list,
+// detail and item editor, reached through the hand-over the detail lends.
+void TF_Nota_Entrada_DE_PARA_Produtos::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
+    if (!geraCustoMedio) return;
+    TEntregaNotaImportada& e = EntregaNotaImportada();
+    if (e.AtualizaCustoItens) e.AtualizaCustoItens(SQ_NotaEntrada, Origem().codEmpresa.toDouble());
 }
 
 } // namespace kaldo

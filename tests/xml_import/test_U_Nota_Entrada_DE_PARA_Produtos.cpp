@@ -4,6 +4,7 @@
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_Leitura.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/print/Report.h"
@@ -29,11 +30,13 @@
 
 using namespace vcl;
 using namespace kaldo;
-using U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML;
 
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// This screen's kind of document (the version-3 screen keeps its own).
+QString& TipoV1() { return kaldo::U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML; }
 
 QString Fixture(const char* nome) {
     QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/") + QLatin1String(nome));
@@ -211,7 +214,7 @@ protected:
 
 TEST_F(TelaV1, AnNFeShowsItsHeaderIssuerAndTransportAndNoLinesBeforeTheCategory) {
     Abre(Fixture("nfe_200.xml"), false);
-    EXPECT_EQ(TipoDocumentoXML, Q("NFe"));
+    EXPECT_EQ(TipoV1(), Q("NFe"));
     EXPECT_EQ(origem->FCNPJDestinatario, Q("98765432000110"));
     EXPECT_EQ(form->ChaveAcessoNFe, Q("NFe35120112345678000195550010000004561000004568"));
     EXPECT_EQ(form->L_Documento->Caption(), Q("456"));
@@ -285,7 +288,7 @@ TEST_F(TelaV1, EdgesOfTheFrame) {
          }},
         {"a CT-e: the key without its prefix, transport zero, its frame", cte, true, 0,
          [&] {
-             EXPECT_EQ(TipoDocumentoXML, Q("CTe"));
+             EXPECT_EQ(TipoV1(), Q("CTe"));
              EXPECT_EQ(form->ChaveAcessoNFe, Q("35120122333444000155570010000000781000000785"));
              EXPECT_EQ(form->Especie, Q("57"));
              EXPECT_EQ(form->valorServico, Q("300.00"));
@@ -618,9 +621,9 @@ TEST_F(TelaV1, F3RunsTheColumnsSearchOnAnNFeLineOnly) {
     EXPECT_EQ(L("IpiPara"), Q("02"));
     EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
     // A CT-e line: nothing opens.
-    TipoDocumentoXML = Q("CTe");
+    TipoV1() = Q("CTe");
     v->OnKeyDown(v, f3, TShiftState());
-    TipoDocumentoXML = Q("NFe");
+    TipoV1() = Q("NFe");
 }
 
 TEST_F(TelaV1, Pictures) {
@@ -1266,7 +1269,7 @@ TEST_F(GravacaoNotaV1, RowsAreGatheredByProductAloneInTheirTextOrder) {
     Pronta();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        TipoDocumentoXML = c.cte ? Q("CTe") : Q("NFe");
+        TipoV1() = c.cte ? Q("CTe") : Q("NFe");
         Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = %1 where sequencial_categoria_entrada = 16901")
                 .arg(c.complemento ? 1 : 0));
         form->q_CategoriaEntrada->Close();
@@ -1462,6 +1465,28 @@ TEST_F(GravacaoNotaV1, ACTeIsAServiceNoteAndKeepsOneFreightParameterALibraryLoad
         LimpaNotas();
     }
     EXPECT_TRUE(U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado);
+}
+
+TEST_F(GravacaoNotaV1, TheItemsUnitCostIsRefreshedAfterTheCommitOnlyWhenATaxWasCredited) {
+    QStringList chamadas;
+    EntregaNotaImportada().AtualizaCustoItens = [&](double nota, double empresa) {
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota)), Q("1"));
+        chamadas << Q("%1").arg(empresa);
+    };
+    // The fixture's IPI situations, kept with three digits, are not registered: taxed, so credited.
+    Pronta();
+    Salva();
+    EXPECT_EQ(chamadas, QStringList{Q("169")});
+    LimpaNotas();
+    // Every situation registered and none taxed: nothing is credited, nothing refreshed.
+    Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
+          "values ('049', 'x', 'E', 2), ('003', 'x', 'E', 2)"));
+    Pronta();
+    Salva();
+    EXPECT_EQ(chamadas.size(), 1);
+    Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('049', '003')"));
+    EntregaNotaImportada() = TEntregaNotaImportada{};
 }
 
 // Readers of the XML that need no screen.
