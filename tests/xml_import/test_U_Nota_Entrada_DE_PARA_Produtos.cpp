@@ -1489,6 +1489,29 @@ TEST_F(GravacaoNotaV1, TheItemsUnitCostIsRefreshedAfterTheCommitOnlyWhenATaxWasC
     EntregaNotaImportada() = TEntregaNotaImportada{};
 }
 
+TEST_F(GravacaoNotaV1, AReturnIsWrittenToItsCustomerAndAComplementKeepsItsWholeValue) {
+    // A return: the issuer's customer code on the header, and no supplier memory (it has no supplier code).
+    Insert(Q("kaldo_fin.cliente"), {{"codigo_cliente", 16951}, {"id_entidade", 16901}});
+    Pronta(true);
+    Salva();
+    EXPECT_EQ(Valor(Q("select coalesce(codigo_fornecedor::text, '-'), codigo_cliente from kaldo_mat.nota_entrada "
+                      "where codigo_empresa = 169")),
+              Q("- 16951"));
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_fornecedor, codigo_material_fornecedor from kaldo_mat.material_fornecedor "
+                      "where codigo_material between 169001 and 169002")),
+              Q("169001 16901 PRF-10"));
+    LimpaNotas();
+    Run(Q("delete from kaldo_fin.cliente where codigo_cliente = 16951"));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 0, nota_complemento = 1 where sequencial_categoria_entrada = 16901"));
+    // A complement without quantities: its items' unit value is their whole value, not a division by zero.
+    Pronta();
+    for (int n = 1; n <= 3; ++n) Linha(n, {{"QuantidadeConvertida", 0}});
+    Salva();
+    EXPECT_EQ(DaNota("quantidade, valor_unitario, valor_unitario_item", "kaldo_mat.item_entrada", "codigo_material"),
+              Q("0 100 50 | 0 40 2,85714285714286"));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = 0 where sequencial_categoria_entrada = 16901"));
+}
+
 // Readers of the XML that need no screen.
 TEST(LeituraV1, IcmsOfALayout200ItemAndTheIpiKeyOfTheMemory) {
     TXMLDocument x;
