@@ -1512,6 +1512,24 @@ TEST_F(GravacaoNotaV1, AReturnIsWrittenToItsCustomerAndAComplementKeepsItsWholeV
     Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = 0 where sequencial_categoria_entrada = 16901"));
 }
 
+TEST_F(GravacaoNotaV1, ACTeWhoseEveryLineHadItsParameterStillRecordsOneForTheCurrentRow) {
+    U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado = false;
+    QString t = Fixture("cte_104.xml");
+    t = Troca(t, "<Comp><xNome>Frete Peso</xNome><vComp>250.00</vComp></Comp>", "");
+    t = Troca(t, "<Comp><xNome>Pedagio</xNome><vComp>50.00</vComp></Comp>", "");
+    Abre(t, true, 16902);
+    form->edt_Data->SetDate(Date());
+    form->edt_DataEmi->SetDate(EncodeDate(2012, 1, 22));
+    Categoria("16901");
+    if (form->RxMemoryData->State() != dsBrowse) form->RxMemoryData->Post();
+    if (F("QuantidadeConvertida")->IsNull()) Linha(1, {{"QuantidadeConvertida", 1}});
+    Salva();
+    EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 16901 "
+                      "and material_descricao_de = 'FRETE'")),
+              Q("2"));
+    EXPECT_TRUE(U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado);
+}
+
 // Readers of the XML that need no screen.
 TEST(LeituraV1, IcmsOfALayout200ItemAndTheIpiKeyOfTheMemory) {
     TXMLDocument x;
