@@ -217,6 +217,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
     ppRDivergencia->BeforePrint = [this](TReportBody*) { ppRDivergenciaBeforePrint(ppRDivergencia); };
     LigaTitulos();
     LigaGravacao();
+    LigaEscrita();
     OnCreate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormCreate);
     OnShow = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormShow);
     OnDestroy = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos::FormDestroy);

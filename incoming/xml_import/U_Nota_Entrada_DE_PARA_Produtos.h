@@ -190,14 +190,37 @@ public:
     bool validaAlmoxarifadoMaterial(const QString& almoxarifado, const QString& material);
     // Refuses a unit that does not exist.
     void validaUnidadeMedida(const QString& unidade_medida);
-    // "&Grava": the refusals before anything is written; the note's writing
-    // itself is not part of this version yet.
+    // "&Grava": the refusals before anything is written, then the note with
+    // its items, memories, costs, orders, titles and related documents in one
+    // transaction; a failure rolls it back and is raised again as it was.
     void B_GravaClick(vcl::TObject* Sender);
     // The supplier (or, for a return, the customer) of the note the save found.
     double CodigoFornecedorNota = 0, CodigoClienteNota = 0;
 
+    // ---- writing the note
+    vcl::TQuery *Q_InsereItemNota = nullptr, *Q_InsereConversao = nullptr, *Q_AtualizaConversao = nullptr,
+                *Q_GeraTributacaoItem = nullptr;
+    // Steps inside the transaction; the note key is the header's.
+    double gravaCabecalhoNota();
+    void gravaMaterialFornecedor();
+    // One item per run of lines of a product (sorted on the code's text) into RxMemoryDataAux.
+    void geraItensNota();
+    void gravaConversoesEMemorias();
+    void gravaItensNota(double nota);
+    // A direct-application item's cost split by the listed orders.
+    void gravaRateioCusto(double nota);
+    // After a CT-e item: its mapping kept as the category's parameter, once a library load.
+    void gravaParametrosCte();
+    void gravaTitulosPagar(double nota);
+    // After the save, when it credited a tax: the unit cost of the note's items again.
+    void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
+    // Whether the note written has a direct-application item.
+    bool ItensAplicacaoDireta = false;
+
 private:
     void LigaGravacao();
+    void LigaEscrita();
+    void GravaNota();
     void LigaTitulos();
     void TitulosFatura(const QString& razaoSocial, int primeiro);
     void TitulosPlano(bool criterio, int primeiro);

@@ -254,9 +254,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) {
                    mtError, mbOKOnly);
         Abort();
     }
-    // 7-18: writing the note comes with a later version of this screen.
-    MessageDlg(QStringLiteral("Gravação da importação não disponível nesta versão"), mtInformation, mbOKOnly);
-    Abort();
+    // 7-18
+    GravaNota();
 }
 
 } // namespace kaldo

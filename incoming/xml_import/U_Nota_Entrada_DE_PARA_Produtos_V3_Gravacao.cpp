@@ -4,6 +4,7 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
+#include "incoming/xml_import/U_Nota_Importada_Gravacao.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
@@ -22,35 +23,7 @@ using namespace vcl;
 
 namespace {
 
-const char* const kSqlInsereNotaEntrada = R"(INSERT INTO KALDO_MAT.NOTA_ENTRADA
-  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO,
-   DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA, CONFERIDA, BASE_ICMS,
-   ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, ISENTOS_IPI, OUTRAS_IPI,
-   FRETE, SITUACAO, VALOR_TRANSFERIDO, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO,
-   ESPECIE_VOLUMES, DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS,
-   PLACA_VEICULO, CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA, ACERTO_PESSOA_JURIDICA,
-   VALOR_IMPOSTO_IMPORTACAO, ID_MODELO_DOCUMENTO_EFD, SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO,
-   CODIGO_GRUPO_TENSAO, ORIGEM_FRETE, DESTINO_FRETE, ID_MODALIDADE_TRANSPORTE, ID_CONTRATO, VENCIMENTO_PARCELA)
-VALUES
-  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA, :SERIE, :ESPECIE,
-   :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS, :TOTAL_PRODUTOS,
-   nextval('KALDO_MAT.SQ_SENHA_NOTA'), 'N', 0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, 0, 0, :FRETE, 'A', 0,
-   :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO, :ESPECIE_VOLUMES, :DATA_LIVRO,
-   :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0, :PLACA_VEICULO, 1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0,
-   :ID_MODELO_DOCUMENTO_EFD, NULL, 1, :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO,
-   (SELECT MIN(C.ID_CIDADE) FROM KALDO_FIN.CIDADE C WHERE C.CODIGO_MUNICIPIO_IBGE ~ '^[0-9]+$'
-      AND CAST(C.CODIGO_MUNICIPIO_IBGE AS numeric) = CAST(:MUNICIPIO_ORIGEM AS numeric)),
-   (SELECT MIN(C.ID_CIDADE) FROM KALDO_FIN.CIDADE C WHERE C.CODIGO_MUNICIPIO_IBGE ~ '^[0-9]+$'
-      AND CAST(C.CODIGO_MUNICIPIO_IBGE AS numeric) = CAST(:MUNICIPIO_DESTINO AS numeric)),
-   :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA))";
-
-// An XML amount: empty is 0, else read with its point as the decimal comma.
-double Montante(const QString& texto) {
-    if (texto.trimmed().isEmpty()) return 0;
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return StrToFloat(t);
-}
+double Montante(const QString& texto) { return MontanteXML(texto); }
 
 } // namespace
 
@@ -58,100 +31,53 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaCabecalhoNotaImportada() {
     const double nota = ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_NOTA_ENTRADA"));
     SequencialNotaEntrada = nota;
     if (EntregaNotaImportada().ChaveImportada) EntregaNotaImportada().ChaveImportada(nota);
-    const bool devolucao = vDevolucao != 0;
-    TQuery modelo;
-    modelo.SetDatabaseName(QStringLiteral("Data_Base"));
-    modelo.SQL().SetText(QStringLiteral("SELECT M.* FROM KALDO_FIS.MODELO_DOCUMENTO_EFD M WHERE M.CODIGO = :codigo"));
-    modelo.ParamByName(QStringLiteral("codigo")).SetAsString(Especie);
-    modelo.Open();
-    const double idModelo = modelo.IsEmpty() ? 0 : modelo.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO"))->AsFloat();
-    const QString codigoModelo = modelo.IsEmpty() ? QString() : modelo.FieldByName(QStringLiteral("CODIGO"))->AsString();
-
-    TQuery q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().SetText(QString::fromUtf8(kSqlInsereNotaEntrada));
-    auto p = [&](const char* nome) -> TParam& { return q.ParamByName(QString::fromLatin1(nome)); };
-    p("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
-    if (!devolucao) {
-        p("CODIGO_FORNECEDOR").SetAsFloat(codFornec);
-        p("CODIGO_CLIENTE").Clear();
-    } else {
-        p("CODIGO_FORNECEDOR").Clear();
-        p("CODIGO_CLIENTE").SetAsFloat(CodigoClienteDevolucao);
-    }
-    p("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
-    p("NOTA_ENTRADA").SetAsString(NumeroNota);
-    p("SERIE").SetAsString(Serie);
-    p("ESPECIE").SetAsString(Especie == QLatin1String("55") || Especie == QLatin1String("NFe")   ? QStringLiteral("NFe")
-                             : Especie == QLatin1String("57") || Especie == QLatin1String("CTe") ? QStringLiteral("CTe")
-                                                                                                  : QStringLiteral("NF"));
-    p("DATA_EMISSAO").SetAsDate(DateOf(edt_DataEmi->Date()));
-    p("DATA_ENTRADA").SetAsDateTime(edt_Data->Date());
-    p("DESPESAS_ACESSORIAS").SetAsFloat(Montante(DespesasAcessorias));
-    p("VALOR_TOTAL").SetAsFloat(Montante(ValorTotal));
-    p("DESCONTOS").SetAsFloat(Montante(Descontos));
-    p("TOTAL_PRODUTOS").SetAsFloat(vCategoriaServico != 0 ? 0 : Montante(TotalProdutos));
-    p("VALOR_IPI").SetAsFloat(Montante(ValorIPINota));
-    p("FRETE").SetAsFloat(Montante(ValorFrete));
-    p("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(SeqCategoriaEntrada().toDouble());
-    p("USUARIO").SetAsString(UsuarioAtual());
-    QString tipoFrete = QStringLiteral("C");
+    TCabecalhoNotaImportada c;
+    c.Nota = nota;
+    c.Devolucao = vDevolucao != 0;
+    c.CodigoFornecedor = codFornec;
+    c.CodigoCliente = CodigoClienteDevolucao;
+    c.CodigoEmpresa = CodigoEmpresa;
+    c.NumeroNota = NumeroNota;
+    c.Serie = Serie;
+    c.Especie = Especie;
+    c.DataEmissao = edt_DataEmi->Date();
+    c.DataEntrada = edt_Data->Date();
+    c.DespesasAcessorias = DespesasAcessorias;
+    c.ValorTotal = ValorTotal;
+    c.Descontos = Descontos;
+    c.TotalProdutos = vCategoriaServico != 0 ? 0 : Montante(TotalProdutos);
+    c.ValorIPI = ValorIPINota;
+    c.Frete = ValorFrete;
+    c.Categoria = SeqCategoriaEntrada().toDouble();
+    c.TipoFrete = QStringLiteral("C");
     if (TipoDocumentoXML == QLatin1String("NFe")) {
         const QString modFrete =
             InfNFeXML(XMLDocument1->DocumentElement()).firstChildElement(QStringLiteral("transp")).firstChildElement(QStringLiteral("modFrete")).text();
-        tipoFrete = modFrete == QLatin1String("0") ? QStringLiteral("C") : QStringLiteral("F");
+        c.TipoFrete = modFrete == QLatin1String("0") ? QStringLiteral("C") : QStringLiteral("F");
     }
-    p("TIPO_FRETE").SetAsString(tipoFrete);
-    p("PESO_BRUTO").SetAsFloat(Montante(PesoBruto));
-    p("PESO_LIQUIDO").SetAsFloat(Montante(PesoLiquido));
-    p("ESPECIE_VOLUMES").SetAsString(EspVol);
-    p("DATA_LIVRO").SetAsDate(DateOf(edt_Data->Date()));
-    p("SUBSTITUICAO_ICMS").SetAsFloat(Montante(SubstituicaoICMS));
-    p("UF").SetAsString(UF);
+    c.PesoBruto = PesoBruto;
+    c.PesoLiquido = PesoLiquido;
+    c.EspecieVolumes = EspVol;
+    c.SubstituicaoICMS = SubstituicaoICMS;
+    c.UF = UF;
     if (vCategoriaServico != 0) {
         // Without the empty-text rule: an empty service value does not convert.
         QString servico = TipoDocumentoXML == QLatin1String("CTe") ? valorServico : TotalProdutos;
         servico.replace(QLatin1Char('.'), QLatin1Char(','));
-        p("VALOR_SERVICO").SetAsFloat(StrToFloat(servico.trimmed()));
-    } else {
-        p("VALOR_SERVICO").SetAsFloat(0);
+        c.ValorServico = StrToFloat(servico.trimmed());
     }
-    p("PLACA_VEICULO").SetAsString(PlacaTransporte);
-    p("CHAVE_ACESSO_NFE").SetAsString(QString(ChaveAcessoNFe).remove(QStringLiteral("NFe")));
-    p("UF_PLACA").SetAsString(UFTransportadora);
-    p("ID_MODELO_DOCUMENTO_EFD").SetAsFloat(idModelo);
-    const bool energia = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") ||
-                         codigoModelo == QLatin1String("29");
-    if (energia && Q_ParametrosMateriais->Active() && !Q_ParametrosMateriais->IsEmpty()) {
-        p("CODIGO_TIPO_LIGACAO").SetValue(Q_ParametrosMateriais->FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO"))->Value());
-        p("CODIGO_GRUPO_TENSAO").SetValue(Q_ParametrosMateriais->FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO"))->Value());
-    } else {
-        p("CODIGO_TIPO_LIGACAO").Clear();
-        p("CODIGO_GRUPO_TENSAO").Clear();
-    }
-    // A code that is no number finds no city.
-    auto municipio = [](const QString& t) {
-        bool ok = false;
-        t.trimmed().toLongLong(&ok);
-        return ok ? t.trimmed() : QString();
-    };
-    p("MUNICIPIO_ORIGEM").SetAsString(municipio(cMunicipioOrigem));
-    p("MUNICIPIO_DESTINO").SetAsString(municipio(cMunicipioDestino));
-    if (vIdModalidadeTransporte >= 1)
-        p("ID_MODALIDADE_TRANSPORTE").SetAsFloat(vIdModalidadeTransporte);
-    else
-        p("ID_MODALIDADE_TRANSPORTE").Clear();
+    c.Placa = PlacaTransporte;
+    c.ChaveAcesso = ChaveAcessoNFe;
+    c.UFPlaca = UFTransportadora;
+    c.ParametrosMateriais = Q_ParametrosMateriais;
+    c.MunicipioOrigem = cMunicipioOrigem;
+    c.MunicipioDestino = cMunicipioDestino;
+    c.IdModalidadeTransporte = vIdModalidadeTransporte;
     if (contrato_despesa == 1) {
-        p("ID_CONTRATO").SetAsFloat(edtContrato->Text().trimmed().toLongLong());
-        if (edtDataVencimento->IsEmpty())
-            p("VENCIMENTO_PARCELA").Clear();
-        else
-            p("VENCIMENTO_PARCELA").SetAsDate(DateOf(edtDataVencimento->Date()));
-    } else {
-        p("ID_CONTRATO").Clear();
-        p("VENCIMENTO_PARCELA").Clear();
+        c.IdContrato = double(edtContrato->Text().trimmed().toLongLong());
+        if (!edtDataVencimento->IsEmpty()) c.VencimentoParcela = DateTimeToQDateTime(DateOf(edtDataVencimento->Date()));
     }
-    q.ExecSQL();
+    GravaCabecalhoNotaImportada(c);
 
     verificaOrdemCompraDireta();
     if (ordem_compra_animais == 1 && !RxMemoryOcAnimais->IsEmpty()) gravaOrdensCompraAnimais(nota);
@@ -243,38 +169,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::possuiBoletimPedidoCartao(double 
 namespace {
 
 // Three characters, zeros in front of a shorter text.
-QString Zeros3(QString t) {
-    while (t.size() < 3) t.prepend(QLatin1Char('0'));
-    return t;
-}
-
-// A memory of the category: the value of an origin code, updated or added.
-void Memoriza(const char* tabela, const char* chave, const char* colunaDe, const char* colunaPara, double categoria,
-              const Variant& de, const Variant& para, bool escreve) {
-    const QString t = QString::fromLatin1(tabela), cDe = QString::fromLatin1(colunaDe),
-                  cPara = QString::fromLatin1(colunaPara);
-    TQuery busca;
-    busca.SetDatabaseName(QStringLiteral("Data_Base"));
-    busca.SQL().SetText(QStringLiteral("SELECT 1 FROM %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE").arg(t, cDe));
-    busca.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
-    busca.ParamByName(QStringLiteral("DE")).SetValue(de);
-    busca.Open();
-    if (!escreve) return;
-    TQuery grava;
-    grava.SetDatabaseName(QStringLiteral("Data_Base"));
-    if (!busca.IsEmpty())
-        grava.SQL().SetText(QStringLiteral("UPDATE %1 SET %3 = :PARA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE")
-                                .arg(t, cDe, cPara));
-    else
-        grava.SQL().SetText(QStringLiteral("INSERT INTO %1 (%4, SEQUENCIAL_CATEGORIA_ENTRADA, %2, %3) "
-                                           "VALUES (nextval('%5'), :CATEGORIA, :DE, :PARA)")
-                                .arg(t, cDe, cPara, QString::fromLatin1(chave).section(QLatin1Char('|'), 0, 0),
-                                     QString::fromLatin1(chave).section(QLatin1Char('|'), 1, 1)));
-    grava.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
-    grava.ParamByName(QStringLiteral("DE")).SetValue(de);
-    grava.ParamByName(QStringLiteral("PARA")).SetValue(para);
-    grava.ExecSQL();
-}
+QString Zeros3(QString t) { return ZerosEsquerda3(t); }
 
 } // namespace
 
@@ -284,40 +179,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMaterialFornecedor() {
         const QString de = l->FieldByName(QStringLiteral("ProdutoDe"))->AsString();
         const QString para = l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed();
         if (SoNumeros(de).isEmpty() || para.isEmpty()) continue;
-        TQuery busca;
-        busca.SetDatabaseName(QStringLiteral("Data_Base"));
-        busca.SQL().SetText(QStringLiteral(R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_MATERIAL_FORNECEDOR,
-       MF.SEQUENCIAL_MATERIAL_FORNECEDOR
-  FROM KALDO_MAT.MATERIAL_FORNECEDOR MF
-  JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL
- WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND MF.CODIGO_MATERIAL = CAST(KALDO.SO_NUMERO(:CODIGO_MATERIAL) AS numeric))"));
-        busca.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(codFornec);
-        busca.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsString(para);
-        busca.Open();
-        TQuery grava;
-        grava.SetDatabaseName(QStringLiteral("Data_Base"));
-        if (!busca.IsEmpty()) {
-            if (busca.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))->AsString() == de) continue;
-            grava.SQL().SetText(QStringLiteral("UPDATE KALDO_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = "
-                                               "KALDO.SO_NUMERO(:CODIGO_MATERIAL) WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = "
-                                               ":SEQUENCIAL_MATERIAL_FORNECEDOR"));
-            grava.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsString(de);
-            grava.ParamByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))
-                .SetAsFloat(busca.FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))->AsFloat());
-        } else {
-            grava.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_MAT.MATERIAL_FORNECEDOR
-  (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO, CODIGO_MATERIAL_FORNECEDOR,
-   CODIGO_UNIDADE_MEDIDA)
-SELECT nextval('KALDO_MAT.SQ_MATERIAL_FORNECEDOR'), :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO,
-       KALDO.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR), M.CODIGO_UNIDADE_MEDIDA
-  FROM KALDO_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)"));
-            grava.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(codFornec);
-            grava.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(TextoParaValor(para, 0));
-            grava.ParamByName(QStringLiteral("DESCRICAO")).SetAsString(l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString());
-            grava.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).SetAsString(de);
-        }
-        grava.ExecSQL();
+        MemorizaMaterialFornecedor(TFornecedorMemoria{false, codFornec, QString()}, para, de,
+                                   l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString());
     }
 }
 
@@ -350,19 +213,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEMemorias() {
             atualiza.ExecSQL();
         }
         if (texto("AgruparMaterial") == QLatin1String("True")) continue;
-        auto numero = [&](const char* c) { return texto(c).isEmpty() ? Variant() : Variant(TextoParaValor(texto(c), 0)); };
-        Memoriza("KALDO_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO|KALDO_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
-                 "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA", categoria, numero("CfopDe"),
-                 numero("CfopPara"), true);
-        Memoriza("KALDO_MAT.DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST|KALDO_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA",
-                 "CODIGO_ST_DE", "CODIGO_ST_PARA", categoria,
-                 texto("IcmsDe").isEmpty() ? QStringLiteral("000") : texto("IcmsDe"), texto("IcmsPara"), true);
-        Memoriza("KALDO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI|KALDO_MAT.SQ_DEPARA_ST_IPI",
-                 "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA", categoria,
-                 texto("IpiDe").isEmpty() ? QStringLiteral("049") : Zeros3(texto("IpiDe")), Zeros3(texto("IpiPara")), true);
-        Memoriza("KALDO_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS|KALDO_MAT.SQ_DEPARA_ST_PIS_COFINS",
-                 "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA", categoria, texto("CofinsDe"), texto("CofinsPara"),
-                 !texto("CofinsDe").isEmpty());
+        MemorizaDeParaCategoria(categoria, TMemoriaDePara{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
+                                                          texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")});
     }
 }
 
@@ -491,8 +343,6 @@ SELECT :CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, :SEQUENCIAL_NOTA_ENTRADA, :QUANTI
        :ALIQUOTA_RED_ICMS_ST_RETIDO, :FORMATO_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO
   FROM (SELECT 1) X LEFT JOIN KALDO_MAT.V_MATERIAL V ON V.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS numeric))";
 
-double Par(double v) { return std::nearbyint(v * 100.0) / 100.0; }
-
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString& unidade) {
@@ -514,16 +364,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         if (a->State() != dsEdit) a->Edit();
         a->FieldByName(QString::fromLatin1(c))->SetAsFloat(valor);
     };
-    auto situacao = [&](const QString& sql, const QString& codigo) {
-        auto q = std::make_unique<TQuery>();
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().SetText(sql);
-        q->ParamByName(QStringLiteral("CODIGO")).SetAsString(codigo);
-        q->Open();
-        return q;
-    };
     for (a->First(); !a->Eof(); a->Next()) {
-        const double base = Par(v("ProdutoValor")) - Par(v("DescontoItem")) + Par(v("DespesasAcessorias")) + Par(v("ValorFrete"));
+        const double base = BaseArredondadaItem(v("ProdutoValor"), v("DescontoItem"), v("DespesasAcessorias"), v("ValorFrete"));
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
         q.SQL().SetText(QString::fromUtf8(kSqlInsereItemNota));
@@ -551,11 +393,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         p("VALOR_UNITARIO_ITEM").SetAsFloat(v("ProdutoUnitario"));
 
         // IPI: a situation not taxed keeps the XML's rate and value but no credit; an unknown one counts as taxed.
-        auto ipi = situacao(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI WHERE "
-                                           "CODIGO_SITUACAO_IPI = :CODIGO"),
-                            Zeros3(t("IpiPara")));
+        const TSituacaoEntrada ipi = SituacaoIpiEntrada(Zeros3(t("IpiPara")));
         double aliquotaIpiNfe = 0, baseIpi = 0;
-        if (!ipi->IsEmpty() && ipi->Fields().Fields(0)->AsInteger() != 1) {
+        if (!ipi.Tributada()) {
             p("CREDITA_IPI").SetAsFloat(0);
         } else {
             p("CREDITA_IPI").SetAsFloat(1);
@@ -575,11 +415,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
 
         // ICMS.
-        auto icms = situacao(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO,        SUBSTITUICAO_TRIBUTARIA,       "
-                                            "CODIGO_TIPO_REDUCAO       FROM KALDO_FIS.SITUACAO_TRIBUTARIA  WHERE "
-                                            "CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
-                             Zeros3(t("IcmsPara")));
-        if (!icms->IsEmpty() && icms->Fields().Fields(0)->AsInteger() != 1) {
+        const TSituacaoEntrada icms = SituacaoIcmsEntrada(Zeros3(t("IcmsPara")));
+        if (!icms.Tributada()) {
             p("ICMS").SetAsFloat(0);
             p("ALIQUOTA_ICMS_NFE").SetAsFloat(0);
             p("VALOR_ICMS_NFE").SetAsFloat(0);
@@ -590,7 +427,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
             p("VALOR_ICMS_NFE").SetAsFloat(v("ValorIcms"));
             p("CREDITA_ICMS").SetAsFloat(1);
         }
-        p("CREDITA_ICMS_ST").SetAsFloat(!icms->IsEmpty() && icms->Fields().Fields(1)->AsInteger() == 1 ? 1 : 0);
+        p("CREDITA_ICMS_ST").SetAsFloat(icms.Substituicao == 1 ? 1 : 0);
         p("QUANTIDADE_CAIXA").SetAsFloat(v("QtdeCxPc"));
         p("REDUCAO_ICMS").SetAsFloat(v("ReducaoIcms"));
         p("CODIGO_NATUREZA_OPERACAO").SetAsFloat(TextoParaValor(t("CfopPara"), 0));
@@ -612,10 +449,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"}) p(c).SetValue(a->FieldByName(QString::fromLatin1(c))->Value());
 
         // PIS/COFINS: credited when taxed and not at rate zero, or for an unknown situation.
-        auto pc = situacao(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO,        TRIBUTADO_ALIQUOTA_ZERO   FROM "
-                                          "KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO"),
-                           t("CofinsPara"));
-        const bool credita = pc->IsEmpty() || (pc->Fields().Fields(0)->AsInteger() == 1 && pc->Fields().Fields(1)->AsInteger() != 1);
+        const TSituacaoEntrada pc = SituacaoPisCofinsEntrada(t("CofinsPara"));
+        const bool credita = !pc.Encontrada || (pc.Tipo == 1 && pc.AliquotaZero != 1);
         if (!cte) {
             if (v("BaseCalculoPIS") == 0) guarda("BaseCalculoPIS", base);
             if (v("BaseCalculoCofins") == 0) guarda("BaseCalculoCofins", base);
@@ -666,24 +501,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
         const QString t = a->FieldByName(QString::fromLatin1(c))->AsString().trimmed();
         return t.isEmpty() ? Variant() : Variant(TextoParaValor(t, 0));
     };
-    TQuery q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_MAT.PARAMETRO_IMPORT_XML_CTE
-  (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,
-   CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)
-VALUES (nextval('KALDO_MAT.SQ_PARAMETRO_IMPORT_XML_CTE'), :CATEGORIA, 'FRETE', :CODIGO_MATERIAL, :UNIDADE_MEDIDA,
-   :CST_ICMS, :ALIQUOTA_ICMS, :CST_IPI, :ALIQUOTA_IPI, :CST_PIS_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS))"));
-    q.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(SeqCategoriaEntrada().toDouble());
-    q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetValue(numero("ProdutoPara"));
-    q.ParamByName(QStringLiteral("UNIDADE_MEDIDA")).SetAsString(a->FieldByName(QStringLiteral("UnidadeMaterial"))->AsString());
-    q.ParamByName(QStringLiteral("CST_ICMS")).SetValue(numero("IcmsPara"));
-    q.ParamByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaIcms"))->AsFloat());
-    q.ParamByName(QStringLiteral("CST_IPI")).SetValue(numero("IpiPara"));
-    q.ParamByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaIPI"))->AsFloat());
-    q.ParamByName(QStringLiteral("CST_PIS_COFINS")).SetValue(numero("CofinsPara"));
-    q.ParamByName(QStringLiteral("ALIQUOTA_PIS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaPis"))->AsFloat());
-    q.ParamByName(QStringLiteral("ALIQUOTA_COFINS")).SetAsFloat(a->FieldByName(QStringLiteral("AliquotaCofins"))->AsFloat());
-    q.ExecSQL();
+    auto valor = [&](const char* c) { return Variant(a->FieldByName(QString::fromLatin1(c))->AsFloat()); };
+    InsereParametroImportXmlCte(TParametroCte{SeqCategoriaEntrada().toDouble(), QStringLiteral("FRETE"), numero("ProdutoPara"),
+                                              a->FieldByName(QStringLiteral("UnidadeMaterial"))->AsString(), numero("IcmsPara"),
+                                              valor("AliquotaIcms"), numero("IpiPara"), valor("AliquotaIPI"), numero("CofinsPara"),
+                                              valor("AliquotaPis"), valor("AliquotaCofins")});
 }
 
 // ---- cost objects and payable titles
@@ -692,40 +514,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDistribuicaoCusto(double not
     TRxMemoryData* d = RxMDistribuicaoCusto;
     d->SetFiltered(false);
     for (d->First(); !d->Eof(); d->Next()) {
-        TQuery q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_MAT.OBJETO_CUSTO_ITEM_ENTRADA
-  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,
-   CODIGO_EMPENHO, VALOR)
-VALUES
-  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
-   :CODIGO_EMPENHO, :VALOR))"));
-        q.ParamByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA"))
-            .SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
-        q.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(TextoParaValor(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString(), 0));
         const double almoxarifado = d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->AsFloat();
-        // Without a warehouse of its own the row takes the last one the gathering set.
-        q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsFloat(almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifado);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
         const QString objeto = d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->AsString().trimmed();
-        if (objeto.isEmpty())
-            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
-        else
-            q.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsFloat(TextoParaValor(objeto, 0));
-        q.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(d->FieldByName(QStringLiteral("CodigoContaContabil"))->Value());
-        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(d->FieldByName(QStringLiteral("Valor"))->AsFloat());
-        q.ExecSQL();
+        // Without a warehouse of its own the row takes the last one the gathering set.
+        InsereObjetoCustoItemEntrada(TextoParaValor(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString(), 0),
+                                     almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifado, nota,
+                                     objeto.isEmpty() ? Variant() : Variant(TextoParaValor(objeto, 0)),
+                                     d->FieldByName(QStringLiteral("CodigoContaContabil"))->Value(),
+                                     d->FieldByName(QStringLiteral("Valor"))->AsFloat());
     }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulosPagar(double nota) {
-    TQuery cobranca;
-    cobranca.SetDatabaseName(QStringLiteral("Data_Base"));
-    cobranca.SQL().SetText(QStringLiteral("SELECT P.CODIGO_EMPRESA_LOCAL FROM KALDO_FIN.PARAMETRO_LOCAL_COBRANCA P "
-                                          "WHERE UPPER(P.USUARIO) = UPPER(TRIM(session_user)) AND P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA"));
-    cobranca.ParamByName(QStringLiteral("P_CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
-    cobranca.Open();
-    const double empresaLocal = cobranca.IsEmpty() ? CodigoEmpresa : cobranca.Fields().Fields(0)->AsFloat();
+    const double empresaLocal = EmpresaLocalTitulosPagar(CodigoEmpresa, false);
     struct TLinha {
         double fornecedor, valor, sequencial;
         TDateTime vencimento;
@@ -775,83 +576,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulosPagar(double nota) {
             // The advance is the supplier's title: its costs and approval are not the note's to set.
             continue;
         }
-        const double titulo = ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_TITULO_PAGAR"));
-        TQuery q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SQL().SetText(QStringLiteral(R"(INSERT INTO KALDO_FIN.TITULO_PAGAR
-  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
-   NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS,
-   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA,
-   CODIGO_EMPRESA_LOCAL)
-SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR,
-       :NUMERO_TITULO, 0, 0, 0, 0,
-       (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KALDO_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA),
-       'M', 0, 0, :CODIGO_EMPRESA,
-       (SELECT N.CODIGO_INDICE FROM KALDO_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA),
-       '.', 0, :SEQUENCIAL_NOTA_ENTRADA, 0, 0, :CODIGO_EMPRESA_LOCAL)"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(titulo);
-        q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(l.fornecedor);
-        q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDate(DateOf(edt_Data->Date()));
-        q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(DateOf(l.vencimento));
-        q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(l.valor);
-        q.ParamByName(QStringLiteral("NUMERO_TITULO")).SetAsString(NumeroNota + QLatin1Char('-') + QString::number(posicao));
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetAsFloat(empresaLocal);
-        q.ExecSQL();
-        TQuery custo;
-        custo.SetDatabaseName(QStringLiteral("Data_Base"));
-        custo.SQL().SetText(QStringLiteral("SELECT KALDO_MAT_PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, "
-                                           ":SEQUENCIAL_TITULO_PAGAR)"));
-        custo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
-        custo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(titulo);
-        custo.Open();
-        if (l.aprovado) {
-            TQuery aprova;
-            aprova.SetDatabaseName(QStringLiteral("Data_Base"));
-            aprova.SQL().SetText(QStringLiteral("SELECT KALDO_PKG_RPL.ENABLE_REPLICATION_MODE()"));
-            aprova.Open();
-            TQuery u;
-            u.SetDatabaseName(QStringLiteral("Data_Base"));
-            u.SQL().SetText(QStringLiteral("UPDATE KALDO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE "
-                                           "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND "
-                                           "COALESCE(SITUACAO_APROVACAO, ' ') <> 'A'"));
-            u.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(titulo);
-            u.ExecSQL();
-            TQuery fim;
-            fim.SetDatabaseName(QStringLiteral("Data_Base"));
-            fim.SQL().SetText(QStringLiteral("SELECT KALDO_PKG_RPL.DISABLE_REPLICATION_MODE()"));
-            fim.Open();
-        }
+        GravaTituloPagarNota(TTituloPagarNota{nota, l.fornecedor, l.valor, CodigoEmpresa, empresaLocal, edt_Data->Date(),
+                                              l.vencimento, NumeroNota + QLatin1Char('-') + QString::number(posicao), l.aprovado});
     }
 }
 
 // ---- delivered purchase orders
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaOrdensCompraEntregues(double nota) {
-    QStringList ordens;
-    for (const QString& linha : Memo_OrdemCompra->Lines()->ToStringList())
-        if (!linha.trimmed().isEmpty()) ordens << linha.trimmed();
-    if (ordens.isEmpty()) return;
-    // Each line is a bound value, never part of the statement.
-    TQuery busca;
-    busca.SetDatabaseName(QStringLiteral("Data_Base"));
-    busca.SQL().SetText(QStringLiteral("SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM KALDO_MAT.ORDEM_COMPRA O "
-                                       "WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\\n')) "
-                                       "ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA"));
-    busca.ParamByName(QStringLiteral("ORDENS")).SetAsString(ordens.join(QLatin1Char('\n')));
-    busca.Open();
-    for (busca.First(); !busca.Eof(); busca.Next()) {
-        TQuery q;
-        q.SetDatabaseName(QStringLiteral("Data_Base"));
-        q.SQL().SetText(QStringLiteral("SELECT KALDO_MAT_PKG_NOTA_ENTRADA.INSERE_ORDEM_COMPRA_ENTREGUE(:SEQUENCIAL_NOTA_ENTRADA, "
-                                       ":ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA, CAST(:p_data_entrada AS timestamp))"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
-        q.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetAsFloat(busca.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA"))->AsFloat());
-        q.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetAsFloat(busca.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA"))->AsFloat());
-        q.ParamByName(QStringLiteral("p_data_entrada")).SetAsDateTime(edt_Data->Date());
-        q.Open();
-    }
+    GravaOrdensCompraEntregues(nota, Memo_OrdemCompra->Lines()->ToStringList(), edt_Data->Date());
 }
 
 } // namespace kaldo

@@ -30,6 +30,20 @@ TEST_F(ListaNotas, TheImportFindsTheDetailNarrowsTheListToItsNoteAndLosesTheHook
     EXPECT_EQ(q->FieldByName(Q("SEQUENCIAL_NOTA_ENTRADA"))->AsInteger(), 136016);
     EXPECT_EQ(d->MainTable, q);
     EXPECT_FALSE(d->fechamentoPelaImportacao);
+    // The first-version save's refresh: each item's unit cost again, gross, along the complement chain
+    // (note 136602's 1.000,00 and this price complement's 200,00 over its ten units).
+    ASSERT_TRUE(e.AtualizaCustoItens);
+    Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) SELECT upper(session_user), 1364"));
+    // Its taxed situations carry their rates and values, as the item's post checks.
+    Run(Q("UPDATE kaldo_mat.item_entrada SET valor_unitario = 0, aliquota_icms_nfe = 12, icms = 12, valor_icms_nfe = 24, "
+          "aliquota_ipi_nfe = 5, ipi = 5, valor_ipi_nfe = 10, aliquota_pis = 1.65, aliquota_cofins = 7.6, "
+          "aliquota_percentual_pis = 1.65, aliquota_percentual_cofins = 7.6, valor_pis_nfe = 3.3, valor_cofins_nfe = 15.2 "
+          "WHERE sequencial_nota_entrada = 136603"));
+    e.AtualizaCustoItens(136603, 1364);
+    EXPECT_EQ(Valor(Q("SELECT string_agg(round(valor_unitario, 4)::text, ' ' ORDER BY sequencial_item_entrada) "
+                      "FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136603")),
+              Q("120.0000"));
+    Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
     form->Free();
     form = nullptr;
     EXPECT_FALSE(EntregaNotaImportada().ListaAberta);

@@ -4,6 +4,7 @@
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_Leitura.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/print/Report.h"
@@ -29,11 +30,13 @@
 
 using namespace vcl;
 using namespace kaldo;
-using U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML;
 
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// This screen's kind of document (the version-3 screen keeps its own).
+QString& TipoV1() { return kaldo::U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML; }
 
 QString Fixture(const char* nome) {
     QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/") + QLatin1String(nome));
@@ -211,7 +214,7 @@ protected:
 
 TEST_F(TelaV1, AnNFeShowsItsHeaderIssuerAndTransportAndNoLinesBeforeTheCategory) {
     Abre(Fixture("nfe_200.xml"), false);
-    EXPECT_EQ(TipoDocumentoXML, Q("NFe"));
+    EXPECT_EQ(TipoV1(), Q("NFe"));
     EXPECT_EQ(origem->FCNPJDestinatario, Q("98765432000110"));
     EXPECT_EQ(form->ChaveAcessoNFe, Q("NFe35120112345678000195550010000004561000004568"));
     EXPECT_EQ(form->L_Documento->Caption(), Q("456"));
@@ -285,7 +288,7 @@ TEST_F(TelaV1, EdgesOfTheFrame) {
          }},
         {"a CT-e: the key without its prefix, transport zero, its frame", cte, true, 0,
          [&] {
-             EXPECT_EQ(TipoDocumentoXML, Q("CTe"));
+             EXPECT_EQ(TipoV1(), Q("CTe"));
              EXPECT_EQ(form->ChaveAcessoNFe, Q("35120122333444000155570010000000781000000785"));
              EXPECT_EQ(form->Especie, Q("57"));
              EXPECT_EQ(form->valorServico, Q("300.00"));
@@ -618,9 +621,9 @@ TEST_F(TelaV1, F3RunsTheColumnsSearchOnAnNFeLineOnly) {
     EXPECT_EQ(L("IpiPara"), Q("02"));
     EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
     // A CT-e line: nothing opens.
-    TipoDocumentoXML = Q("CTe");
+    TipoV1() = Q("CTe");
     v->OnKeyDown(v, f3, TShiftState());
-    TipoDocumentoXML = Q("NFe");
+    TipoV1() = Q("NFe");
 }
 
 TEST_F(TelaV1, Pictures) {
@@ -981,9 +984,38 @@ TEST_F(GravacaoV1, TheXmlCopyTheWarehouseAndTheUnitChecks) {
     EXPECT_THROW(form->validaUnidadeMedida(Q("ZZQ")), EAbort);
 }
 
-// "&Grava" up to what this version writes: the refusals, in their order.
+// "&Grava": the refusals, in their order, and the note they let through.
+// Adds the units and the warehouses the lines' materials are kept in.
 class RecusasV1 : public TelaV1 {
 protected:
+    void InsertRows() override {
+        TelaV1::InsertRows();
+        LimpaNotas();
+        Run(Q("insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values ('KG', 'Quilo'), "
+              "('UN', 'Unidade') on conflict do nothing"));
+        Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169001}, {"codigo_almoxarifado", 16901}});
+        Insert(Q("kaldo_mat.estoque"), {{"codigo_material", 169002}, {"codigo_almoxarifado", 16902}});
+    }
+    void TearDown() override {
+        LimpaNotas();
+        TelaV1::TearDown();
+    }
+    // Every row a save of company 169 writes.
+    void LimpaNotas() {
+        const char* const notas = "(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 169)";
+        Run(Q("delete from kaldo_fin.custo_titulo_pagar where sequencial_titulo_pagar in (select sequencial_titulo_pagar "
+              "from kaldo_fin.titulo_pagar where codigo_empresa = 169)"));
+        for (const char* t : {"kaldo_mat.item_entrada", "kaldo_mat.objeto_custo_item_entrada", "kaldo_mat.ordem_compra_entregue",
+                              "kaldo_mat.tributacao_entrada", "kaldo_mat.nota_entrada_documentos", "kaldo_fin.titulo_pagar"})
+            Run(Q("delete from %1 where sequencial_nota_entrada in %2").arg(Q(t), Q(notas)));
+        Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 169"));
+        Run(Q("delete from kaldo_mat.conversao_unidade where codigo_material = 169002"));
+        // The save keeps IPI codes of three digits ("03" as "003"), which this data's two-digit
+        // situations do not hold: the fixture's memories again.
+        Run(Q("delete from kaldo_mat.depara_situacao_tributaria_ipi where sequencial_categoria_entrada = 16901"));
+        Run(Q("insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+              "codigo_situacao_ipi_para) values (16901, '050', '49'), (16901, '000', '03'), (16901, '053', '02')"));
+    }
     // The NF-e under category 16901, every line mapped, dated today.
     void Pronta(bool devolucao = false) {
         if (devolucao) Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 1 where sequencial_categoria_entrada = 16901"));
@@ -999,6 +1031,12 @@ protected:
             for (const auto& [campo, valor] : {std::pair{"ProdutoPara", "169002"}, {"CfopPara", "1901"}, {"IcmsPara", "090"},
                                                {"IpiPara", "49"}, {"CofinsPara", "70"}})
                 if (L(campo).isEmpty()) Escreve(campo, valor);
+            // A unit the material does not convert: the user types the stock quantity.
+            if (F("QuantidadeConvertida")->IsNull()) {
+                d->Edit();
+                F("QuantidadeConvertida")->SetAsFloat(F("ProdutoQtde")->AsFloat());
+                d->Post();
+            }
         }
     }
     void Titulo(int n, double valor) {
@@ -1017,8 +1055,10 @@ protected:
     }
     void Grava() { EXPECT_THROW(form->B_GravaClick(form->B_Grava), EAbort); }
     void Passa() {
-        ui.ExpectMessage(mtInformation, Q("Gravação da importação não disponível nesta versão"));
-        Grava();
+        ui.ExpectMessageBox(Q("Dados Importados com sucesso."), Q("Informação"));
+        EXPECT_NO_THROW(form->B_GravaClick(form->B_Grava));
+        EXPECT_EQ(NotasDaEmpresa(), 1);
+        LimpaNotas();
     }
 };
 
@@ -1102,6 +1142,392 @@ TEST_F(RecusasV1, TheTitlesAreComparedAtCentsWithTheNotesTotal) {
     Passa();
     EXPECT_EQ(form->CodigoFornecedorNota, 16901);
     EXPECT_EQ(form->codigo_fornecedor, 16901);
+}
+
+// What a save writes. The fixture NF-e under category 16901: line 1 is
+// material 169001 (CX of 12, warehouse 16901), lines 2 and 3 are mapped to
+// 169002 (UN, warehouse 16902); its two titles of 77,99 make its total.
+class GravacaoNotaV1 : public RecusasV1 {
+protected:
+    void TearDown() override {
+        for (const char* sql : {"delete from kaldo_mat.item_compra_custo where id_item_compra between 16900 and 16999",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra between 16900 and 16999",
+                                "delete from kaldo_fin.parametros where codigo_empresa = 169",
+                                "delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 16902",
+                                "drop trigger if exists falha_no_commit on kaldo_mat.nota_entrada",
+                                "drop function if exists kaldo_mat.falha_no_commit()"})
+            Run(Q(sql));
+        RecusasV1::TearDown();
+    }
+    // What a second session sees: the committed value.
+    static std::string Comitado(const char* sql) {
+        PGconn* c = kaldo::test::Connect();
+        PGresult* r = PQexec(c, sql);
+        const std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "<error>";
+        PQclear(r);
+        PQfinish(c);
+        return v;
+    }
+    QString Valor(const QString& sql) {
+        TQuery q;
+        q.SetDatabaseName(Q("Data_Base"));
+        q.SQL().SetText(sql);
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i) campos << q.Fields()[i]->AsString();
+            r << campos.join(QLatin1Char(' '));
+        }
+        return r.join(QStringLiteral(" | "));
+    }
+    QString DaNota(const char* colunas, const char* tabela, const char* ordem) {
+        return Valor(Q("select %1 from %2 where sequencial_nota_entrada in (select sequencial_nota_entrada from "
+                       "kaldo_mat.nota_entrada where codigo_empresa = 169) order by %3")
+                         .arg(Q(colunas), Q(tabela), Q(ordem)));
+    }
+    void Linha(int n, std::initializer_list<std::pair<const char*, QVariant>> campos) {
+        TDataSet* d = form->RxMemoryData;
+        d->SetRecNo(n);
+        d->Edit();
+        for (const auto& [campo, valor] : campos) F(campo)->SetValue(valor);
+        d->Post();
+    }
+    void Salva(bool aplicacaoDireta = false) {
+        ui.ExpectMessageBox(Q("Dados Importados com sucesso."), Q("Informação"));
+        if (aplicacaoDireta)
+            ui.ExpectMessageBox(Q("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+                                  "deverá ser informado a distribuição de custos do item."),
+                                Q("Importação XML"));
+        ASSERT_NO_THROW(form->B_GravaClick(form->B_Grava));
+    }
+};
+
+TEST_F(GravacaoNotaV1, AnNFeIsWrittenWithItsItemsTitlesAndMemoriesAndCommitted) {
+    Pronta();
+    origem->edt_ChaveAcesso->SetText(Q("35120112345678000195550010000004561000004568"));
+    Salva();
+    EXPECT_EQ(Comitado("select count(*) from kaldo_mat.nota_entrada where codigo_empresa = 169"), "1");
+    // Header: as the version-3 header, the company the source dialog's, a goods note's products total.
+    EXPECT_EQ(Valor(Q("select codigo_fornecedor, codigo_cliente, nota_entrada, especie, total_produtos, valor_servico, "
+                      "valor_total, valor_ipi, frete, tipo_frete, situacao, importada, sequencial_categoria_entrada, "
+                      "arquivo_xml is not null from kaldo_mat.nota_entrada where codigo_empresa = 169")),
+              Q("16901  456 NFe 140 0 155,98 5 5 C A 1 16901 True"));
+    // Lines 2 and 3 (PC and UN of 169002) are one item.
+    EXPECT_EQ(DaNota("codigo_material, quantidade, quantidade_conversao, valor_mercadoria, valor_total, codigo_unidade_medida, "
+                     "unidade_entrada, codigo_almoxarifado, liberado_valor_icms_nfe",
+                     "kaldo_mat.item_entrada", "codigo_material"),
+              Q("169001 24 2 98 98 KG KG 16901 1 | 169002 14 14 40 40 UN UN 16902 1"));
+    // Titles numbered by due date; the note's tax lines generated.
+    EXPECT_EQ(DaNota("numero_titulo, valor, codigo_fornecedor, to_char(data_vencimento, 'DD/MM/YYYY')", "kaldo_fin.titulo_pagar",
+                     "numero_titulo"),
+              Q("456-1 77,99 16901 20/02/2012 | 456-2 77,99 16901 20/03/2012"));
+    EXPECT_NE(DaNota("count(*)", "kaldo_mat.tributacao_entrada", "1"), Q("0"));
+    // Memories: the supplier's last code of 169002 (digits only), a conversion for each new unit with
+    // the line's factor (none here), the CFOP of line 2 and the IPI of a line without one under "049".
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_material_fornecedor from kaldo_mat.material_fornecedor "
+                      "where codigo_fornecedor = 16901 order by 1")),
+              Q("169001 PRF-10 | 169002 30"));
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_unidade_medida, fator, unidade_default from kaldo_mat.conversao_unidade "
+                      "where codigo_material between 169001 and 169002 order by 1, 2")),
+              Q("169001 CX 12 0 | 169002 PC  0 | 169002 UN  0"));
+    EXPECT_EQ(Valor(Q("select codigo_natureza_operacao_para from kaldo_mat.depara_natureza_operacao "
+                      "where sequencial_categoria_entrada = 16901 and codigo_natureza_operacao_de = 5405")),
+              Q("1902"));
+    EXPECT_EQ(Valor(Q("select codigo_situacao_ipi_para from kaldo_mat.depara_situacao_tributaria_ipi "
+                      "where sequencial_categoria_entrada = 16901 and codigo_situacao_ipi_de = '049'")),
+              Q("003"));
+    // The source dialog's key is cleared.
+    EXPECT_TRUE(origem->edt_ChaveAcesso->Text().isEmpty());
+}
+
+TEST_F(GravacaoNotaV1, RowsAreGatheredByProductAloneInTheirTextOrder) {
+    struct Linha {
+        const char *produto, *convertida;
+        double quantidade, valor, icms, frete;
+    };
+    struct Caso {
+        const char* nome;
+        bool cte, complemento;
+        std::vector<Linha> linhas;
+        const char* itens;   // ProdutoPara ProdutoQtde QuantidadeConvertida ProdutoValor ProdutoUnitario AliquotaIcms ValorFrete
+        const char* recusa;
+    };
+    const char* const semQuantidade = "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                                      "quantidade esteja preenchida! Por Favor Verifique os itens!";
+    const Caso casos[] = {
+        {"one product, the NF-e's last rate", false, false, {{"10", "5", 5, 50, 18, 1}, {"10", "3", 3, 30, 12, 2}},
+         "10 8 8 80 10 12 2", nullptr},
+        {"a CT-e takes the first rate", true, false, {{"10", "5", 5, 50, 18, 1}, {"10", "3", 3, 30, 12, 2}},
+         "10 8 8 80 10 18 2", nullptr},
+        {"10, 9, 10 sorted as text", false, false, {{"10", "1", 1, 10, 0, 0}, {"9", "1", 1, 9, 0, 0}, {"10", "1", 1, 10, 0, 0}},
+         "10 2 2 20 10 0 0 | 9 1 1 9 9 0 0", nullptr},
+        {"a complement with no quantity", false, true, {{"10", "0", 0, 50, 0, 0}}, "10 0 0 50 0 0 0", nullptr},
+        {"no converted quantity", false, false, {{"10", "0", 1, 50, 0, 0}}, nullptr, semQuantidade},
+        {"an empty one in a complement", false, true, {{"10", "", 1, 50, 0, 0}}, nullptr, semQuantidade},
+    };
+    Pronta();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TipoV1() = c.cte ? Q("CTe") : Q("NFe");
+        Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = %1 where sequencial_categoria_entrada = 16901")
+                .arg(c.complemento ? 1 : 0));
+        form->q_CategoriaEntrada->Close();
+        form->q_CategoriaEntrada->Open();
+        TDataSet* d = form->RxMemoryData;
+        d->Close();
+        d->Open();
+        for (const Linha& l : c.linhas) {
+            d->Append();
+            F("ProdutoPara")->SetAsString(Q(l.produto));
+            if (*l.convertida) F("QuantidadeConvertida")->SetAsString(Q(l.convertida));
+            F("ProdutoQtde")->SetAsFloat(l.quantidade);
+            F("ProdutoValor")->SetAsFloat(l.valor);
+            F("AliquotaIcms")->SetAsFloat(l.icms);
+            F("ValorFrete")->SetAsFloat(l.frete);
+            d->Post();
+        }
+        form->RxMemoryData->SortOnFields(Q("ProdutoPara"));
+        if (c.recusa) {
+            ui.ExpectMessageBox(Q(c.recusa), Q("Informação"));
+            EXPECT_THROW(form->geraItensNota(), EAbort);
+            continue;
+        }
+        form->geraItensNota();
+        QStringList itens;
+        TDataSet* a = form->RxMemoryDataAux;
+        for (a->First(); !a->Eof(); a->Next()) {
+            QStringList v;
+            for (const char* campo : {"ProdutoPara", "ProdutoQtde", "QuantidadeConvertida", "ProdutoValor", "ProdutoUnitario",
+                                      "AliquotaIcms", "ValorFrete"})
+                v << a->FieldByName(Q(campo))->AsString();
+            itens << v.join(QLatin1Char(' '));
+        }
+        EXPECT_EQ(itens.join(Q(" | ")), Q(c.itens));
+    }
+    Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = 0 where sequencial_categoria_entrada = 16901"));
+}
+
+TEST_F(GravacaoNotaV1, AnItemsIpiIcmsAndBasesFollowItsMappedSituations) {
+    // Line 1: goods 100, discount 2, freight 5, IPI 5 at 5 % on 100, ICMS 18 on 100.
+    struct Caso {
+        const char* nome;
+        const char* ipi;
+        const char* tipoIpi;   // null: the situation is not registered
+        const char* esperado;  // VALOR_IPI VALOR_IPI_NFE CREDITA_IPI ALIQUOTA_IPI_NFE BASE_CALCULO_IPI IPI VALOR_MERCADORIA VALOR_TOTAL
+    };
+    const Caso casos[] = {
+        {"taxed", "03", "1", "0 5 1 5 100 5 98 98"},
+        {"not registered counts as taxed", "02", nullptr, "0 5 1 5 100 5 98 98"},
+        {"not taxed keeps the IPI in the cost, base goods less discount", "49", "2", "5 5 0 0 98 5 98 98"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pronta();
+        form->RxMemoryData->SetRecNo(1);
+        Escreve("IpiPara", c.ipi);
+        // The save looks the situation up with three digits.
+        if (c.tipoIpi)
+            Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
+                  "values (lpad('%1', 3, '0'), 'x', 'E', %2)")
+                    .arg(Q(c.ipi), Q(c.tipoIpi)));
+        Salva();
+        EXPECT_EQ(DaNota("valor_ipi, valor_ipi_nfe, credita_ipi, aliquota_ipi_nfe, base_calculo_ipi, ipi, valor_mercadoria, valor_total",
+                         "kaldo_mat.item_entrada", "codigo_material limit 1"),
+                  Q(c.esperado));
+        LimpaNotas();
+        Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where length(codigo_situacao_ipi) = 3"));
+    }
+    // A taxed ICMS with substitution is credited; an ICMS base of 0 is the rounded base (expenses in),
+    // any other base of 0 the goods less discount.
+    Pronta();
+    Run(Q("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = 1, substituicao_tributaria = 1 "
+          "where codigo_situacao_tributaria = '090'"));
+    Salva();
+    EXPECT_EQ(DaNota("icms, aliquota_icms_nfe, valor_icms_nfe, credita_icms, credita_icms_st, base_calculo_icms, base_calculo_icms_st, "
+                     "base_calculo_pis",
+                     "kaldo_mat.item_entrada", "codigo_material"),
+              Q("18 18 18 1 1 100 98 100 | 0 0 0 0 0 41,5 36 40"));
+    Run(Q("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = null, substituicao_tributaria = 0"));
+}
+
+TEST_F(GravacaoNotaV1, ADirectItemIsSplitByItsOrdersAndTheOrdersAreDelivered) {
+    Ordens();
+    Run(Q("update kaldo_mat.item_compra set codigo_material = 169001, valor_total = 600, id_solicitacao_compra = 16901 "
+          "where id_item_compra = 16901"));
+    Run(Q("update kaldo_mat.item_compra set valor_total = 400, id_solicitacao_compra = 16902 where id_item_compra = 16902"));
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16901}, {"codigo_empenho", 169101}, {"codigo_objeto_custo", 0}});
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16902}, {"codigo_empenho", 169102}, {"codigo_objeto_custo", 7}});
+    // A direct order splits by its items' own cost rows instead.
+    Insert(Q("kaldo_mat.item_compra_custo"), {{"id_item_compra_custo", 16901}, {"id_item_compra", 16901}, {"codigo_empenho", 169103},
+                                              {"codigo_objeto_custo", 8}, {"valor", 300}});
+    Insert(Q("kaldo_mat.item_compra_custo"), {{"id_item_compra_custo", 16902}, {"id_item_compra", 16902}, {"codigo_empenho", 169103},
+                                              {"codigo_objeto_custo", 8}, {"valor", 300}});
+    struct Caso {
+        const char* nome;
+        int direta;
+        const char* rateio;
+    };
+    // Goods 100, discount 2, freight 5: 60 % is 60 - 1,20 + 3 and 40 % 40 - 0,80 + 2.
+    const Caso casos[] = {{"requisitions of 600 and 400", 0, "169001 16901 - 169101 61,8 | 169001 16901 7 169102 41,2"},
+                          {"a direct order's cost rows", 1, "169001 16901 8 169103 103"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(Q("update kaldo_mat.ordem_compra set direta = %1 where codigo_empresa = 169").arg(c.direta));
+        Pronta();
+        form->Memo_OrdemCompra->Lines()->SetText(Q("2012/16901\n2012/16902"));
+        Linha(1, {{"AplicacaoDireta", 1}});
+        Salva(true);
+        EXPECT_EQ(DaNota("codigo_material, codigo_almoxarifado, coalesce(codigo_objeto_custo::text, '-'), codigo_empenho, valor",
+                         "kaldo_mat.objeto_custo_item_entrada", "codigo_empenho, codigo_objeto_custo"),
+                  Q(c.rateio));
+        EXPECT_EQ(DaNota("ano_ordem_compra, numero_ordem_compra", "kaldo_mat.ordem_compra_entregue", "numero_ordem_compra"),
+                  Q("2012 16901 | 2012 16902"));
+        LimpaNotas();
+    }
+}
+
+TEST_F(GravacaoNotaV1, TitlesAreNumberedByDueDateApprovedWhenMarkedUnderTheLocalCompany) {
+    Pronta();
+    Insert(Q("kaldo_fin.parametros"), {{"codigo_empresa", 169}, {"codigo_empresa_local_tit_pagar", 170}});
+    TDataSet* t = form->RxMTitulos;
+    t->SetRecNo(1);
+    t->Edit();
+    t->FieldByName(Q("DataVencimento"))->SetAsDateTime(EncodeDate(2012, 5, 10));
+    t->FieldByName(Q("Aprovado"))->SetAsInteger(1);
+    t->Post();
+    t->SetRecNo(2);
+    t->Edit();
+    t->FieldByName(Q("DataVencimento"))->SetAsDateTime(EncodeDate(2012, 5, 1));
+    t->Post();
+    Salva();
+    EXPECT_EQ(DaNota("numero_titulo, to_char(data_vencimento, 'DD/MM'), coalesce(situacao_aprovacao, '-'), codigo_empresa_local",
+                     "kaldo_fin.titulo_pagar", "numero_titulo"),
+              Q("456-1 01/05 N 170 | 456-2 10/05 A 170"));
+}
+
+TEST_F(GravacaoNotaV1, AFailingStepOrCommitRollsTheWholeNoteBack) {
+    // A unit that does not exist, on the second item: its refusal comes back as it was, nothing stays.
+    Pronta();
+    Linha(3, {{"UnidadeMaterial", Q("ZZQ")}});
+    Linha(2, {{"UnidadeMaterial", Q("ZZQ")}});
+    ui.ExpectMessageBox(Q("Unidade de Medida informada não existe! Por Favor verifique!"), Q("Nota Entrada"));
+    EXPECT_THROW(form->B_GravaClick(form->B_Grava), EAbort);
+    EXPECT_EQ(Comitado("select count(*) from kaldo_mat.material_fornecedor where codigo_fornecedor = 16901"), "1");
+    EXPECT_EQ(NotasDaEmpresa(), 0);
+    EXPECT_FALSE(db->InTransaction());
+    // A commit that fails: no success message, the database's error raised, no note.
+    Run(Q("create function kaldo_mat.falha_no_commit() returns trigger language plpgsql as "
+          "$$ begin raise exception 'nota recusada no commit'; end $$"));
+    Run(Q("create constraint trigger falha_no_commit after insert on kaldo_mat.nota_entrada deferrable initially deferred "
+          "for each row execute function kaldo_mat.falha_no_commit()"));
+    Pronta();
+    try {
+        form->B_GravaClick(form->B_Grava);
+        ADD_FAILURE() << "the commit did not fail";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(Q("nota recusada no commit"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(NotasDaEmpresa(), 0);
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(GravacaoNotaV1, ACTeIsAServiceNoteAndKeepsOneFreightParameterALibraryLoad) {
+    U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado = false;
+    auto parametros = [&] {
+        return Valor(Q("select string_agg(material_descricao_de, ',' order by id_parametro_import_xml_cte) "
+                       "from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 16901"));
+    };
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Fixture("cte_104.xml"), true, 16902);
+        form->edt_Data->SetDate(Date());
+        form->edt_DataEmi->SetDate(EncodeDate(2012, 1, 22));
+        Categoria("16901");
+        // The toll line has no parameter: mapped by hand.
+        form->RxMemoryData->SetRecNo(2);
+        for (const auto& [campo, valor] : {std::pair{"ProdutoPara", "169002"}, {"CofinsPara", "70"}})
+            Escreve(campo, valor);
+        for (int n = 1; n <= 2; ++n)
+            if (form->RxMemoryData->SetRecNo(n), F("QuantidadeConvertida")->IsNull()) Linha(n, {{"QuantidadeConvertida", 1}});
+        Salva();
+        EXPECT_EQ(Valor(Q("select especie, total_produtos, valor_servico, codigo_fornecedor, tipo_frete from kaldo_mat.nota_entrada "
+                          "where codigo_empresa = 169")),
+                  Q("CTe 0 300 16902 C"));
+        // The freight lines teach the carrier's memory an empty code; the first load's save one parameter,
+        // for the grid's current row, the second none.
+        EXPECT_EQ(Valor(Q("select codigo_material, '[' || codigo_material_fornecedor || ']' from kaldo_mat.material_fornecedor "
+                          "where codigo_fornecedor = 16902")),
+                  Q("169002 []"));
+        EXPECT_EQ(parametros(), Q("FRETE PESO,FRETE,PEDAGIO"));
+        LimpaNotas();
+    }
+    EXPECT_TRUE(U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado);
+}
+
+TEST_F(GravacaoNotaV1, TheItemsUnitCostIsRefreshedAfterTheCommitOnlyWhenATaxWasCredited) {
+    QStringList chamadas;
+    EntregaNotaImportada().AtualizaCustoItens = [&](double nota, double empresa) {
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota)), Q("1"));
+        chamadas << Q("%1").arg(empresa);
+    };
+    // The fixture's IPI situations, kept with three digits, are not registered: taxed, so credited.
+    Pronta();
+    Salva();
+    EXPECT_EQ(chamadas, QStringList{Q("169")});
+    LimpaNotas();
+    // Every situation registered and none taxed: nothing is credited, nothing refreshed.
+    Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
+          "values ('049', 'x', 'E', 2), ('003', 'x', 'E', 2)"));
+    Pronta();
+    Salva();
+    EXPECT_EQ(chamadas.size(), 1);
+    Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('049', '003')"));
+    EntregaNotaImportada() = TEntregaNotaImportada{};
+}
+
+TEST_F(GravacaoNotaV1, AReturnIsWrittenToItsCustomerAndAComplementKeepsItsWholeValue) {
+    // A return: the issuer's customer code on the header, and no supplier memory (it has no supplier code).
+    Insert(Q("kaldo_fin.cliente"), {{"codigo_cliente", 16951}, {"id_entidade", 16901}});
+    Pronta(true);
+    Salva();
+    EXPECT_EQ(Valor(Q("select coalesce(codigo_fornecedor::text, '-'), codigo_cliente from kaldo_mat.nota_entrada "
+                      "where codigo_empresa = 169")),
+              Q("- 16951"));
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_fornecedor, codigo_material_fornecedor from kaldo_mat.material_fornecedor "
+                      "where codigo_material between 169001 and 169002")),
+              Q("169001 16901 PRF-10"));
+    LimpaNotas();
+    Run(Q("delete from kaldo_fin.cliente where codigo_cliente = 16951"));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set devolucao = 0, nota_complemento = 1 where sequencial_categoria_entrada = 16901"));
+    // A complement without quantities: its items' unit value is their whole value, not a division by zero.
+    Pronta();
+    for (int n = 1; n <= 3; ++n) Linha(n, {{"QuantidadeConvertida", 0}});
+    Salva();
+    EXPECT_EQ(DaNota("quantidade, valor_unitario, valor_unitario_item", "kaldo_mat.item_entrada", "codigo_material"),
+              Q("0 100 50 | 0 40 2,85714285714286"));
+    Run(Q("update kaldo_mat.categoria_nota_entrada set nota_complemento = 0 where sequencial_categoria_entrada = 16901"));
+}
+
+TEST_F(GravacaoNotaV1, ACTeWhoseEveryLineHadItsParameterStillRecordsOneForTheCurrentRow) {
+    U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado = false;
+    QString t = Fixture("cte_104.xml");
+    t = Troca(t, "<Comp><xNome>Frete Peso</xNome><vComp>250.00</vComp></Comp>", "");
+    t = Troca(t, "<Comp><xNome>Pedagio</xNome><vComp>50.00</vComp></Comp>", "");
+    Abre(t, true, 16902);
+    form->edt_Data->SetDate(Date());
+    form->edt_DataEmi->SetDate(EncodeDate(2012, 1, 22));
+    Categoria("16901");
+    if (form->RxMemoryData->State() != dsBrowse) form->RxMemoryData->Post();
+    if (F("QuantidadeConvertida")->IsNull()) Linha(1, {{"QuantidadeConvertida", 1}});
+    Salva();
+    EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 16901 "
+                      "and material_descricao_de = 'FRETE'")),
+              Q("2"));
+    EXPECT_TRUE(U_Nota_Entrada_DE_PARA_Produtos::ParametroCteGravado);
 }
 
 // Readers of the XML that need no screen.

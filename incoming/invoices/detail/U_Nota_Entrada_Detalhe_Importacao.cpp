@@ -3,6 +3,7 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
 
@@ -35,6 +36,24 @@ void TF_Nota_Entrada_Detalhe_Novo::RegistraEntregaImportacao() {
         b_conferir_notaClick(sender);
     };
     e.AbreDetalhe = [this] { AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada); };
+    e.AtualizaCustoItens = [this](double nota, double empresa) {
+        TF_Nota_Entrada_Detalhe_Item_Novo* ed = F_Nota_Entrada_Detalhe_Item_Novo;
+        if (!F_Nota_Entrada_Novo || !ed) return;
+        EntregaNotaImportada().MostraNaLista(nota, empresa);
+        if (Nota()->IsEmpty()) return;
+        TQuery* i = Q_Item_Entrada;
+        i->Close();
+        i->ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota);
+        i->Open();
+        solicita_boletim_ocorrencia = 0;
+        for (i->First(); !i->Eof(); i->Next()) {
+            ed->MainTable = i;
+            ed->Cabecalho = Nota();
+            i->Edit();
+            AtualizaCustoUnitarioItem(ed);
+            i->Post();
+        }
+    };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RetiraEntregaImportacao() {
