@@ -57,9 +57,9 @@ VALUES (169101, 169101, '2012-01-16', '2012-02-12', '2012-02-12', 69, '455-1', 0
         0, 0, 1691);
 
 -- The producer's note of the CT-e's sender, and the freight category and carrier plan of the next CT-e.
-INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal, id_nota_fiscal_produtor, uf, data_emissao, especie, serie, numero,
-    numero_nota_fiscal_produtor, valor_total)
-VALUES (169101, 169101, 'SP', '2012-01-19 00:00:00', 'NFP', '1', 77, 77, 250);
+INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, uf, data_emissao, especie, serie, numero_nota_fiscal_produtor,
+    valor_total)
+VALUES (169101, 'SP', '2012-01-19 00:00:00', 'NFP', '1', 77, 250);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada, devolucao, frete,
     relacionar_documentos)
 VALUES (169102, 'Fretes por XML (primeira versão)', 'N', 0, 1, 1);
