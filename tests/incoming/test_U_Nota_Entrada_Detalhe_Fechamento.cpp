@@ -481,6 +481,11 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
             EXPECT_EQ(d.edtDataVencimento->Enabled(), c.contrato);
             EXPECT_EQ(d.btnProtocolo->Enabled(), c.protocolo);
             EXPECT_EQ(d.b_conferir_nota->Enabled(), Q(c.situacao) != Q("O"));
+            // The freight and cost lines are locked with the header.
+            EXPECT_EQ(d.B_Adiciona_Nota->Enabled(), c.cabecalhoEditavel);
+            EXPECT_EQ(d.b_AdicionaCusto->Enabled(), c.cabecalhoEditavel);
+            EXPECT_EQ(d.b_ExcluiCusto->Enabled(), c.cabecalhoEditavel);
+            EXPECT_TRUE(d.b_ModificaCusto->Enabled());   // a locked note's lines are still viewed
             // The related documents open by the category's flag unless the note is closed (the controls of
             // that tab, where it has them).
             bool documentos = true;

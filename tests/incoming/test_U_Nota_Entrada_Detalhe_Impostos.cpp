@@ -245,13 +245,17 @@ TEST_F(ImpostosNota, AManualLineIsAnExemptOrOtherIcmsOrIpiLineWithItsDefaultObse
 TEST_F(ImpostosNota, AutomaticLinesCannotBeDeletedWhileTheItemsTabShowsAndAnEmptyGridRefusesTheDelete) {
     Run(Q("SELECT kaldo_mat_pkg_tributacao_entrada.gera_tributacao_item(136301)"));
     Run(Q("INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
-          "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) VALUES (136494, 136301, 2, 2, 1102, 10, 'M')"));
+          "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, origem) VALUES (136494, 136301, 2, 2, 1102, 10, 'M'), "
+          "(136495, 136301, 2, 3, 1102, 5, NULL)"));
     Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery* q = d.Q_Grid_Tributacao;
         ASSERT_TRUE(q->Locate(Q("ORIGEM"), Q("A")));
         EXPECT_FALSE(d.b_exclui_tributacao->Enabled());
         ASSERT_TRUE(q->Locate(Q("ORIGEM"), Q("M")));
         EXPECT_TRUE(d.b_exclui_tributacao->Enabled());
+        // A line without origin is an automatic one.
+        ASSERT_TRUE(q->Locate(Q("SEQUENCIAL_TRIBUTACAO_ENTRADA"), 136495));
+        EXPECT_FALSE(d.b_exclui_tributacao->Enabled());
         d.TabSheetItens->SetTabVisible(false);
         ASSERT_TRUE(q->Locate(Q("ORIGEM"), Q("A")));
         EXPECT_TRUE(d.b_exclui_tributacao->Enabled());

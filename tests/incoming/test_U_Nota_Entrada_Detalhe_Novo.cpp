@@ -254,6 +254,17 @@ TEST_F(DetalheNota, TheLowerPageControlShowsWhenAnyOfItsThreeTabsDoes) {
     }
 }
 
+TEST_F(DetalheNota, APurchaseCompanyOfParaguayCaptionsTheTaxBoxAndTheItemTotalIva) {
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 5860"));
+    Mostra();
+    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.GrIcmsIpi->Caption(), Q("IVA"));
+        EXPECT_EQ(d.view_ItensEntradaVALOR_TOTAL->Caption(), Q("IVA"));
+        ui.robot.Click(d.B_Sair);
+    });
+    Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = 1058"));
+}
+
 TEST_F(DetalheNota, TheScreenOwnsItsTenDialogs) {
     EXPECT_NE(F_Nota_Entrada_Frete_Novo, nullptr);
     EXPECT_NE(F_Nota_Entrada_Detalhe_Ordem_Novo, nullptr);

@@ -562,7 +562,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     for (TWinControl* c : std::initializer_list<TWinControl*>{
              Panel1, pnItensTopo, grd_ItensEntrada, Panel8, Panel13, grd_Tributacao, Panel12, grd_OutrosImpostos, grd_Frete,
              pnDistribuicaoFinanceiraTopo, grd_Titulo_Pagar, TabSheetConferencia, TabSheetEquipamento, TabInvoice,
-             Panel26})
+             Panel26, pnDistribuicaoBotoes, grd_DistribuicaoCusto, Panel22,
+             dynamic_cast<TWinControl*>(FindComponent(QStringLiteral("pnFreteTopo")))})
         if (c) HabilitaControles(c, habilita);
     for (TControl* c : std::initializer_list<TControl*>{cbCampoPesq, b_del_tributacao, Edit1, pnTopoEsquerdo})
         if (c) c->SetEnabled(habilita);
@@ -584,6 +585,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     // 5: a locked note is still viewed through the modify buttons.
     if (!habilita) {
         b_modifica_item->SetEnabled(true);
+        b_ModificaCusto->SetEnabled(true);
         b_modifica_vencimento->SetEnabled(v_credito_icms_ativo_permanente == 0);
     }
     // 6

@@ -410,7 +410,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ds_grid_tributacaoDataChange(TComponent*, TFi
     const bool vazio = Q_Grid_Tributacao->IsEmpty();
     if (TabSheetItens->TabVisible()) {
         const QString origem = vazio ? QString() : Q_Grid_Tributacao->FieldByName(QStringLiteral("ORIGEM"))->AsString();
-        b_exclui_tributacao->SetEnabled(!vazio && origem != QLatin1String("A"));
+        // An empty origin counts as automatic.
+        b_exclui_tributacao->SetEnabled(!vazio && !origem.isEmpty() && origem != QLatin1String("A"));
     } else if (!vazio) {
         b_exclui_tributacao->SetEnabled(true);
     } else {

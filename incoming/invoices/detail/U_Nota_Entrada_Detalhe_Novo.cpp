@@ -785,6 +785,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     // 31
     const bool iva = BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
     GrIcmsIpi->SetCaption(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    if (iva && view_ItensEntradaVALOR_TOTAL) view_ItensEntradaVALOR_TOTAL->SetCaption(QStringLiteral("IVA"));
     // 32
     if (n->FindField(QStringLiteral("tipo_entidade")) && campo("tipo_entidade")->AsString() == QLatin1String("E")) {
         if (auto* f = dynamic_cast<TNumericField*>(campo("nota_entrada"))) f->SetDisplayFormat(QString());
