@@ -646,6 +646,41 @@ void TF_Titulo_Pagar_Detalhe::RegrasDepoisDaEntrada() {
     const QString origem = S(t, "ORIGEM");
     // R4.
     AtivaDesativaControle();
+    // R5, R6.
+    if (VarToStr(BuscaConfiguracao(QStringLiteral("calculo_faturamento"))) == QLatin1String("METODO_C")) {
+        {
+            auto q = Consulta(sql::kIntegracaoDataFlex);
+            q->ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
+            q->Open();
+            if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("numero_recno_dataflex"))->IsNull()) {
+                for (TControl* c : std::initializer_list<TControl*>{DBEdit13, B_Local, DBEdit2, b_Fornecedor}) Liga(c, true);
+                DBEdit2->SetColor(clWindow);
+            }
+        }
+        if (Editando()) {
+            auto q = Consulta(sql::kPrazoLocal);
+            q->ParamByName(QStringLiteral("data_vencimento_original")).SetValue(F(t, "DATA_VENCIMENTO_ORIGINAL")->Value());
+            q->ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
+            q->Open();
+            const bool linha = !q->IsEmpty();
+            const bool integrado = linha && !q->FieldByName(QStringLiteral("numero_recno_dataflex"))->IsNull();
+            const bool emEdicao = t->State() == dsEdit;
+            if (integrado) {
+                Liga(DBEdit13, true);
+                Liga(B_Local, true);
+            } else if (emEdicao) {
+                const bool prazo = linha && q->FieldByName(QStringLiteral("dias"))->AsFloat() > 1;
+                Liga(DBEdit13, prazo);
+                Liga(B_Local, prazo);
+            }
+            // The incoming invoice's own titles and pending ones keep their location.
+            const bool pendente = linha && q->FieldByName(QStringLiteral("situacao_aprovacao"))->AsString() == QLatin1String("N");
+            if (emEdicao && (browse_->titulo || pendente)) {
+                Liga(DBEdit13, true);
+                Liga(B_Local, true);
+            }
+        }
+    }
     // R7.
     if (browse_->utiliza_devolucao && t->State() == dsInsert) {
         F(t, "CODIGO_EMPRESA")->SetAsFloat(browse_->v_EmpresaDevolucao);

@@ -156,6 +156,18 @@ inline constexpr const char* kPedidoCheque = R"(SELECT /*PRG #4044*/ pedido_cheq
 inline constexpr const char* kAlteraDistribuicao = R"(SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM KALDO_RH.FUNCIONARIO
  WHERE USERNAME = upper(session_user))";
 
+// The title's DataFlex integration as stored.
+inline constexpr const char* kIntegracaoDataFlex = R"(SELECT /*PRG #4044*/ numero_recno_dataflex, data_integracao
+  FROM kaldo_fin.titulo_pagar
+ WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar)";
+
+// Days left to the row's original due date, with the stored integration and approval.
+inline constexpr const char* kPrazoLocal = R"(SELECT /*PRG #4044*/
+       CAST(CAST(:data_vencimento_original AS timestamp) AS date) - CURRENT_DATE dias,
+       numero_recno_dataflex, situacao_aprovacao
+  FROM kaldo_fin.titulo_pagar
+ WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar)";
+
 // The company's minimum term and the title's days from emission to due date.
 inline constexpr const char* kPrazoMinimo = R"(SELECT /*PRG #4044*/ COALESCE(p.dias_minimo_vencimento, 0) dias_minimo_vencimento,
        CAST(CAST(:data_vencimento AS timestamp) AS date) - CAST(CAST(:data_emissao AS timestamp) AS date) dias

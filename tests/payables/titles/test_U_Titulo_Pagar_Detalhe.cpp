@@ -487,6 +487,55 @@ TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
     Run(Q("DELETE FROM kaldo_fin.pagamento_titulo WHERE id_pagamento_titulo = 752154"));
 }
 
+// Billing by method C: a title integrated from DataFlex keeps its location and
+// supplier open; otherwise the location of a stored title stays open only while
+// its due date is more than a day away, for a pending title or one the
+// incoming invoice made.
+TEST_F(DetalheTest, BillingMethodCOpensTheLocationByDueDateAndIntegration) {
+    struct Caso {
+        const char* nome;
+        int chave;
+        const char* situacao;
+        int vencimento;
+        const char* recno;     // numero_recno_dataflex
+        const char* metodo;    // calculo_faturamento
+        bool daNota;           // the browse's `titulo`
+        bool local, fornecedor;
+    };
+    const Caso casos[] = {
+        {"visaed, integrated", 752170, "V", 0, "5", "METODO_C", false, true, true},
+        {"visaed, due today", 752171, "V", 0, "NULL", "METODO_C", false, false, false},
+        {"visaed, due tomorrow", 752172, "V", 1, "NULL", "METODO_C", false, false, false},
+        {"visaed, due in two days", 752173, "V", 2, "NULL", "METODO_C", false, true, false},
+        {"pending, due today", 752174, "N", 0, "NULL", "METODO_C", false, true, true},
+        {"visaed, due today, from the invoice", 752175, "V", 0, "NULL", "METODO_C", true, true, false},
+        {"visaed, integrated, other method", 752176, "V", 0, "5", "METODO_A", false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Titulo t{c.chave};
+        t.situacao = c.situacao;
+        t.vencimento = c.vencimento;
+        Grava(t);
+        Run(QStringLiteral("UPDATE kaldo_fin.titulo_pagar SET numero_recno_dataflex = %1 WHERE sequencial_titulo_pagar = %2")
+                .arg(QString::fromLatin1(c.recno))
+                .arg(c.chave));
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET calculo_faturamento = '%1'").arg(QString::fromLatin1(c.metodo)));
+        form->titulo = c.daNota;
+        Altera(c.chave, [&](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit13->Enabled(), c.local);
+            EXPECT_EQ(e.B_Local->Enabled(), c.local);
+            EXPECT_EQ(e.DBEdit2->Enabled(), c.fornecedor);
+            EXPECT_EQ(e.b_Fornecedor->Enabled(), c.fornecedor);
+            EXPECT_EQ(e.DBEdit2->Color(), c.fornecedor ? clWindow : clBtnFace);
+            T()->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        form->titulo = false;
+    }
+    Run(Q("UPDATE kaldo.config_kaldo SET calculo_faturamento = NULL"));
+}
+
 // A closed invoice's title keeps only the distribution change; a view-only
 // showing turns the money fields off.
 TEST_F(DetalheTest, AClosedInvoicesTitleAndAViewKeepTheirLocks) {
