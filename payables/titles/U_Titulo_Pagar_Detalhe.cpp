@@ -1006,7 +1006,9 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
                                                         DBDateEdit3, DBEdit4, b_indice, DBEdit7, DBEdit2, b_Fornecedor})
         Liga(c, false);
     const QString origem = S(t, "ORIGEM");
-    Label32->SetVisible(origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A"));
+    const bool comNota = origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
+    TabSheet6->SetTabVisible(comNota);
+    Label32->SetVisible(comNota);
 }
 
 } // namespace kaldo

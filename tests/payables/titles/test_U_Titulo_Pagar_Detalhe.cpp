@@ -757,6 +757,19 @@ TEST_F(DetalheTest, ReloadingATitleTakesTheStoredValuesAndWritesNothing) {
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo.clausula_in")), clausulas);
     EXPECT_EQ(Um(Q("SELECT valor FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752170")), "321");
     EXPECT_FALSE(d()->DBEdit7->Enabled());
+    // The invoice tab and its label follow the reloaded origin.
+    for (const char* origem : {"D", "M"}) {
+        SCOPED_TRACE(origem);
+        Run(QStringLiteral("UPDATE kaldo_fin.titulo_pagar SET origem = '%1' WHERE sequencial_titulo_pagar = 752170")
+                .arg(QString::fromLatin1(origem)));
+        d()->TabSheet6->SetTabVisible(QLatin1String(origem) == QLatin1String("D"));
+        d()->Label32->SetVisible(QLatin1String(origem) == QLatin1String("D"));
+        T()->Edit();
+        d()->RecarregaTitulo();
+        EXPECT_EQ(d()->TabSheet6->TabVisible(), QLatin1String(origem) == QLatin1String("M"));
+        EXPECT_EQ(d()->Label32->Visible(), QLatin1String(origem) == QLatin1String("M"));
+        T()->Cancel();
+    }
 }
 
 TEST_F(DetalheTest, AChequeRequestWarnsAtEveryShow) {
