@@ -311,6 +311,11 @@ TEST_F(DetalheTest, TheDaysRateShowsOnlyForAThirdCurrency) {
         d()->DBEdit4Exit(nullptr);
         EXPECT_EQ(d()->Label45->Visible(), indice == 3);
         EXPECT_EQ(d()->pnlFechamentoCambio->Visible(), indice != 1);
+        // The payment summary's foreign panels follow the currency left.
+        EXPECT_EQ(d()->pnlEstrangeira->Visible(), indice != 1);
+        if (indice != 1) {
+            EXPECT_TRUE(d()->lbMoedaEstrangeira->Caption().startsWith(indice == 2 ? Q("US$") : Q("EUR")));
+        }
     }
     EXPECT_TRUE(C("COTACAO_DIA")->AsString().endsWith(Q(" - 6,100")));
     C("CODIGO_INDICE")->Clear();
