@@ -148,6 +148,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
     } else {
         DBEdit20->SetEnabled(true);
     }
+    TabSheet6->SetTabVisible(i >= 0 && i <= 2);
     // 2.
     if (t->State() == dsEdit) {
         const bool replicacao = Config("utiliza_replicacao_dados") == 1;

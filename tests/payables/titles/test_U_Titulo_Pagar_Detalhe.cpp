@@ -684,11 +684,14 @@ TEST_F(DetalheTest, LeavingTheInvoiceOriginUnlinksItsInvoicesOnlyOnYes) {
         ui.ExpectMessage(mtWarning, Q("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")).Answer(mrNo);
         e.RG_Origem->SetItemIndex(3);
         EXPECT_EQ(e.RG_Origem->ItemIndex(), 0);
+        EXPECT_TRUE(e.TabSheet6->TabVisible());
         EXPECT_EQ(Um(Q("SELECT sequencial_nota_entrada FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752220")), "752220");
         ui.ExpectMessage(mtWarning, Q("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")).Answer(mrYes);
         e.RG_Origem->SetItemIndex(3);
         EXPECT_EQ(C("ORIGEM")->AsString(), Q("D"));
         EXPECT_TRUE(e.Q_NotaEntrada->IsEmpty());
+        // Other expenses carry no invoice tab.
+        EXPECT_FALSE(e.TabSheet6->TabVisible());
         // Before any save of the title.
         EXPECT_EQ(T()->State(), dsEdit);
         EXPECT_EQ(Um(Q("SELECT sequencial_nota_entrada FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752220")), "<none>");
@@ -703,11 +706,25 @@ TEST_F(DetalheTest, AContractOfAnotherSupplierIsRefusedAndAForecastMayBecomeAnOt
     Run(Q("INSERT INTO kaldo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (7520, 'Fornecimento', 'FO')"));
     Run(Q("INSERT INTO kaldo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES"
           " (7520, 7520, 7520, 'Do fornecedor'), (7521, 7520, 7523, 'De outro')"));
+    // Contracts without a supplier of their own: the kind's supplier shows; without one either, none is listed.
+    Run(Q("DELETE FROM kaldo_fin.contrato WHERE id_contrato IN (7522, 7523)"));
+    Run(Q("INSERT INTO kaldo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo, codigo_fornecedor_tit)"
+          " VALUES (7521, 'Com fornecedor', 'CG', 7524)"));
+    Run(Q("INSERT INTO kaldo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES"
+          " (7522, 7521, NULL, 'Do tipo'), (7523, 7520, NULL, 'Sem fornecedor')"));
     Titulo contrato{752230};
     contrato.origem = "T";
     Grava(contrato);
     Altera(752230, [&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_TRUE(e.DBEdit18->Visible());
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            QStringList linhas;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                linhas << p.Query->FieldByName(Q("Contrato"))->AsString() + u':' + p.Query->FieldByName(Q("Fornecedor"))->AsString();
+            EXPECT_EQ(linhas, (QStringList{Q("7520:Fornecedor Ativo"), Q("7522:Favorecido")}));
+            ui.robot.Click(p.B_Cancela);
+        });
+        e.B_ContratoClick(nullptr);
         C("ID_CONTRATO")->SetAsFloat(7521);
         ui.ExpectMessage(mtWarning, Q("Este contrato não pertence a este fornecedor !"));
         EXPECT_THROW(e.DBEdit18Exit(nullptr), EAbort);
@@ -739,6 +756,7 @@ TEST_F(DetalheTest, AContractOfAnotherSupplierIsRefusedAndAForecastMayBecomeAnOt
             ui.robot.Click(e.B_Sair);
         });
     }
+    Run(Q("DELETE FROM kaldo_fin.contrato WHERE id_contrato IN (7522, 7523)"));
 }
 
 // ===================================================================== reload and cheque warning
