@@ -13,6 +13,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -710,6 +711,9 @@ void TF_Titulo_Pagar_Detalhe::RegrasDepoisDaEntrada() {
     }
     // R10.
     SugereLocalCobranca();
+    Panel12->SetVisible(plano_contas_unificado == 1);
+    DBGrid2->Columns()->Items(2)->Title()->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
+                                                                                  : QStringLiteral("Empenho"));
     // R11.
     const int conversao = RG_Origem->Values()->IndexOf(QStringLiteral("O"));
     if (origem != QLatin1String("O")) {
