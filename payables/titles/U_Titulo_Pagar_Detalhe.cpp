@@ -316,6 +316,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
         Q_Cotacao->ParamByName(QStringLiteral("HOJE")).SetValue(F(t, "DATA_EMISSAO")->Value());
         Q_Cotacao->ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(F(t, "CODIGO_INDICE")->Value());
     };
+    Q_Cotacao->AfterOpen = [](TDataSet* d) {
+        for (const char* c : {"VALOR_CAMBIO", "COTACAO_HOJE"})
+            if (auto* f = dynamic_cast<TNumericField*>(d->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00"));
+    };
     Q_ValorAtualizado = consulta("Q_ValorAtualizado", sql::kValorAtualizado);
     Q_Aux = consulta("Q_Aux", sql::kAux);
     Q_Total = consulta("Q_Total", sql_conversao::kTotal);

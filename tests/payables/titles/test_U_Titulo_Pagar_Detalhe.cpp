@@ -318,6 +318,14 @@ TEST_F(DetalheTest, TheDaysRateShowsOnlyForAThirdCurrency) {
         }
     }
     EXPECT_TRUE(C("COTACAO_DIA")->AsString().endsWith(Q(" - 6,100")));
+    // The quotation's two values show with two decimals.
+    d()->Q_Cotacao->Close();
+    d()->Q_Cotacao->Open();
+    for (const char* c : {"VALOR_CAMBIO", "COTACAO_HOJE"}) {
+        auto* f = dynamic_cast<TNumericField*>(d()->Q_Cotacao->FieldByName(Q(c)));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->DisplayFormat(), Q(",0.00")) << c;
+    }
     C("CODIGO_INDICE")->Clear();
     ui.ExpectMessage(mtWarning, Q("Moeda Inválida"));
     d()->DBEdit4Exit(nullptr);
