@@ -272,4 +272,14 @@ inline constexpr const char* kPesquisaContrato = R"(SELECT /*PRG #4044*/ E.RAZAO
    AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric))
  ORDER BY C.ID_CONTRATO)";
 
+// The enrolments of the title's company, by student and year.
+inline constexpr const char* kPesquisaMatricula = R"(SELECT /*PRG #4044*/ M.ID_MATRICULA "Matricula", M.ANO "Ano", P.ID_PESSOA "Código",
+       P.NOME "Aluno", M.SITUACAO "Situação"
+  FROM KALDO_ACAD.MATRICULA M
+  JOIN KALDO_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA
+  JOIN KALDO_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE
+  JOIN KALDO_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO
+ WHERE C.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
+ ORDER BY P.NOME, M.ANO)";
+
 } // namespace kaldo::titulo_pagar_detalhe_sql

@@ -301,6 +301,38 @@ TEST_F(DetalheTest, LookUpsWriteTheChoiceAndRunTheFieldsExit) {
     T()->Cancel();
 }
 
+// The enrolment look-up lists the enrolments of the title's company by
+// student and year; the chosen one becomes the title's document.
+TEST_F(DetalheTest, TheEnrolmentLookUpListsTheCompanysStudentsAndWritesTheEnrolment) {
+    auto limpa = [this] {
+        Run(Q("DELETE FROM kaldo_acad.matricula WHERE id_matricula BETWEEN 7520 AND 7523"));
+        Run(Q("DELETE FROM kaldo_acad.pessoa WHERE id_pessoa IN (7520, 7521)"));
+    };
+    limpa();
+    Run(Q("INSERT INTO kaldo_acad.curso (id_curso, codigo_empresa) VALUES (7520, 7520), (7521, 7521)"));
+    Run(Q("INSERT INTO kaldo_acad.serie (id_serie, id_curso) VALUES (7520, 7520), (7521, 7521)"));
+    Run(Q("INSERT INTO kaldo_acad.pessoa (id_pessoa, nome) VALUES (7520, 'Bruno'), (7521, 'Ana')"));
+    Run(Q("INSERT INTO kaldo_acad.matricula (id_matricula, id_serie, id_pessoa_contratante, id_pessoa, ano, situacao) VALUES"
+          " (7520, 7520, 1, 7520, 2026, 'Ativa'), (7521, 7520, 1, 7521, 2026, 'Ativa'), (7522, 7520, 1, 7521, 2025, 'Encerrada'),"
+          " (7523, 7521, 1, 7520, 2026, 'Ativa')"));
+    T()->Append();
+    ASSERT_EQ(C("CODIGO_EMPRESA")->AsFloat(), 7520);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        QStringList linhas;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            linhas << p.Query->FieldByName(Q("Matricula"))->AsString() + u':' + p.Query->FieldByName(Q("Aluno"))->AsString() + u':' +
+                          p.Query->FieldByName(Q("Ano"))->AsString() + u':' + p.Query->FieldByName(Q("Código"))->AsString() + u':' +
+                          p.Query->FieldByName(Q("Situação"))->AsString();
+        EXPECT_EQ(linhas, (QStringList{Q("7522:Ana:2025:7521:Encerrada"), Q("7521:Ana:2026:7521:Ativa"), Q("7520:Bruno:2026:7520:Ativa")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Matricula"), Variant(7521)));
+        ui.robot.Click(p.B_OK);
+    });
+    d()->b_MatriculaClick(nullptr);
+    EXPECT_EQ(C("DOCUMENTO")->AsString(), Q("7521"));
+    T()->Cancel();
+    limpa();
+}
+
 // "Cotação Dia" only for a currency other than the national and the first
 // foreign one; an empty currency warns without stopping.
 TEST_F(DetalheTest, TheDaysRateShowsOnlyForAThirdCurrency) {
