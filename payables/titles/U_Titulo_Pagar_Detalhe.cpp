@@ -799,6 +799,7 @@ void TF_Titulo_Pagar_Detalhe::RegrasFinais() {
 void TF_Titulo_Pagar_Detalhe::TravaEmpresa() {
     DBEdit20->SetReadOnly(true);
     DBEdit20->SetColor(clBtnFace);
+    b_Empresa->SetEnabled(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
