@@ -13,6 +13,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -314,6 +315,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
         Q_Cotacao->ParamByName(QStringLiteral("VALOR")).SetValue(F(t, "VALOR_CAMBIO")->Value());
         Q_Cotacao->ParamByName(QStringLiteral("HOJE")).SetValue(F(t, "DATA_EMISSAO")->Value());
         Q_Cotacao->ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(F(t, "CODIGO_INDICE")->Value());
+    };
+    Q_Cotacao->AfterOpen = [](TDataSet* d) {
+        for (const char* c : {"VALOR_CAMBIO", "COTACAO_HOJE"})
+            if (auto* f = dynamic_cast<TNumericField*>(d->FindField(QString::fromLatin1(c)))) f->SetDisplayFormat(QStringLiteral(",0.00"));
     };
     Q_ValorAtualizado = consulta("Q_ValorAtualizado", sql::kValorAtualizado);
     Q_Aux = consulta("Q_Aux", sql::kAux);
@@ -648,6 +653,41 @@ void TF_Titulo_Pagar_Detalhe::RegrasDepoisDaEntrada() {
     const QString origem = S(t, "ORIGEM");
     // R4.
     AtivaDesativaControle();
+    // R5, R6.
+    if (VarToStr(BuscaConfiguracao(QStringLiteral("calculo_faturamento"))) == QLatin1String("METODO_C")) {
+        {
+            auto q = Consulta(sql::kIntegracaoDataFlex);
+            q->ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
+            q->Open();
+            if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("numero_recno_dataflex"))->IsNull()) {
+                for (TControl* c : std::initializer_list<TControl*>{DBEdit13, B_Local, DBEdit2, b_Fornecedor}) Liga(c, true);
+                DBEdit2->SetColor(clWindow);
+            }
+        }
+        if (Editando()) {
+            auto q = Consulta(sql::kPrazoLocal);
+            q->ParamByName(QStringLiteral("data_vencimento_original")).SetValue(F(t, "DATA_VENCIMENTO_ORIGINAL")->Value());
+            q->ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(F(t, "SEQUENCIAL_TITULO_PAGAR")->Value());
+            q->Open();
+            const bool linha = !q->IsEmpty();
+            const bool integrado = linha && !q->FieldByName(QStringLiteral("numero_recno_dataflex"))->IsNull();
+            const bool emEdicao = t->State() == dsEdit;
+            if (integrado) {
+                Liga(DBEdit13, true);
+                Liga(B_Local, true);
+            } else if (emEdicao) {
+                const bool prazo = linha && q->FieldByName(QStringLiteral("dias"))->AsFloat() > 1;
+                Liga(DBEdit13, prazo);
+                Liga(B_Local, prazo);
+            }
+            // The incoming invoice's own titles and pending ones keep their location.
+            const bool pendente = linha && q->FieldByName(QStringLiteral("situacao_aprovacao"))->AsString() == QLatin1String("N");
+            if (emEdicao && (browse_->titulo || pendente)) {
+                Liga(DBEdit13, true);
+                Liga(B_Local, true);
+            }
+        }
+    }
     // R7.
     if (browse_->utiliza_devolucao && t->State() == dsInsert) {
         F(t, "CODIGO_EMPRESA")->SetAsFloat(browse_->v_EmpresaDevolucao);
@@ -677,6 +717,9 @@ void TF_Titulo_Pagar_Detalhe::RegrasDepoisDaEntrada() {
     }
     // R10.
     SugereLocalCobranca();
+    Panel12->SetVisible(plano_contas_unificado == 1);
+    DBGrid2->Columns()->Items(2)->Title()->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
+                                                                                  : QStringLiteral("Empenho"));
     // R11.
     const int conversao = RG_Origem->Values()->IndexOf(QStringLiteral("O"));
     if (origem != QLatin1String("O")) {
@@ -758,6 +801,7 @@ void TF_Titulo_Pagar_Detalhe::RegrasFinais() {
 void TF_Titulo_Pagar_Detalhe::TravaEmpresa() {
     DBEdit20->SetReadOnly(true);
     DBEdit20->SetColor(clBtnFace);
+    b_Empresa->SetEnabled(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
@@ -973,7 +1017,9 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
                                                         DBDateEdit3, DBEdit4, b_indice, DBEdit7, DBEdit2, b_Fornecedor})
         Liga(c, false);
     const QString origem = S(t, "ORIGEM");
-    Label32->SetVisible(origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A"));
+    const bool comNota = origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
+    TabSheet6->SetTabVisible(comNota);
+    Label32->SetVisible(comNota);
 }
 
 } // namespace kaldo

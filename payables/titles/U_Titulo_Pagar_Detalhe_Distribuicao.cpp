@@ -162,27 +162,30 @@ void TF_Titulo_Pagar_Detalhe::CriaDistribuicao() {
     DBGrid2->SetPopupMenu(PopupMenu2);
     DBGrid2->OnDblClick = Method(this, &TF_Titulo_Pagar_Detalhe::b_modificaClick);
 
-    Panel12 = Make<TPanel>(this, TabSheet2, QStringLiteral("Panel12"), {8, 242, 980, 70});
+    // The totals show in both charts; the distribution table row (Panel12) only in the unified one.
+    auto* totais = Make<TPanel>(this, TabSheet2, QStringLiteral("pnlTotalCusto"), {8, 242, 980, 32});
+    totais->SetCaption(QString());
+    Panel12 = Make<TPanel>(this, TabSheet2, QStringLiteral("Panel12"), {8, 276, 980, 36});
     Panel12->SetCaption(QString());
-    auto rotulo = [this](const QString& nome, const QString& texto, int x, int y, int w = 0) {
-        auto* l = Make<TLabel>(this, Panel12, nome, {x, y, w ? w : 100, 16});
+    auto rotulo = [this](TWinControl* pai, const QString& nome, const QString& texto, int x, int y, int w = 0) {
+        auto* l = Make<TLabel>(this, pai, nome, {x, y, w ? w : 100, 16});
         l->SetCaption(texto);
         if (w) l->SetAlignment(taRightJustify);
         return l;
     };
-    rotulo(QStringLiteral("Label_ValorTitulo"), QStringLiteral("Valor Título"), 8, 8);
-    L_ValorTitulo = rotulo(QStringLiteral("L_ValorTitulo"), QString(), 100, 8, 120);
-    rotulo(QStringLiteral("Label_Distribuido"), QStringLiteral("Distribuído"), 250, 8);
-    L_Distribuido = rotulo(QStringLiteral("L_Distribuido"), QString(), 340, 8, 120);
-    rotulo(QStringLiteral("Label_ADistribuir"), QStringLiteral("A Distribuir"), 490, 8);
-    L_ADistribuir = rotulo(QStringLiteral("L_ADistribuir"), QString(), 580, 8, 120);
-    rotulo(QStringLiteral("Label_Tabela"), QStringLiteral("Tabela"), 8, 40);
-    Edit2 = Make<TEdit>(this, Panel12, QStringLiteral("Edit2"), {100, 37, 80, 21});
-    SpeedButton4 = Make<TSpeedButton>(this, Panel12, QStringLiteral("SpeedButton4"), {182, 37, 22, 21});
+    rotulo(totais, QStringLiteral("Label_ValorTitulo"), QStringLiteral("Valor Título"), 8, 8);
+    L_ValorTitulo = rotulo(totais, QStringLiteral("L_ValorTitulo"), QString(), 100, 8, 120);
+    rotulo(totais, QStringLiteral("Label_Distribuido"), QStringLiteral("Distribuído"), 250, 8);
+    L_Distribuido = rotulo(totais, QStringLiteral("L_Distribuido"), QString(), 340, 8, 120);
+    rotulo(totais, QStringLiteral("Label_ADistribuir"), QStringLiteral("A Distribuir"), 490, 8);
+    L_ADistribuir = rotulo(totais, QStringLiteral("L_ADistribuir"), QString(), 580, 8, 120);
+    rotulo(Panel12, QStringLiteral("Label_Tabela"), QStringLiteral("Tabela"), 8, 10);
+    Edit2 = Make<TEdit>(this, Panel12, QStringLiteral("Edit2"), {100, 7, 80, 21});
+    SpeedButton4 = Make<TSpeedButton>(this, Panel12, QStringLiteral("SpeedButton4"), {182, 7, 22, 21});
     SpeedButton4->SetCaption(QStringLiteral("..."));
-    Label44 = Make<TLabel>(this, Panel12, QStringLiteral("Label44"), {210, 40, 400, 16});
+    Label44 = Make<TLabel>(this, Panel12, QStringLiteral("Label44"), {210, 10, 400, 16});
     Label44->SetCaption(QString());
-    SpeedButton5 = Make<TSpeedButton>(this, Panel12, QStringLiteral("SpeedButton5"), {620, 37, 80, 22});
+    SpeedButton5 = Make<TSpeedButton>(this, Panel12, QStringLiteral("SpeedButton5"), {620, 7, 80, 22});
     SpeedButton5->SetCaption(QStringLiteral("Aplicar"));
 
     b_adiciona->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::b_adicionaClick);

@@ -148,6 +148,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
     } else {
         DBEdit20->SetEnabled(true);
     }
+    TabSheet6->SetTabVisible(i >= 0 && i <= 2);
     // 2.
     if (t->State() == dsEdit) {
         const bool replicacao = Config("utiliza_replicacao_dados") == 1;
@@ -218,9 +219,18 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) {
               &TF_Titulo_Pagar_Detalhe::DBEdit18Exit);
 }
 
-// The school enrolments are not held by this system yet.
+// The chosen enrolment becomes the title's document, as text.
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TObject*) {
-    MessageDlg(QStringLiteral("Pesquisa de matrícula não disponível nesta versão"), mtInformation, TMsgDlgButtons() << mbOK);
+    Foca(dbdtDocumento);
+    TDataSet* t = Titulo();
+    const Variant empresa = F(t, "CODIGO_EMPRESA")->Value();
+    TBindsPesquisa5 binds([empresa](TQuery& q) { q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa); });
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(Application);
+    F_PesquisaGlobal5->Query->Close();
+    const Variant v = F_PesquisaGlobal5->Open(QString::fromUtf8(sql::kPesquisaMatricula), 1, 1, 1, pgWordSearch);
+    if (!v.isValid() || VarIsNull(v)) return;
+    if (!EmEdicao(t)) t->Edit();
+    F(t, "DOCUMENTO")->SetAsString(VarToStr(v));
 }
 
 void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {

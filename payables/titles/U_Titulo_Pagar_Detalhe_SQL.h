@@ -156,6 +156,18 @@ inline constexpr const char* kPedidoCheque = R"(SELECT /*PRG #4044*/ pedido_cheq
 inline constexpr const char* kAlteraDistribuicao = R"(SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM KALDO_RH.FUNCIONARIO
  WHERE USERNAME = upper(session_user))";
 
+// The title's DataFlex integration as stored.
+inline constexpr const char* kIntegracaoDataFlex = R"(SELECT /*PRG #4044*/ numero_recno_dataflex, data_integracao
+  FROM kaldo_fin.titulo_pagar
+ WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar)";
+
+// Days left to the row's original due date, with the stored integration and approval.
+inline constexpr const char* kPrazoLocal = R"(SELECT /*PRG #4044*/
+       CAST(CAST(:data_vencimento_original AS timestamp) AS date) - CURRENT_DATE dias,
+       numero_recno_dataflex, situacao_aprovacao
+  FROM kaldo_fin.titulo_pagar
+ WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar)";
+
 // The company's minimum term and the title's days from emission to due date.
 inline constexpr const char* kPrazoMinimo = R"(SELECT /*PRG #4044*/ COALESCE(p.dias_minimo_vencimento, 0) dias_minimo_vencimento,
        CAST(CAST(:data_vencimento AS timestamp) AS date) - CAST(CAST(:data_emissao AS timestamp) AS date) dias
@@ -254,10 +266,20 @@ inline constexpr const char* kPesquisaContrato = R"(SELECT /*PRG #4044*/ E.RAZAO
        C.DATA_EMISSAO "Emissão", C.DATA_VENCIMENTO "Vencimento", C.VALOR "Valor"
   FROM KALDO_FIN.CONTRATO C
   JOIN KALDO_FIN.TIPO_CONTRATO T ON T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO
-  JOIN KALDO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = COALESCE(C.CODIGO_FORNECEDOR, CAST(:CODIGO_FORNECEDOR AS numeric))
+  JOIN KALDO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = COALESCE(C.CODIGO_FORNECEDOR, T.CODIGO_FORNECEDOR_TIT)
   LEFT JOIN KALDO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
  WHERE T.TIPO IN ('FO', 'DP', 'CG')
    AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric))
  ORDER BY C.ID_CONTRATO)";
+
+// The enrolments of the title's company, by student and year.
+inline constexpr const char* kPesquisaMatricula = R"(SELECT /*PRG #4044*/ M.ID_MATRICULA "Matricula", M.ANO "Ano", P.ID_PESSOA "Código",
+       P.NOME "Aluno", M.SITUACAO "Situação"
+  FROM KALDO_ACAD.MATRICULA M
+  JOIN KALDO_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA
+  JOIN KALDO_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE
+  JOIN KALDO_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO
+ WHERE C.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
+ ORDER BY P.NOME, M.ANO)";
 
 } // namespace kaldo::titulo_pagar_detalhe_sql

@@ -256,6 +256,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject*) {
     DBText28->SetVisible(terceira);
     // 2.
     AtualizaFechamentoCambio();
+    // 3.
+    ColunasMoeda(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject*) {

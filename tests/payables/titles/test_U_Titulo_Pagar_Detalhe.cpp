@@ -301,6 +301,38 @@ TEST_F(DetalheTest, LookUpsWriteTheChoiceAndRunTheFieldsExit) {
     T()->Cancel();
 }
 
+// The enrolment look-up lists the enrolments of the title's company by
+// student and year; the chosen one becomes the title's document.
+TEST_F(DetalheTest, TheEnrolmentLookUpListsTheCompanysStudentsAndWritesTheEnrolment) {
+    auto limpa = [this] {
+        Run(Q("DELETE FROM kaldo_acad.matricula WHERE id_matricula BETWEEN 7520 AND 7523"));
+        Run(Q("DELETE FROM kaldo_acad.pessoa WHERE id_pessoa IN (7520, 7521)"));
+    };
+    limpa();
+    Run(Q("INSERT INTO kaldo_acad.curso (id_curso, codigo_empresa) VALUES (7520, 7520), (7521, 7521)"));
+    Run(Q("INSERT INTO kaldo_acad.serie (id_serie, id_curso) VALUES (7520, 7520), (7521, 7521)"));
+    Run(Q("INSERT INTO kaldo_acad.pessoa (id_pessoa, nome) VALUES (7520, 'Bruno'), (7521, 'Ana')"));
+    Run(Q("INSERT INTO kaldo_acad.matricula (id_matricula, id_serie, id_pessoa_contratante, id_pessoa, ano, situacao) VALUES"
+          " (7520, 7520, 1, 7520, 2026, 'Ativa'), (7521, 7520, 1, 7521, 2026, 'Ativa'), (7522, 7520, 1, 7521, 2025, 'Encerrada'),"
+          " (7523, 7521, 1, 7520, 2026, 'Ativa')"));
+    T()->Append();
+    ASSERT_EQ(C("CODIGO_EMPRESA")->AsFloat(), 7520);
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        QStringList linhas;
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+            linhas << p.Query->FieldByName(Q("Matricula"))->AsString() + u':' + p.Query->FieldByName(Q("Aluno"))->AsString() + u':' +
+                          p.Query->FieldByName(Q("Ano"))->AsString() + u':' + p.Query->FieldByName(Q("Código"))->AsString() + u':' +
+                          p.Query->FieldByName(Q("Situação"))->AsString();
+        EXPECT_EQ(linhas, (QStringList{Q("7522:Ana:2025:7521:Encerrada"), Q("7521:Ana:2026:7521:Ativa"), Q("7520:Bruno:2026:7520:Ativa")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Matricula"), Variant(7521)));
+        ui.robot.Click(p.B_OK);
+    });
+    d()->b_MatriculaClick(nullptr);
+    EXPECT_EQ(C("DOCUMENTO")->AsString(), Q("7521"));
+    T()->Cancel();
+    limpa();
+}
+
 // "Cotação Dia" only for a currency other than the national and the first
 // foreign one; an empty currency warns without stopping.
 TEST_F(DetalheTest, TheDaysRateShowsOnlyForAThirdCurrency) {
@@ -311,8 +343,21 @@ TEST_F(DetalheTest, TheDaysRateShowsOnlyForAThirdCurrency) {
         d()->DBEdit4Exit(nullptr);
         EXPECT_EQ(d()->Label45->Visible(), indice == 3);
         EXPECT_EQ(d()->pnlFechamentoCambio->Visible(), indice != 1);
+        // The payment summary's foreign panels follow the currency left.
+        EXPECT_EQ(d()->pnlEstrangeira->Visible(), indice != 1);
+        if (indice != 1) {
+            EXPECT_TRUE(d()->lbMoedaEstrangeira->Caption().startsWith(indice == 2 ? Q("US$") : Q("EUR")));
+        }
     }
     EXPECT_TRUE(C("COTACAO_DIA")->AsString().endsWith(Q(" - 6,100")));
+    // The quotation's two values show with two decimals.
+    d()->Q_Cotacao->Close();
+    d()->Q_Cotacao->Open();
+    for (const char* c : {"VALOR_CAMBIO", "COTACAO_HOJE"}) {
+        auto* f = dynamic_cast<TNumericField*>(d()->Q_Cotacao->FieldByName(Q(c)));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->DisplayFormat(), Q(",0.00")) << c;
+    }
     C("CODIGO_INDICE")->Clear();
     ui.ExpectMessage(mtWarning, Q("Moeda Inválida"));
     d()->DBEdit4Exit(nullptr);
@@ -487,6 +532,55 @@ TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
     Run(Q("DELETE FROM kaldo_fin.pagamento_titulo WHERE id_pagamento_titulo = 752154"));
 }
 
+// Billing by method C: a title integrated from DataFlex keeps its location and
+// supplier open; otherwise the location of a stored title stays open only while
+// its due date is more than a day away, for a pending title or one the
+// incoming invoice made.
+TEST_F(DetalheTest, BillingMethodCOpensTheLocationByDueDateAndIntegration) {
+    struct Caso {
+        const char* nome;
+        int chave;
+        const char* situacao;
+        int vencimento;
+        const char* recno;     // numero_recno_dataflex
+        const char* metodo;    // calculo_faturamento
+        bool daNota;           // the browse's `titulo`
+        bool local, fornecedor;
+    };
+    const Caso casos[] = {
+        {"visaed, integrated", 752170, "V", 0, "5", "METODO_C", false, true, true},
+        {"visaed, due today", 752171, "V", 0, "NULL", "METODO_C", false, false, false},
+        {"visaed, due tomorrow", 752172, "V", 1, "NULL", "METODO_C", false, false, false},
+        {"visaed, due in two days", 752173, "V", 2, "NULL", "METODO_C", false, true, false},
+        {"pending, due today", 752174, "N", 0, "NULL", "METODO_C", false, true, true},
+        {"visaed, due today, from the invoice", 752175, "V", 0, "NULL", "METODO_C", true, true, false},
+        {"visaed, integrated, other method", 752176, "V", 0, "5", "METODO_A", false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Titulo t{c.chave};
+        t.situacao = c.situacao;
+        t.vencimento = c.vencimento;
+        Grava(t);
+        Run(QStringLiteral("UPDATE kaldo_fin.titulo_pagar SET numero_recno_dataflex = %1 WHERE sequencial_titulo_pagar = %2")
+                .arg(QString::fromLatin1(c.recno))
+                .arg(c.chave));
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET calculo_faturamento = '%1'").arg(QString::fromLatin1(c.metodo)));
+        form->titulo = c.daNota;
+        Altera(c.chave, [&](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit13->Enabled(), c.local);
+            EXPECT_EQ(e.B_Local->Enabled(), c.local);
+            EXPECT_EQ(e.DBEdit2->Enabled(), c.fornecedor);
+            EXPECT_EQ(e.b_Fornecedor->Enabled(), c.fornecedor);
+            EXPECT_EQ(e.DBEdit2->Color(), c.fornecedor ? clWindow : clBtnFace);
+            T()->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        form->titulo = false;
+    }
+    Run(Q("UPDATE kaldo.config_kaldo SET calculo_faturamento = NULL"));
+}
+
 // A closed invoice's title keeps only the distribution change; a view-only
 // showing turns the money fields off.
 TEST_F(DetalheTest, AClosedInvoicesTitleAndAViewKeepTheirLocks) {
@@ -630,11 +724,14 @@ TEST_F(DetalheTest, LeavingTheInvoiceOriginUnlinksItsInvoicesOnlyOnYes) {
         ui.ExpectMessage(mtWarning, Q("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")).Answer(mrNo);
         e.RG_Origem->SetItemIndex(3);
         EXPECT_EQ(e.RG_Origem->ItemIndex(), 0);
+        EXPECT_TRUE(e.TabSheet6->TabVisible());
         EXPECT_EQ(Um(Q("SELECT sequencial_nota_entrada FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752220")), "752220");
         ui.ExpectMessage(mtWarning, Q("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?")).Answer(mrYes);
         e.RG_Origem->SetItemIndex(3);
         EXPECT_EQ(C("ORIGEM")->AsString(), Q("D"));
         EXPECT_TRUE(e.Q_NotaEntrada->IsEmpty());
+        // Other expenses carry no invoice tab.
+        EXPECT_FALSE(e.TabSheet6->TabVisible());
         // Before any save of the title.
         EXPECT_EQ(T()->State(), dsEdit);
         EXPECT_EQ(Um(Q("SELECT sequencial_nota_entrada FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752220")), "<none>");
@@ -649,11 +746,25 @@ TEST_F(DetalheTest, AContractOfAnotherSupplierIsRefusedAndAForecastMayBecomeAnOt
     Run(Q("INSERT INTO kaldo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (7520, 'Fornecimento', 'FO')"));
     Run(Q("INSERT INTO kaldo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES"
           " (7520, 7520, 7520, 'Do fornecedor'), (7521, 7520, 7523, 'De outro')"));
+    // Contracts without a supplier of their own: the kind's supplier shows; without one either, none is listed.
+    Run(Q("DELETE FROM kaldo_fin.contrato WHERE id_contrato IN (7522, 7523)"));
+    Run(Q("INSERT INTO kaldo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo, codigo_fornecedor_tit)"
+          " VALUES (7521, 'Com fornecedor', 'CG', 7524)"));
+    Run(Q("INSERT INTO kaldo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, descricao) VALUES"
+          " (7522, 7521, NULL, 'Do tipo'), (7523, 7520, NULL, 'Sem fornecedor')"));
     Titulo contrato{752230};
     contrato.origem = "T";
     Grava(contrato);
     Altera(752230, [&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_TRUE(e.DBEdit18->Visible());
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            QStringList linhas;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                linhas << p.Query->FieldByName(Q("Contrato"))->AsString() + u':' + p.Query->FieldByName(Q("Fornecedor"))->AsString();
+            EXPECT_EQ(linhas, (QStringList{Q("7520:Fornecedor Ativo"), Q("7522:Favorecido")}));
+            ui.robot.Click(p.B_Cancela);
+        });
+        e.B_ContratoClick(nullptr);
         C("ID_CONTRATO")->SetAsFloat(7521);
         ui.ExpectMessage(mtWarning, Q("Este contrato não pertence a este fornecedor !"));
         EXPECT_THROW(e.DBEdit18Exit(nullptr), EAbort);
@@ -685,6 +796,7 @@ TEST_F(DetalheTest, AContractOfAnotherSupplierIsRefusedAndAForecastMayBecomeAnOt
             ui.robot.Click(e.B_Sair);
         });
     }
+    Run(Q("DELETE FROM kaldo_fin.contrato WHERE id_contrato IN (7522, 7523)"));
 }
 
 // ===================================================================== reload and cheque warning
@@ -708,6 +820,19 @@ TEST_F(DetalheTest, ReloadingATitleTakesTheStoredValuesAndWritesNothing) {
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo.clausula_in")), clausulas);
     EXPECT_EQ(Um(Q("SELECT valor FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 752170")), "321");
     EXPECT_FALSE(d()->DBEdit7->Enabled());
+    // The invoice tab and its label follow the reloaded origin.
+    for (const char* origem : {"D", "M"}) {
+        SCOPED_TRACE(origem);
+        Run(QStringLiteral("UPDATE kaldo_fin.titulo_pagar SET origem = '%1' WHERE sequencial_titulo_pagar = 752170")
+                .arg(QString::fromLatin1(origem)));
+        d()->TabSheet6->SetTabVisible(QLatin1String(origem) == QLatin1String("D"));
+        d()->Label32->SetVisible(QLatin1String(origem) == QLatin1String("D"));
+        T()->Edit();
+        d()->RecarregaTitulo();
+        EXPECT_EQ(d()->TabSheet6->TabVisible(), QLatin1String(origem) == QLatin1String("M"));
+        EXPECT_EQ(d()->Label32->Visible(), QLatin1String(origem) == QLatin1String("M"));
+        T()->Cancel();
+    }
 }
 
 TEST_F(DetalheTest, AChequeRequestWarnsAtEveryShow) {

@@ -433,6 +433,22 @@ TEST_F(DistribuicaoTest, ALineOfAnAdvanceKeepsItsDestinationAndTheHistoryShowsBy
 
 namespace {
 
+// The distribution table row and the account's column title belong to the
+// unified chart; the totals show in both.
+TEST_F(DistribuicaoTest, TheTableRowAndTheAccountColumnFollowTheChart) {
+    Grava(Titulo{752321});
+    for (int unificado : {1, 0}) {
+        SCOPED_TRACE(unificado);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(unificado));
+        Altera(752321, [&](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_EQ(e.Panel12->Visible(), unificado == 1);
+            EXPECT_EQ(e.DBGrid2->Columns()->Items(2)->Title()->Caption(), unificado ? Q("Conta Contábil") : Q("Empenho"));
+            EXPECT_TRUE(e.L_ADistribuir->Parent()->Visible());
+            EXPECT_NE(e.L_ADistribuir->Parent(), e.Panel12);
+        });
+    }
+}
+
 TEST_F(DistribuicaoTest, ScreenshotsOfTheTabWithItsTotalsAndTheLineDialogOfTheUnifiedChart) {
     Run(Q("INSERT INTO kaldo_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (7530, 'Oficina e Frota')"));
     Titulo t{752320, 7520, 20, 1234.56};

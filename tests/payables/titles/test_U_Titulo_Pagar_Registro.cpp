@@ -5,6 +5,7 @@
 #include "platform/ui/cxEditors.h"
 
 #include "platform/sys/Formats.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -429,6 +430,21 @@ TEST_F(RegistroTest, TheUpdateObjectTruncatesDatesAndStoresNullsAsZeroOrDot) {
     EXPECT_EQ(Um(linha), "00:00|0|0|0|0|0|0|0|.|0|75299|t|0");
     EXPECT_EQ(Um(QStringLiteral("SELECT numero_titulo FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave, 0, 'f', 0)),
               "PG7529-B");
+}
+
+// Under replication a posted title's company is locked on the detail, its
+// look-up too.
+TEST_F(RegistroTest, APostUnderReplicationLocksTheCompanyAndItsLookUp) {
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_replicacao_dados = '1'"));
+    TF_Titulo_Pagar_Detalhe* d = F_Titulo_Pagar_Detalhe;
+    Novo();
+    d->b_Empresa->SetEnabled(true);
+    T()->Post();
+    EXPECT_TRUE(d->DBEdit20->ReadOnly());
+    EXPECT_EQ(d->DBEdit20->Color(), clBtnFace);
+    EXPECT_FALSE(d->b_Empresa->Enabled());
+    T()->CancelUpdates();
+    Run(Q("UPDATE kaldo.config_kaldo SET utiliza_replicacao_dados = '0'"));
 }
 
 // The package's values: settled, open and updated amounts of one title.
