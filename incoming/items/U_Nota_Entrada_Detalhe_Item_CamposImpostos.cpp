@@ -69,22 +69,9 @@ TF_PesquisaGlobal2* PesquisaImpostos() {
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCamposImpostos() {
-    auto rotulo = [&](TWinControl* pai, const char* texto, int x, int y) {
-        auto* l = Make<TLabel>(this, pai, QString(), {x, y, 0, 0});
-        l->SetCaption(QString::fromUtf8(texto));
-        return l;
-    };
-    auto edita = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r) {
-        auto* e = Make<TDBEdit>(this, pai, QString::fromLatin1(nome), r);
-        e->SetDataSource(DS_Item);
-        e->SetDataField(QString::fromLatin1(campo));
-        return e;
-    };
-    auto busca = [&](TWinControl* pai, const char* nome, int x, int y) {
-        auto* b = Make<TSpeedButton>(this, pai, QString::fromLatin1(nome), {x, y, 23, 22});
-        b->SetCaption(QStringLiteral("..."));
-        return b;
-    };
+    auto rotulo = [this](TWinControl* pai, const char* t, int x, int y) { return NovoRotulo(pai, t, x, y); };
+    auto edita = [this](TWinControl* pai, const char* n, const char* c, TBounds r) { return NovaEdicao(pai, n, c, r); };
+    auto busca = [this](TWinControl* pai, const char* n, int x, int y) { return NovaBusca(pai, n, x, y); };
     // ICMS tab: the NF-e's ICMS beside the relief row, the book remarks on the right.
     rotulo(TabSheet10, "ICMS Destacado Nota", 332, 50);
     Edt_ValorIcmsDestacadoNfe = edita(TabSheet10, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", {332, 66, 100, 21});

@@ -52,11 +52,7 @@ void FocaSePuder(TWinControl* c) {
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDifal() {
-    auto rotulo = [&](TWinControl* pai, const char* texto, int x, int y) {
-        auto* l = Make<TLabel>(this, pai, QString(), {x, y, 0, 0});
-        l->SetCaption(QString::fromUtf8(texto));
-        return l;
-    };
+    auto rotulo = [this](TWinControl* pai, const char* t, int x, int y) { return NovoRotulo(pai, t, x, y); };
     auto edita = [&](TWinControl* pai, const char* nome, const char* campo, const char* titulo, int x, int y) {
         rotulo(pai, titulo, x, y);
         auto* e = Make<TDBEdit>(this, pai, QString::fromLatin1(nome), {x, y + 15, 100, 21});

@@ -123,17 +123,8 @@ void Posiciona(TWinControl* pai, const char* tituloAntes, const char* titulo, TC
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
     using E = TF_Nota_Entrada_Detalhe_Item_Novo;
-    auto busca = [&](TWinControl* pai, const char* nome, int x, int y) {
-        auto* b = Make<TSpeedButton>(this, pai, QString::fromLatin1(nome), {x, y, 23, 22});
-        b->SetCaption(QStringLiteral("..."));
-        return b;
-    };
-    auto texto = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r) {
-        auto* t = Make<TDBText>(this, pai, QString::fromLatin1(nome), r);
-        t->SetDataSource(DS_Item);
-        t->SetDataField(QString::fromLatin1(campo));
-        return t;
-    };
+    auto busca = [this](TWinControl* pai, const char* n, int x, int y) { return NovaBusca(pai, n, x, y); };
+    auto texto = [this](TWinControl* pai, const char* n, const char* c, TBounds r) { return NovoTexto(pai, n, c, r); };
     auto edita = [&](TWinControl* pai, const char* nome, const char* campo, const char* titulo, TBounds r) {
         Make<TLabel>(this, pai, QString(), {r.left, r.top - 16, 0, 0})->SetCaption(QString::fromUtf8(titulo));
         auto* e = Make<TDBEdit>(this, pai, QString::fromLatin1(nome), r);

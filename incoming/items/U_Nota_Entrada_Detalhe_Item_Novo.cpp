@@ -220,23 +220,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     SetClientWidth(1018);
     SetClientHeight(671);
     DS_Item = Make<TDataSource>(this, QStringLiteral("DS_Item"));
-    auto rotulo = [&](TWinControl* pai, const char* texto, int x, int y) {
-        auto* l = Make<TLabel>(this, pai, QString(), {x, y, 0, 0});
-        l->SetCaption(QString::fromUtf8(texto));
-        return l;
-    };
-    auto edita = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r) {
-        auto* e = Make<TDBEdit>(this, pai, QString::fromLatin1(nome), r);
-        e->SetDataSource(DS_Item);
-        e->SetDataField(QString::fromLatin1(campo));
-        return e;
-    };
-    auto texto = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r) {
-        auto* t = Make<TDBText>(this, pai, QString::fromLatin1(nome), r);
-        t->SetDataSource(DS_Item);
-        t->SetDataField(QString::fromLatin1(campo));
-        return t;
-    };
+    auto rotulo = [this](TWinControl* pai, const char* t, int x, int y) { return NovoRotulo(pai, t, x, y); };
+    auto edita = [this](TWinControl* pai, const char* n, const char* c, TBounds r) { return NovaEdicao(pai, n, c, r); };
+    auto texto = [this](TWinControl* pai, const char* n, const char* c, TBounds r) { return NovoTexto(pai, n, c, r); };
     auto caixa = [&](TWinControl* pai, const char* nome, const char* campo, const char* titulo, TBounds r) {
         auto* c = Make<TDBCheckBox>(this, pai, QString::fromLatin1(nome), r);
         c->SetCaption(QString::fromUtf8(titulo));
@@ -246,11 +232,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         c->SetValueUnchecked(QStringLiteral("0"));
         return c;
     };
-    auto busca = [&](TWinControl* pai, const char* nome, int x, int y) {
-        auto* b = Make<TSpeedButton>(this, pai, QString::fromLatin1(nome), {x, y, 23, 22});
-        b->SetCaption(QStringLiteral("..."));
-        return b;
-    };
+    auto busca = [this](TWinControl* pai, const char* n, int x, int y) { return NovaBusca(pai, n, x, y); };
     auto painel = [&](TWinControl* pai, const char* nome, TBounds r) {
         auto* p = Make<TPanel>(this, pai, QString::fromLatin1(nome), r);
         p->SetBevelOuter(bvNone);
@@ -692,6 +674,34 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAlteracaoLoteValidade(bool soValidade) {
     Upd_LoteValidade->ModifySQL().SetText(QString::fromUtf8(soValidade ? kAlteraLoteData : kAlteraLote));
+}
+
+// ---- control factories of the editor's areas
+
+TLabel* TF_Nota_Entrada_Detalhe_Item_Novo::NovoRotulo(TWinControl* pai, const char* texto, int x, int y) {
+    auto* l = Make<TLabel>(this, pai, QString(), {x, y, 0, 0});
+    l->SetCaption(QString::fromUtf8(texto));
+    return l;
+}
+
+TDBEdit* TF_Nota_Entrada_Detalhe_Item_Novo::NovaEdicao(TWinControl* pai, const char* nome, const char* campo, const TBounds& r) {
+    auto* e = Make<TDBEdit>(this, pai, QString::fromLatin1(nome), r);
+    e->SetDataSource(DS_Item);
+    e->SetDataField(QString::fromLatin1(campo));
+    return e;
+}
+
+TDBText* TF_Nota_Entrada_Detalhe_Item_Novo::NovoTexto(TWinControl* pai, const char* nome, const char* campo, const TBounds& r) {
+    auto* t = Make<TDBText>(this, pai, QString::fromLatin1(nome), r);
+    t->SetDataSource(DS_Item);
+    t->SetDataField(QString::fromLatin1(campo));
+    return t;
+}
+
+TSpeedButton* TF_Nota_Entrada_Detalhe_Item_Novo::NovaBusca(TWinControl* pai, const char* nome, int x, int y) {
+    auto* b = Make<TSpeedButton>(this, pai, QString::fromLatin1(nome), {x, y, 23, 22});
+    b->SetCaption(QStringLiteral("..."));
+    return b;
 }
 
 // ---- the category, the discount field and the item value

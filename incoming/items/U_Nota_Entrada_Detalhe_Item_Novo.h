@@ -37,6 +37,7 @@ class TRadioGroup;
 class TSpeedButton;
 class TStoredProc;
 class TWinControl;
+struct TBounds;
 class TPageControl;
 class TTabSheet;
 class TcxGrid;
@@ -778,6 +779,12 @@ public:
 
     // ---- second reading
     vcl::TDBEdit* DBEdit55 = nullptr;   // CREDITO_PRESUMIDO_PIS_COFINS, the presumed credit % of the PIS/COFINS tab
+
+    // ---- control factories of the editor's areas: on the item's data source
+    vcl::TLabel* NovoRotulo(vcl::TWinControl* pai, const char* texto, int x, int y);
+    vcl::TDBEdit* NovaEdicao(vcl::TWinControl* pai, const char* nome, const char* campo, const vcl::TBounds& r);
+    vcl::TDBText* NovoTexto(vcl::TWinControl* pai, const char* nome, const char* campo, const vcl::TBounds& r);
+    vcl::TSpeedButton* NovaBusca(vcl::TWinControl* pai, const char* nome, int x, int y);
 
 private:
     double valorParcela_ = 0;

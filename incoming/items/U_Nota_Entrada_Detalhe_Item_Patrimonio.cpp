@@ -162,28 +162,10 @@ QString TextoCodigo(double codigo) { return QString::number(static_cast<qlonglon
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonioLote() {
     using E = TF_Nota_Entrada_Detalhe_Item_Novo;
-    auto rotulo = [&](TWinControl* pai, const char* texto, int x, int y) {
-        auto* l = Make<TLabel>(this, pai, QString(), {x, y, 0, 0});
-        l->SetCaption(QString::fromUtf8(texto));
-        return l;
-    };
-    auto edita = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r) {
-        auto* e = Make<TDBEdit>(this, pai, QString::fromLatin1(nome), r);
-        e->SetDataSource(DS_Item);
-        e->SetDataField(QString::fromLatin1(campo));
-        return e;
-    };
-    auto texto = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r) {
-        auto* t = Make<TDBText>(this, pai, QString::fromLatin1(nome), r);
-        t->SetDataSource(DS_Item);
-        t->SetDataField(QString::fromLatin1(campo));
-        return t;
-    };
-    auto busca = [&](TWinControl* pai, const char* nome, int x, int y) {
-        auto* b = Make<TSpeedButton>(this, pai, QString::fromLatin1(nome), {x, y, 23, 22});
-        b->SetCaption(QStringLiteral("..."));
-        return b;
-    };
+    auto rotulo = [this](TWinControl* pai, const char* t, int x, int y) { return NovoRotulo(pai, t, x, y); };
+    auto edita = [this](TWinControl* pai, const char* n, const char* c, TBounds r) { return NovaEdicao(pai, n, c, r); };
+    auto texto = [this](TWinControl* pai, const char* n, const char* c, TBounds r) { return NovoTexto(pai, n, c, r); };
+    auto busca = [this](TWinControl* pai, const char* n, int x, int y) { return NovaBusca(pai, n, x, y); };
     auto painel = [&](TWinControl* pai, const char* nome, TBounds r) {
         auto* p = Make<TPanel>(this, pai, QString::fromLatin1(nome), r);
         p->SetBevelOuter(bvNone);

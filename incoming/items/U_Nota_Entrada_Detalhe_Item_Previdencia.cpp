@@ -79,11 +79,7 @@ QString TipoRetencaoProcesso(int tipo) { return tipo == 0 ? QStringLiteral("P") 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidenciaImportacao() {
     using E = TF_Nota_Entrada_Detalhe_Item_Novo;
-    auto rotulo = [&](TWinControl* pai, const char* texto, int x, int y) {
-        auto* l = Make<TLabel>(this, pai, QString(), {x, y, 0, 0});
-        l->SetCaption(QString::fromUtf8(texto));
-        return l;
-    };
+    auto rotulo = [this](TWinControl* pai, const char* t, int x, int y) { return NovoRotulo(pai, t, x, y); };
     auto edita = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r, int tag, bool leitura) {
         auto* e = Make<TDBEdit>(this, pai, QString::fromLatin1(nome), r);
         e->SetDataSource(DS_Item);
@@ -98,12 +94,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidenciaImportacao() {
         b->SetTag(1);
         return b;
     };
-    auto texto = [&](TWinControl* pai, const char* nome, const char* campo, TBounds r) {
-        auto* t = Make<TDBText>(this, pai, QString::fromLatin1(nome), r);
-        t->SetDataSource(DS_Item);
-        t->SetDataField(QString::fromLatin1(campo));
-        return t;
-    };
+    auto texto = [this](TWinControl* pai, const char* n, const char* c, TBounds r) { return NovoTexto(pai, n, c, r); };
 
     // The box and the codes above the pages, the totals beside them.
     pnlPrevidencia = Make<TPanel>(this, tbPrevidencia, QStringLiteral("pnlPrevidencia"), {0, 0, 650, 46});
