@@ -1,6 +1,6 @@
 // The version-3 XML import from end to end, as a user runs it with the
-// incoming-invoice list open: the demo's CT-e of company 1590 mapped, saved,
-// narrowed in the list, closed by the detail screen, told and opened.
+// incoming-invoice list open: the demo's CT-e and NF-e of company 1590 mapped,
+// saved, narrowed in the list, closed by the detail screen, told and opened.
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
