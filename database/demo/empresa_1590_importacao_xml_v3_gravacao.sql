@@ -51,8 +51,7 @@ VALUES (159201, 1590, 136001, '9', '1', 'CTe', '2023-12-18', '2023-12-19', 350, 
         '35231299888777000166570010000000091000000090', 136057);
 
 -- The situations of the purchases under orders (category 159003); the IPI of goods bought for resale
--- is not credited. The NF-e's CFOP 5102 is an in-state sale of an issuer of another state: its close
--- finds the entry CFOP 1102 not of the party's state, and the note is imported with inconsistencies.
+-- is not credited.
 INSERT INTO kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
 VALUES (159003, '000', '000'), (159003, '101', '090');
 INSERT INTO kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de,

@@ -1,7 +1,7 @@
 -- Demo of the lines and document panels of the version-3 XML mapping screen
 -- (company 1590, "--tela importacao-xml-v3:database/demo/arquivos/nfe_400_xml_v3.xml"):
 -- the DE-PARA memories of categories 159001 (purchases) and 159002 (freight)
--- map the NF-e's CFOP 5102 to 1102, its ICMS, IPI and PIS/COFINS situations,
+-- map the NF-e's CFOP 6102 (a sale from SP to MT) to 2102, its ICMS, IPI and PIS/COFINS situations,
 -- and its items A-10 and B-20 to the materials 159101 (bought in boxes of 12)
 -- and 159102; the CT-e's freight goes to material 159103. One category per
 -- document panel: 159003 demands purchase orders, 159004 a devolution bulletin
@@ -10,7 +10,8 @@
 -- bulletin; a cattle order of farmer 159101; contract 159101 with two open
 -- instalments; today's key-check divergences of company 1590. Keys 159101-159199.
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao)
-VALUES (1102, 'Compra para comercialização', 'DE', 'E'), (2353, 'Frete fora do estado', 'FE', 'E')
+VALUES (1102, 'Compra para comercialização', 'DE', 'E'), (2102, 'Compra para comercialização fora do estado', 'FE', 'E'),
+       (2353, 'Frete fora do estado', 'FE', 'E')
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao)
 VALUES ('000', 'Tributada integralmente'), ('090', 'Outras')
@@ -42,7 +43,7 @@ VALUES (159101, 159002, 'FRETE', 159103, 'SV', 90, 12, NULL, 0, 70, 0, 0);
 
 INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de,
     codigo_natureza_operacao_para)
-VALUES (159001, 5102, 1102), (159003, 5102, 1102), (159004, 5102, 1102), (159005, 5102, 1102), (159006, 5102, 1102),
+VALUES (159001, 6102, 2102), (159003, 6102, 2102), (159004, 6102, 2102), (159005, 6102, 2102), (159006, 6102, 2102),
        (159002, 6353, 2353);
 INSERT INTO kaldo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
 VALUES (159001, '000', '000'), (159001, '101', '090'), (159002, '90', '090');

@@ -217,9 +217,15 @@ bool ValidaSituacaoTributariaICMS(const QString& cst, bool validaValores, TDBEdi
     return true;
 }
 
+QString CodigoSituacaoIPI(const QString& cst) {
+    const QString c = cst.trimmed();
+    if (c.size() == 1 && c.at(0).isDigit()) return QLatin1Char('0') + c;
+    return c;
+}
+
 bool ValidaSituacaoTributariaIPI(const QString& cst, bool validaValores, TDBEdit* aliquota, TDBEdit* valor, TCustomCheckBox* libera) {
     auto q = Le(kCstIpi);
-    q->ParamByName(QStringLiteral("CST")).SetAsString(cst);
+    q->ParamByName(QStringLiteral("CST")).SetAsString(CodigoSituacaoIPI(cst));
     q->Open();
     if (q->IsEmpty()) {
         Erro(QStringLiteral("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"));

@@ -22,6 +22,9 @@ bool ValidaSituacaoTributariaICMS(const QString& cst, bool validaValores, vcl::T
                                   double regimeEspecial);
 bool ValidaSituacaoTributariaIPI(const QString& cst, bool validaValores, vcl::TDBEdit* aliquota, vcl::TDBEdit* valor,
                                  vcl::TCustomCheckBox* libera);
+// The IPI CST as the two-digit code of the CST table: the item keeps it as a number, which drops
+// the leading zero of "00" to "09".
+QString CodigoSituacaoIPI(const QString& cst);
 bool ValidaSituacaoTributariaPisCofins(const QString& cst, bool validaValores, vcl::TDBEdit* aliquotaPis, vcl::TDBEdit* valorPis,
                                        vcl::TDBEdit* aliquotaCofins, vcl::TDBEdit* valorCofins, vcl::TCustomCheckBox* liberaPis,
                                        vcl::TCustomCheckBox* liberaCofins);

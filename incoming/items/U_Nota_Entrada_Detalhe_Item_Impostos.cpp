@@ -96,7 +96,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     V_CodigoTipoReducao = Inteiro(icms.get(), "CODIGO_TIPO_REDUCAO");
     V_Diferimento = Inteiro(icms.get(), "DIFERIMENTO");
     V_CodigoSituacaoTributaria = situacao_icms;
-    const int tipoIpi = Inteiro(Abre(kSituacaoIpi, QStringLiteral("CST"), situacao_ipi).get(), "TIPO");
+    const int tipoIpi = Inteiro(Abre(kSituacaoIpi, QStringLiteral("CST"), CodigoSituacaoIPI(situacao_ipi)).get(), "TIPO");
     auto pisCofins = Abre(kSituacaoPisCofins, QStringLiteral("CST"), situacao_pis_cofins);
     const int tipoPisCofins = Inteiro(pisCofins.get(), "TIPO");
     const int incideCustoMedio = Inteiro(pisCofins.get(), "INCIDE_CUSTO_MEDIO");

@@ -62,6 +62,44 @@ TEST_F(RotinasFechamento, TheValidationRewritesTheOpenDivergencesAndKeepsTheReso
     EXPECT_EQ(Divergencias(136303), Q("O|VT|P|0.00|800.00\nA|RF|R"));
 }
 
+// The items' total carries their IPI on top of the goods; the header's products and services do not.
+TEST_F(RotinasFechamento, TheItemsGoodsWithoutTheirIpiAreComparedWithProductsPlusServices) {
+    struct Caso {
+        const char* itens;  // valor_total/valor_ipi of each item
+        double produtos, servicos;
+        const char* divergencia;
+    } casos[] = {
+        {"1050/50", 1000, 0, ""},
+        {"525/25;500/0", 1000, 0, ""},
+        {"1000/0", 900, 100, ""},
+        {"1000/NULL", 1000, 0, ""},
+        {"1050/50", 1050, 0, "O|VT|P|1000.00|1050.00"},
+        {"1050/0", 1000, 0, "O|VT|P|1050.00|1000.00"},
+    };
+    const QString antes = Valor(Q("SELECT concat_ws(',', COALESCE(total_produtos::text, 'NULL'), COALESCE(valor_servico::text, "
+                                  "'NULL')) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136303"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136303"));
+        int n = 0;
+        for (const QString& item : QString::fromLatin1(c.itens).split(u';')) {
+            const QStringList v = item.split(u'/');
+            Run(Q("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total, valor_ipi) "
+                  "VALUES (%1, 136303, %2, %3)")
+                    .arg(136391 + n++)
+                    .arg(v[0], v[1]));
+        }
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET total_produtos = %1, valor_servico = %2 WHERE sequencial_nota_entrada = 136303")
+                .arg(c.produtos)
+                .arg(c.servicos));
+        Run(Q("SELECT kaldo_mat_pkg_nota_entrada.validar_nota(136303)"));
+        EXPECT_EQ(Divergencias(136303).toStdString(), std::string(c.divergencia));
+    }
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = 136303"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET (total_produtos, valor_servico) = (%1) WHERE sequencial_nota_entrada = 136303")
+            .arg(antes));
+}
+
 TEST_F(RotinasFechamento, TheDivergenceListShowsOnlyTheOpenOnesNotTakenIntoAnOccurrence) {
     Run(Q("INSERT INTO kaldo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, "
           "tipo_divergencia, situacao, descricao, valor_a, valor_b) VALUES "

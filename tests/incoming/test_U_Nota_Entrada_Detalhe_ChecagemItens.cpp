@@ -246,6 +246,46 @@ TEST_F(ChecagemItens, AChangedCfopTakesItsDiefOperationUnlessTheOperationWasChan
           "WHERE codigo_natureza_operacao = 2102"));
 }
 
+// The item keeps its IPI CST as a number: "02" and "03" come back as 2 and 3 and are the table's two-digit codes.
+TEST_F(ChecagemItens, AnIpiSituationWithALeadingZeroIsCheckedAsItsTwoDigitCode) {
+    Run(Q("INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) "
+          "VALUES ('02', 'Entrada isenta', 2, 'E'), ('03', 'Entrada não tributada', 2, 'E'), ('05', 'Entrada tributada', 1, 'E')"));
+    NoPrimeiroItem([&](Detalhe& d, TDataSet& i, Editor& e) {
+        struct Caso {
+            int cst;
+            const char* resultado;  // "ok" or "abort" after the message
+        } casos[] = {{2, "ok"}, {3, "ok"}, {50, "ok"}, {4, "abort"}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.cst);
+            i.Edit();
+            i.FieldByName(Q("SITUACAO_TRIBUTARIA_IPI"))->SetAsInteger(c.cst);
+            if (QLatin1String(c.resultado) == QLatin1String("abort"))
+                ui.ExpectMessage(mtError, Q("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"));
+            EXPECT_EQ(Cadeia(d), Q(c.resultado));
+            EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+            i.Cancel();
+        }
+        // The editor's derivations: a taxed "05" keeps the item's IPI rate, a not-taxed "03" clears it.
+        e.MainTable = d.Q_Item_Entrada;
+        e.executaVerificaSituacao = true;  // as while the editor is shown
+        for (auto [cst, aliquota] : {std::pair{5, 5.0}, std::pair{3, 0.0}}) {
+            SCOPED_TRACE(cst);
+            i.Edit();
+            i.FieldByName(Q("IPI"))->SetAsFloat(5);
+            e.verifica_situacao(i.FieldByName(Q("CODIGO_SITUACAO_TRIBUTARIA"))->AsString(), QString::number(cst),
+                                i.FieldByName(Q("SITUACAO_TRIBUTARIA_PIS"))->AsString(), false, {});
+            EXPECT_EQ(i.FieldByName(Q("IPI"))->AsFloat(), aliquota);
+            i.Cancel();
+        }
+        e.executaVerificaSituacao = false;
+        EXPECT_EQ(CodigoSituacaoIPI(Q("0")), Q("00"));
+        EXPECT_EQ(CodigoSituacaoIPI(Q(" 3 ")), Q("03"));
+        EXPECT_EQ(CodigoSituacaoIPI(Q("49")), Q("49"));
+        EXPECT_EQ(CodigoSituacaoIPI(QString()), QString());
+    });
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi IN ('02', '03', '05')"));
+}
+
 TEST_F(ChecagemItens, TheItemTaxRoutinesSwitchTheEditsAndRefuseWithTheirTexts) {
     Run(Q("INSERT INTO kaldo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, codigo_tipo_tributacao, operacao, "
           "permite_pessoa_fisica) VALUES ('51', 'Sem pessoa física', 1, 'E', 0)"));

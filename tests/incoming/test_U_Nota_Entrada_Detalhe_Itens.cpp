@@ -168,9 +168,10 @@ TEST_F(ItensNota, AnImportedNoteDeletesAllItsItemsOrNoneAndANoKeepsTheItemWithIt
 }
 
 TEST_F(ItensNota, ANewItemCopiesTheLastItemsCfopAndCstAndTakesTheCountrysIpiCst) {
-    // The editor checks the IPI CST a new item of a foreign note takes.
+    // The editor checks the IPI CST a new item of a foreign note takes: "003", kept as the number 3, is the
+    // table's "03".
     Run(Q("INSERT INTO kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) "
-          "VALUES ('3', 'Entrada não tributada', 3, 'E')"));
+          "VALUES ('03', 'Entrada não tributada', 3, 'E')"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET credita_icms = 0, credita_ipi = 1, credita_diferencial_aliquota = 1 "
           "WHERE sequencial_categoria_entrada = 136001"));
     struct Caso {
@@ -223,7 +224,7 @@ TEST_F(ItensNota, ANewItemCopiesTheLastItemsCfopAndCstAndTakesTheCountrysIpiCst)
     Run(Q("UPDATE kaldo.config_kaldo SET codigo_pais_empresa = NULL"));
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET credita_icms = NULL, credita_ipi = NULL, "
           "credita_diferencial_aliquota = NULL WHERE sequencial_categoria_entrada = 136001"));
-    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '3'"));
+    Run(Q("DELETE FROM kaldo_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '03'"));
 }
 
 TEST_F(ItensNota, APostedItemIsWrittenAtOnceTheAutomaticLinesAreRegeneratedAndTheHeaderTakesTheItemSums) {

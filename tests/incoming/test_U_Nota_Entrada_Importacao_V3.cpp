@@ -1,6 +1,6 @@
 // The version-3 XML import from end to end, as a user runs it with the
-// incoming-invoice list open: the demo's CT-e of company 1590 mapped, saved,
-// narrowed in the list, closed by the detail screen, told and opened.
+// incoming-invoice list open: the demo's CT-e and NF-e of company 1590 mapped,
+// saved, narrowed in the list, closed by the detail screen, told and opened.
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -8,6 +8,7 @@
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/incoming/NotaEntradaFixture.h"
@@ -57,10 +58,39 @@ protected:
               Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada IN %1"),
               Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada IN %1")})
             Run(sql.arg(notas));
+        // What an NF-e import settles and memorises, as the demo had it.
+        for (const char* sql :
+             {"UPDATE kaldo_mat.item_compra SET quantidade_recebida = 0 WHERE id_item_compra = 159201",
+              "UPDATE kaldo_mat.ordem_compra SET data_baixa = NULL WHERE numero_ordem_compra = 159201",
+              "DELETE FROM kaldo_mat.ordem_compra_entregue WHERE numero_ordem_compra = 159201",
+              "UPDATE kaldo_mat.depara_situacao_tributaria_ipi SET codigo_situacao_ipi_para = '49' "
+              "WHERE sequencial_categoria_entrada = 159003",
+              "DELETE FROM kaldo_mat.depara_natureza_operacao WHERE codigo_natureza_operacao_de = 5102 "
+              "AND sequencial_categoria_entrada = 159003"})
+            Run(Q(sql));
         ListaNotas::TearDown();
     }
+    // The demo's NF-e in the mapping screen, its date, category and order chosen, with the list open.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* NFeDaLista(const char* cfop = "6102") {
+        Mostra();
+        ui.ExpectConfirm(Q("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                           "para adicionar na Nota Entrada?"),
+                         mrNo);
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela = Tela("nfe_400_xml_v3.xml", "NFE", cfop);
+        tela->edt_Data->SetDate(EncodeDate(2024, 1, 22));
+        tela->edt_CategoriaEntrada->SetText(Q("159003"));
+        tela->edt_CategoriaEntradaExit(tela->edt_CategoriaEntrada);
+        TRxMemoryData* ordens = tela->RxMemoryOrdemCompra;
+        ordens->Append();
+        ordens->FieldByName(Q("ANO_ORDEM_COMPRA"))->SetAsFloat(2024);
+        ordens->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->SetAsString(Q("159201"));
+        ordens->Post();
+        tela->preencheMemoOrdemCompra();
+        EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        return tela;
+    }
     // The mapping screen on a demo document, as the XML source dialog hands it over.
-    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* Tela(const char* arquivo, const char* especie) {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* Tela(const char* arquivo, const char* especie, const char* cfop = "6102") {
         QFile f(QStringLiteral(KALDO_SOURCE_DIR "/database/demo/arquivos/") + QString::fromLatin1(arquivo));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         auto* t = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Application);
@@ -68,7 +98,8 @@ protected:
         t->UfEmpresa = Q("MT");
         t->nEspecie = Q(especie);
         t->codigo_fornecedor = 136001;
-        t->XMLDocument1->XML() << QString::fromUtf8(f.readAll());
+        t->XMLDocument1->XML() << QString::fromUtf8(f.readAll()).replace(Q("<CFOP>6102</CFOP>"),
+                                                                          Q("<CFOP>%1</CFOP>").arg(QString::fromLatin1(cfop)));
         t->ExecutaWS(Q(especie));
         t->Show();
         return t;
@@ -169,7 +200,51 @@ TEST_F(ImportacaoV3, WithoutTheListTheDemosNFeIsSavedWithItsOrderSettledAndOnlyT
                         "codigo_empresa_local), ' ; ' ORDER BY numero_titulo) FROM kaldo_fin.titulo_pagar WHERE "
                         "sequencial_nota_entrada = ") + nota),
                 Q("123-1|341.66|14/02/2024|1360 ; 123-2|341.67|15/03/2024|1360 ; 123-3|341.67|14/04/2024|1360"));
-    Run(Q("UPDATE kaldo_mat.item_compra SET quantidade_recebida = 0 WHERE id_item_compra = 159201"));
-    Run(Q("UPDATE kaldo_mat.ordem_compra SET data_baixa = NULL WHERE numero_ordem_compra = 159201"));
-    Run(Q("DELETE FROM kaldo_mat.ordem_compra_entregue WHERE numero_ordem_compra = 159201"));
+}
+
+// The demo's NF-e from the list: its sale from another state enters under a CFOP of another state, so its close
+// finds nothing in the CFOP to refuse.
+TEST_F(ImportacaoV3, TheDemosNFeFromTheListIsClosedWithoutACFOPRefusalAndOpened) {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela = NFeDaLista();
+    double aberta = 0;
+    ui.ExpectMessageBox(Q("Documento 123 - Dados Importados com sucesso."), Q("Informação"));
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        aberta = d.MainTable->FieldByName(Q("SEQUENCIAL_NOTA_ENTRADA"))->AsFloat();
+        if (form->Q_Nota_Entrada->State() == dsEdit) form->Q_Nota_Entrada->Cancel();
+        ui.robot.Click(d.B_Sair);
+    });
+    ui.robot.Click(tela->B_Grava);
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString() << ui.Pending().join(u'\n').toStdString();
+    const QString nota = Valor(Q("SELECT sequencial_nota_entrada FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 1590 "
+                                 "AND nota_entrada = '123'"));
+    ASSERT_FALSE(nota.isEmpty());
+    EXPECT_EQ(QString::number(aberta, 'f', 0), nota);
+    EXPECT_QSTR(Valor(Q("SELECT string_agg(DISTINCT codigo_natureza_operacao::text, ',') FROM kaldo_mat.item_entrada "
+                        "WHERE sequencial_nota_entrada = ") + nota),
+                Q("2102"));
+    EXPECT_QSTR(Valor(Q("SELECT situacao FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = ") + nota), Q("F"));
+}
+
+// Sold under an in-state CFOP and mapped to an in-state entry, the same NF-e is refused by its close, and still opens in the detail so
+// that the user can mend it.
+TEST_F(ImportacaoV3, AnNFeRefusedByItsCloseStillOpensInTheDetail) {
+    Run(Q("INSERT INTO kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+          "codigo_natureza_operacao_para) VALUES (159003, 5102, 1102)"));
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela = NFeDaLista("5102");
+    ui.ExpectMessage(mtError, Q("Não pode utilizar esta CFOP, pois não é Fora do Estado!"));
+    ui.ExpectMessageBox(Q("Documento 123 - Importado com inconsistências!"), Q("Atenção"));
+    double aberta = 0;
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        aberta = d.MainTable->FieldByName(Q("SEQUENCIAL_NOTA_ENTRADA"))->AsFloat();
+        EXPECT_EQ(d.b_conferir_nota->Caption(), Q("&Fechar Nota"));
+        if (form->Q_Nota_Entrada->State() == dsEdit) form->Q_Nota_Entrada->Cancel();
+        ui.robot.Click(d.B_Sair);
+    });
+    ui.robot.Click(tela->B_Grava);
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString() << ui.Pending().join(u'\n').toStdString();
+    const QString nota = Valor(Q("SELECT sequencial_nota_entrada FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 1590 "
+                                 "AND nota_entrada = '123'"));
+    ASSERT_FALSE(nota.isEmpty());
+    EXPECT_EQ(QString::number(aberta, 'f', 0), nota);
+    EXPECT_QSTR(Valor(Q("SELECT situacao FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = ") + nota), Q("A"));
 }

@@ -49,7 +49,8 @@ GRANT EXECUTE ON FUNCTION kaldo_mat_pkg_nota_entrada.verificanotareferenciada(nu
 
 -- The validation of an incoming note: its unresolved divergences are written
 -- again from these checks (resolved rows stay): "O" when the items' total
--- differs from products plus services by more than 0.01; "A" when the
+-- less their IPI (the goods and services the header's products plus
+-- services count) differs from those by more than 0.01; "A" when the
 -- category requires payable titles and the note has none; "O" of kind "RF"
 -- for each material whose reception differs from the invoice beyond the
 -- product's tolerance (ppl_divergencia_nota).
@@ -72,7 +73,7 @@ BEGIN
   IF NOT FOUND THEN
     RETURN;
   END IF;
-  SELECT COALESCE(sum(valor_total), 0) INTO v_itens
+  SELECT COALESCE(sum(COALESCE(valor_total, 0) - COALESCE(valor_ipi, 0)), 0) INTO v_itens
     FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada = p_sequencial_nota;
   IF abs(v_itens - v_nota) > 0.01 THEN
     INSERT INTO kaldo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo,

@@ -6,6 +6,7 @@
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
+#include "platform/ui/ComCtrls.h"
 
 namespace kaldo {
 
@@ -35,7 +36,12 @@ void TF_Nota_Entrada_Detalhe_Novo::RegistraEntregaImportacao() {
         } importacao(fechamentoPelaImportacao);
         b_conferir_notaClick(sender);
     };
-    e.AbreDetalhe = [this] { AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada); };
+    // Opened on the items tab, as the list opens a note: a close refused by a check of the taxes tab
+    // leaves that tab in front, and the show would then run the same check again and fail to open.
+    e.AbreDetalhe = [this] {
+        PageControl1->SetActivePage(TabSheetItens);
+        AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
+    };
     e.AtualizaCustoItens = [this](double nota, double empresa) {
         TF_Nota_Entrada_Detalhe_Item_Novo* ed = F_Nota_Entrada_Detalhe_Item_Novo;
         if (!F_Nota_Entrada_Novo || !ed) return;
