@@ -91,6 +91,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
     }
     v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Properties()->OnValidate =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsValidate);
+    // A material typed in the grid refreshes every line's material first; the
+    // typed line is then found again for the grid to write the value into.
+    v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties()->OnValidate =
+        [this](TObject*, Variant& DisplayValue, QString&, bool&) {
+            if (!Confere || VarToStr(DisplayValue).trimmed().isEmpty()) return;
+            const TBookmark linha = RxMemoryData->GetBookmark();
+            atualizaDadosMaterialLinhas();
+            RxMemoryData->GotoBookmark(linha);
+        };
     v->OnKeyDown = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1KeyDown);
     b_Pesquisa->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick);
     edt_CategoriaEntrada->OnKeyDown = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown);
