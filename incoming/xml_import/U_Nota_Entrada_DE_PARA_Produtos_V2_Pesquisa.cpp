@@ -136,16 +136,18 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abrePesquisa(int tipo) {
     const double material = Codigo(RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->AsString());
     switch (tipo) {
     case 0:
-        // The orders are one bound text, never part of the statement.
+        // The orders are one bound text, never part of the statement. The orders' items
+        // come first: the other materials have no order (null) and sort after them.
         if (!Ordens(Memo_OrdemCompra).isEmpty()) {
             valores = {{QStringLiteral("ORDENS"), Ordens(Memo_OrdemCompra)}};
-            sql = QStringLiteral(R"(SELECT I.CODIGO_MATERIAL "Código", M.NOME "Descrição",
-       CAST(SUBSTRING(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA FROM 1 FOR 15) AS varchar(15)) "Ordem Compra"
+            sql = QStringLiteral(R"(SELECT I.CODIGO_MATERIAL "Código",
+       CAST(SUBSTRING(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA FROM 1 FOR 15) AS varchar(15)) "Ordem Compra",
+       M.NOME "Descrição"
   FROM KALDO_MAT.ITEM_COMPRA I JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
  WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\n'))
    AND M.SITUACAO = 'D'
 UNION ALL
-SELECT M.CODIGO_MATERIAL, M.NOME, CAST('' AS varchar(15)) FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
+SELECT M.CODIGO_MATERIAL, CAST(NULL AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
  ORDER BY 2, 1)");
         } else {
             sql = QStringLiteral("Select codigo_material \"Código\", nome \"Descrição\" From KALDO_MAT.MATERIAL   "

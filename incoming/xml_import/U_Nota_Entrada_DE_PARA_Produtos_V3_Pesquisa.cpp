@@ -185,13 +185,14 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SqlPesquisaPara(int tipo, Valo
     case 0:
         if (!Ordens(Memo_OrdemCompra).isEmpty()) {
             valores = {{QStringLiteral("ORDENS"), Ordens(Memo_OrdemCompra)}};
+            // The other materials have no order (null), so they sort after the orders' items.
             return QStringLiteral(R"(SELECT I.CODIGO_MATERIAL "Código",
        CAST(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA AS varchar(15)) "Ordem Compra", M.NOME "Descrição"
   FROM KALDO_MAT.ITEM_COMPRA I JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
  WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\n'))
    AND M.SITUACAO = 'D'
 UNION ALL
-SELECT M.CODIGO_MATERIAL, CAST('' AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
+SELECT M.CODIGO_MATERIAL, CAST(NULL AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
  ORDER BY 2, 1)");
         }
         return QStringLiteral(R"(SELECT M.CODIGO_MATERIAL "Código Material", M.CODIGO_PRODUTO_IMPORTACAO "Código Produto",

@@ -437,6 +437,26 @@ TEST_F(TelaV2, TheMaterialSearchKeepsTheOrdersBoundAndShowsTheDistributionOfADir
     Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
 }
 
+TEST_F(TelaV2, TheMaterialSearchListsTheOrdersItemsFirst) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    Linha();
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values "
+          "(173001, 'Farinha especial', 'D', 0), (173002, 'Fubá', 'D', 0)"));
+    Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17390}, {"ano_ordem_compra", 2023},
+                                        {"numero_ordem_compra", 119}, {"codigo_material", 173002},
+                                        {"quantidade", 10}, {"valor_unitario", 5}});
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/119"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        p.Query->First();
+        EXPECT_EQ(p.Query->FieldByName(Q("Código"))->AsString(), Q("173002"));
+        EXPECT_EQ(p.Query->FieldByName(Q("Ordem Compra"))->AsString(), Q("2023/119"));
+        ui.robot.Click(p.B_Cancela);
+    });
+    EXPECT_EQ(form->abrePesquisa(0), QString());
+    Run(Q("delete from kaldo_mat.item_compra where id_item_compra = 17390"));
+    Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
+}
+
 TEST_F(TelaV2, TheSearchKindsOutsideTheTableGiveNothing) {
     Carrega(Fixture("nfe_310.xml"), Q("NFE"));
     EXPECT_EQ(form->abrePesquisa(10), QString());
