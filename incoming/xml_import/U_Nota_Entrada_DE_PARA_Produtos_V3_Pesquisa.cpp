@@ -96,6 +96,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
     v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties()->OnValidate =
         [this](TObject*, Variant& DisplayValue, QString&, bool&) {
             if (!Confere || VarToStr(DisplayValue).trimmed().isEmpty()) return;
+            if (RxMemoryData->State() == dsEdit || RxMemoryData->State() == dsInsert) RxMemoryData->Post();
             const TBookmark linha = RxMemoryData->GetBookmark();
             atualizaDadosMaterialLinhas();
             RxMemoryData->GotoBookmark(linha);
