@@ -272,11 +272,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaDatasets() {
                                                               "WHERE P.CODIGO_EMPRESA = :codigo_empresa");
     Q_VerificaTransportadora = consulta("Q_VerificaTransportadora", kSqlVerificaTransportadora);
     Q_BuscaNfe = consulta("Q_BuscaNfe", kSqlBuscaNfe);
-    Q_ContaContabil = consulta("Q_ContaContabil", R"(SELECT E.CODIGO_EMPENHO, E.DESCRICAO,
+    // The ledger account of a commitment number, of the company or of a company it is a branch of.
+    Q_ContaContabil = consulta("Q_ContaContabil", R"(SELECT CC.CODIGO_CONTA_CONTABIL, CC.CONTA CODIGO_EMPENHO, CC.DESCRICAO,
        (SELECT COUNT(1) FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO O
-         WHERE O.CODIGO_CONTA_CONTABIL = E.CODIGO_EMPENHO) POSSUI_OBJETO_CUSTO
-  FROM KALDO_GER.EMPENHO E
- WHERE E.CODIGO_EMPENHO = :codigo_empenho AND :codigo_empresa IS NOT NULL)");
+         WHERE O.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO
+  FROM KALDO_FIS.CONTA_CONTABIL CC
+ WHERE CC.CONTA = CAST(:codigo_empenho AS varchar)
+   AND (CC.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL F
+                                  WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))
+ ORDER BY CC.CODIGO_CONTA_CONTABIL
+ LIMIT 1)");
     Q_Divergencia = consulta("Q_Divergencia", kSqlDivergencia);
     for (auto [q, nome] : std::initializer_list<std::pair<TQuery**, const char*>>{
              {&Q_MaterialFornecedor, "Q_MaterialFornecedor"},

@@ -136,16 +136,18 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abrePesquisa(int tipo) {
     const double material = Codigo(RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->AsString());
     switch (tipo) {
     case 0:
-        // The orders are one bound text, never part of the statement.
+        // The orders are one bound text, never part of the statement. The orders' items
+        // come first: the other materials have no order (null) and sort after them.
         if (!Ordens(Memo_OrdemCompra).isEmpty()) {
             valores = {{QStringLiteral("ORDENS"), Ordens(Memo_OrdemCompra)}};
-            sql = QStringLiteral(R"(SELECT I.CODIGO_MATERIAL "Código", M.NOME "Descrição",
-       CAST(SUBSTRING(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA FROM 1 FOR 15) AS varchar(15)) "Ordem Compra"
+            sql = QStringLiteral(R"(SELECT I.CODIGO_MATERIAL "Código",
+       CAST(SUBSTRING(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA FROM 1 FOR 15) AS varchar(15)) "Ordem Compra",
+       M.NOME "Descrição"
   FROM KALDO_MAT.ITEM_COMPRA I JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
  WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\n'))
    AND M.SITUACAO = 'D'
 UNION ALL
-SELECT M.CODIGO_MATERIAL, M.NOME, CAST('' AS varchar(15)) FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
+SELECT M.CODIGO_MATERIAL, CAST(NULL AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
  ORDER BY 2, 1)");
         } else {
             sql = QStringLiteral("Select codigo_material \"Código\", nome \"Descrição\" From KALDO_MAT.MATERIAL   "
@@ -231,12 +233,13 @@ SELECT M.CODIGO_MATERIAL, M.NOME, CAST('' AS varchar(15)) FROM KALDO_MAT.MATERIA
         Q_ContaContabil->Open();
         const bool porConta =
             !Q_ContaContabil->IsEmpty() && Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))->AsInteger() > 1;
-        valores = {{QStringLiteral("CONTA"), conta}};
+        if (porConta)
+            valores = {{QStringLiteral("CONTA"), Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->AsFloat()}};
         sql = QStringLiteral(R"(SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
   FROM KALDO_GER.OBJETO_CUSTO O
-  JOIN KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OF ON OF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
-  JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OF.CODIGO_FUNCIONARIO
- WHERE O.ATIVO = 1 AND UPPER(F.USERNAME) = UPPER(CURRENT_USER))") +
+  JOIN KALDO_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+  JOIN KALDO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO
+ WHERE O.ATIVO = 1 AND UPPER(F.USERNAME) = UPPER(session_user))") +
               (porConta ? QStringLiteral(R"(
    AND EXISTS (SELECT 1 FROM KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO C
                 WHERE C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND C.CODIGO_CONTA_CONTABIL = :CONTA))")

@@ -91,6 +91,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
     }
     v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Properties()->OnValidate =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsValidate);
+    // A material typed in the grid refreshes every line's material first; the
+    // typed line is then found again for the grid to write the value into.
+    v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties()->OnValidate =
+        [this](TObject*, Variant& DisplayValue, QString&, bool&) {
+            if (!Confere || VarToStr(DisplayValue).trimmed().isEmpty()) return;
+            if (RxMemoryData->State() == dsEdit || RxMemoryData->State() == dsInsert) RxMemoryData->Post();
+            const TBookmark linha = RxMemoryData->GetBookmark();
+            atualizaDadosMaterialLinhas();
+            RxMemoryData->GotoBookmark(linha);
+        };
     v->OnKeyDown = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1KeyDown);
     b_Pesquisa->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick);
     edt_CategoriaEntrada->OnKeyDown = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown);
@@ -176,13 +186,14 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SqlPesquisaPara(int tipo, Valo
     case 0:
         if (!Ordens(Memo_OrdemCompra).isEmpty()) {
             valores = {{QStringLiteral("ORDENS"), Ordens(Memo_OrdemCompra)}};
+            // The other materials have no order (null), so they sort after the orders' items.
             return QStringLiteral(R"(SELECT I.CODIGO_MATERIAL "Código",
        CAST(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA AS varchar(15)) "Ordem Compra", M.NOME "Descrição"
   FROM KALDO_MAT.ITEM_COMPRA I JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
  WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\n'))
    AND M.SITUACAO = 'D'
 UNION ALL
-SELECT M.CODIGO_MATERIAL, CAST('' AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
+SELECT M.CODIGO_MATERIAL, CAST(NULL AS varchar(15)), M.NOME FROM KALDO_MAT.MATERIAL M WHERE M.SITUACAO = 'D'
  ORDER BY 2, 1)");
         }
         return QStringLiteral(R"(SELECT M.CODIGO_MATERIAL "Código Material", M.CODIGO_PRODUTO_IMPORTACAO "Código Produto",

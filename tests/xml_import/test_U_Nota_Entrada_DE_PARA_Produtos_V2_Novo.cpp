@@ -437,6 +437,59 @@ TEST_F(TelaV2, TheMaterialSearchKeepsTheOrdersBoundAndShowsTheDistributionOfADir
     Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
 }
 
+TEST_F(TelaV2, TheMaterialSearchListsTheOrdersItemsFirst) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    Linha();
+    Run(Q("insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values "
+          "(173001, 'Farinha especial', 'D', 0), (173002, 'Fubá', 'D', 0)"));
+    Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17390}, {"ano_ordem_compra", 2023},
+                                        {"numero_ordem_compra", 119}, {"codigo_material", 173002},
+                                        {"quantidade", 10}, {"valor_unitario", 5}});
+    form->Memo_OrdemCompra->Lines()->Add(Q("2023/119"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        p.Query->First();
+        EXPECT_EQ(p.Query->FieldByName(Q("Código"))->AsString(), Q("173002"));
+        EXPECT_EQ(p.Query->FieldByName(Q("Ordem Compra"))->AsString(), Q("2023/119"));
+        ui.robot.Click(p.B_Cancela);
+    });
+    EXPECT_EQ(form->abrePesquisa(0), QString());
+    Run(Q("delete from kaldo_mat.item_compra where id_item_compra = 17390"));
+    Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
+}
+
+TEST_F(TelaV2, TheCostObjectSearchTakesTheObjectsOfTheCommitmentsLedgerAccount) {
+    // The ledger account of commitment 17390 for the company is account 17391; it names two objects.
+    for (const char* sql : {
+             "insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) values "
+             "(17391, 'Caminhão 7', 1), (17392, 'Caminhão 8', 1), (17393, 'Trator', 1)",
+             "insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+             "(17391, 173, '17390', 'Manutenção')",
+             "insert into kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) values "
+             "(17391, 17391), (17391, 17393)",
+             "insert into kaldo_rh.funcionario (username, codigo_funcionario, nome) select lower(session_user), 17391, "
+             "'Quem importa'",
+             "insert into kaldo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) values "
+             "(17391, 17391), (17392, 17391), (17393, 17391)"})
+        Run(Q(sql));
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->RxMDistribuicaoCusto->Append();
+    form->RxMDistribuicaoCusto->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(17390);
+    QStringList objetos;
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) objetos << p.Query->Fields().Fields(0)->AsString();
+        ui.robot.Click(p.B_Cancela);
+    });
+    EXPECT_EQ(form->abrePesquisa(9), QString());
+    EXPECT_EQ(objetos, (QStringList{Q("17391"), Q("17393")}));
+    form->RxMDistribuicaoCusto->Cancel();
+    for (const char* sql : {"delete from kaldo_ger.objeto_custo_funcionario where codigo_funcionario = 17391",
+                            "delete from kaldo_rh.funcionario where codigo_funcionario = 17391",
+                            "delete from kaldo_fis.conta_contabil_objeto_custo where codigo_conta_contabil = 17391",
+                            "delete from kaldo_fis.conta_contabil where codigo_conta_contabil = 17391",
+                            "delete from kaldo_ger.objeto_custo where codigo_objeto_custo between 17391 and 17393"})
+        Run(Q(sql));
+}
+
 TEST_F(TelaV2, TheSearchKindsOutsideTheTableGiveNothing) {
     Carrega(Fixture("nfe_310.xml"), Q("NFE"));
     EXPECT_EQ(form->abrePesquisa(10), QString());

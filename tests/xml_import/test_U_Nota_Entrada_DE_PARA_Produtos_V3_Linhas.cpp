@@ -1148,6 +1148,24 @@ TEST_F(GradesV3, AMaterialOfDirectApplicationShowsItsDistribution) {
     EXPECT_FALSE(form->grpDistribuicao->Visible());
 }
 
+TEST_F(GradesV3, AMaterialTypedInTheGridRefreshesEveryLinesMaterial) {
+    Carrega(Nfe({{"A-10", "100.00", kIcms00}, {"Z-99", "50.00", kIcms00}}));
+    Categoria(15910);
+    Run(Q("update kaldo_mat.material set nome = 'Parafuso sextavado' where codigo_material = 159601"));
+    TRxMemoryData* l = form->RxMemoryData;
+    int linha = 0;
+    for (l->First(); !l->Eof() && Campo("ProdutoDe") != Q("Z-99"); l->Next()) ++linha;
+    ASSERT_FALSE(l->Eof());
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    v->UserEditCell(linha, v->GetColumnByFieldName(Q("ProdutoPara")), Q("159602"));
+    if (l->State() == dsEdit) l->Post();
+    ASSERT_TRUE(l->Locate(Q("ProdutoDe"), Q("A-10")));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("Parafuso sextavado"));
+    ASSERT_TRUE(l->Locate(Q("ProdutoDe"), Q("Z-99")));
+    EXPECT_EQ(Campo("ProdutoPara"), Q("159602"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("Frete"));
+}
+
 TEST_F(GradesV3, LeavingTheCategoryShowsTheReductionOnlyForATaxedSituationWithOne) {
     struct Caso {
         const char* tipo;

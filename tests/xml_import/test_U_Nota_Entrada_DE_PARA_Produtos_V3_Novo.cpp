@@ -1150,7 +1150,7 @@ TEST_F(PesquisaV3, TheMaterialLookUpListsTheOrdersItemsFirst) {
         for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
             r << p.Query->Fields()[0]->AsString() + Q("@") + p.Query->Fields()[1]->AsString().trimmed();
         // The blocked 159502 of the order is left out.
-        EXPECT_EQ(r, (QStringList{Q("159501@"), Q("159501@2024/16"), Q("159501@2024/16")}));
+        EXPECT_EQ(r, (QStringList{Q("159501@2024/16"), Q("159501@2024/16"), Q("159501@")}));
         ui.robot.Click(p.B_Cancela);
     });
     EXPECT_EQ(form->pesquisaPara(0), QString());
