@@ -4,6 +4,7 @@
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
@@ -109,13 +110,6 @@ constexpr const char* kContaLinha = R"(SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONT
  ORDER BY CC.CODIGO_CONTA_CONTABIL
  LIMIT 1)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 // The invoice row of the detail screen.
 TDataSet* NotaDaTela() { return F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->MainTable : nullptr; }
 
@@ -177,9 +171,9 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::CriaLinhaCusto() {
     DBText5 = Campo<TDBText>(this, Panel2, "DBText5", DS_Totais, "VALOR_DISTRIBUIDO", {290, 22, 100, 17});
     Rotulo(this, Panel2, "Label6", "A Distribuir R$ ", 400, 22);
     DBText4 = Campo<TDBText>(this, Panel2, "DBText4", DS_Totais, "A_DISTRIBUIR", {490, 22, 100, 17});
-    Q_ContaContabil = Consulta(this, "Q_ContaContabil", kContaContabilLinha);
-    Q_ConsultaConta = Consulta(this, "Q_ConsultaConta", kConsultaConta);
-    Q_ConsultaContaReferenciada = Consulta(this, "Q_ConsultaContaReferenciada", kConsultaConta);
+    Q_ContaContabil = ConsultaNomeada(this, "Q_ContaContabil", kContaContabilLinha);
+    Q_ConsultaConta = ConsultaNomeada(this, "Q_ConsultaConta", kConsultaConta);
+    Q_ConsultaContaReferenciada = ConsultaNomeada(this, "Q_ConsultaContaReferenciada", kConsultaConta);
     DBEdit2->OnEnter = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter);
     DBEdit2->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit);
     DBEdit1->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit);

@@ -6,6 +6,7 @@
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
@@ -102,13 +103,6 @@ constexpr const char* kEmpenhoFinanceiro = R"(SELECT /*PRG #1754*/ 1
    AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
    /*FILTRO*/)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 struct Sql {
     TQuery q;
     explicit Sql(const QString& texto) {
@@ -160,7 +154,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDistribuicaoCusto() {
     DS_DistribuicaoCusto->SetDataSet(Q_DistribuicaoCusto);
     DS_Total_Custo = Make<TDataSource>(this, QStringLiteral("DS_Total_Custo"));
     DS_Total_Custo->SetDataSet(Q_Total_Custo);
-    Q_validaAlteracaoDistribuicao = Consulta(this, "Q_validaAlteracaoDistribuicao", kValidaAlteracao);
+    Q_validaAlteracaoDistribuicao = ConsultaNomeada(this, "Q_validaAlteracaoDistribuicao", kValidaAlteracao);
 
     // The table line: number, search, description, apply.
     auto rotulo = [this](TWinControl* pai, const char* nome, const QString& texto, int x, int y) {

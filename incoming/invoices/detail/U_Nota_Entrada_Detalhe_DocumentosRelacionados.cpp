@@ -8,6 +8,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
 #include "core/U_KALDO_Formatos.h"
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/C_Global_Form.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -321,13 +322,6 @@ constexpr const char* kDocumentoProdutor = R"(SELECT /*PRG #1754*/ ES.CODIGO_ORG
 
 bool Editando(TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 [[noreturn]] void Recusa(const QString& texto, TMsgDlgType tipo = mtInformation) {
     MessageDlg(texto, tipo, TMsgDlgButtons() << mbOK);
     Abort();
@@ -437,7 +431,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentosRelacionados() {
             rodape->Add(col, skSum, QStringLiteral(" ,0.00;- ,0.00"));
     }
 
-    q_DocumentosRelacionados = Consulta(this, "q_DocumentosRelacionados", kDocumentosRelacionados);
+    q_DocumentosRelacionados = ConsultaNomeada(this, "q_DocumentosRelacionados", kDocumentosRelacionados);
     q_DocumentosRelacionados->SetCachedUpdates(true);
     q_DocumentosRelacionados->SetRequestLive(true);
     UPD_DocumentosRelacionados = Make<TUpdateSQL>(this, QStringLiteral("UPD_DocumentosRelacionados"));
@@ -451,13 +445,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentosRelacionados() {
     ds_DocumentosRelacionados->SetDataSet(q_DocumentosRelacionados);
     view_DocRelacionados->DataController()->SetDataSource(ds_DocumentosRelacionados);
 
-    Q_TipoDocRelacionados = Consulta(this, "Q_TipoDocRelacionados", kTipoDocRelacionados);
+    Q_TipoDocRelacionados = ConsultaNomeada(this, "Q_TipoDocRelacionados", kTipoDocRelacionados);
     DS_TipoDocRelacionados = Make<TDataSource>(this, QStringLiteral("DS_TipoDocRelacionados"));
     DS_TipoDocRelacionados->SetDataSet(Q_TipoDocRelacionados);
     dbcomboTipo->SetListSource(DS_TipoDocRelacionados);
     dbcomboTipo->SetKeyField(QStringLiteral("CODIGO"));
     dbcomboTipo->SetListField(QStringLiteral("DESCRICAO"));
-    Q_InsereNotasRomaneioRef = Consulta(this, "Q_InsereNotasRomaneioRef", kInsereNotasRomaneioRef);
+    Q_InsereNotasRomaneioRef = ConsultaNomeada(this, "Q_InsereNotasRomaneioRef", kInsereNotasRomaneioRef);
 
     b_addDocumentosRelacionados->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick);
     B_InsereDocRef->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick);

@@ -6,6 +6,7 @@
 
 #include "core/U_KALDO.h"
 #include "core/U_KALDO_Consultas.h"
+#include "core/U_KALDO_SQL.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "forms/base/C_Global_Form.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -326,13 +327,6 @@ constexpr const char* kEntradasCompostas = R"(SELECT /*PRG #1754*/ 1
    AND EXISTS (SELECT 1 FROM KALDO_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = I.CODIGO_MATERIAL)
  LIMIT 1)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 // One statement of the items' work on the shared session.
 void Executa(const char* texto, const QString& parametro, double valor, bool pontoDeCommit) {
     TQuery q;
@@ -594,7 +588,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetItens() {
-    Q_Item_Entrada = Consulta(this, "Q_Item_Entrada", kItemEntrada);
+    Q_Item_Entrada = ConsultaNomeada(this, "Q_Item_Entrada", kItemEntrada);
     Q_Item_Entrada->SetCachedUpdates(true);
     Upd_Item_Entrada = Make<TUpdateSQL>(this, QStringLiteral("Upd_Item_Entrada"));
     Upd_Item_Entrada->InsertSQL().SetText(QString::fromUtf8(kInsereItem));
@@ -604,7 +598,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetItens() {
     DS_Item_Entrada = Make<TDataSource>(this, QStringLiteral("DS_Item_Entrada"));
     DS_Item_Entrada->SetDataSet(Q_Item_Entrada);
     view_ItensEntrada->DataController()->SetDataSource(DS_Item_Entrada);
-    Q_VerificaLoteValidade = Consulta(this, "Q_VerificaLoteValidade", kVerificaLoteValidade);
+    Q_VerificaLoteValidade = ConsultaNomeada(this, "Q_VerificaLoteValidade", kVerificaLoteValidade);
 
     Q_Item_Entrada->AfterOpen = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen);
     Q_Item_Entrada->BeforeInsert = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeInsert);

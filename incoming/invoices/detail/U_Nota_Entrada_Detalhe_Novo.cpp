@@ -1,4 +1,5 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "core/U_KALDO_SQL.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 
 #include "core/U_KALDO_Auditoria.h"
@@ -70,7 +71,6 @@ constexpr const char* kSituacaoNfe = R"(SELECT /*PRG #1754*/ N.SITUACAO
   JOIN KALDO_MAT.NOTA_ENTRADA NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
  WHERE NF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)";
 
-
 constexpr const char* kParametros = R"(SELECT /*PRG #1754*/ P.SERIE_MATERIA_PRIMA, P.ESPECIE_MATERIA_PRIMA, P.CONTROLA_NUMERACAO_NOTA,
        P.ESPECIE_DEVOLUCAO_SAIDA, P.SERIE_DEVOLUCAO_SAIDA, P.FECHAMENTO_FRETE_FATURAMENTO,
        P.GERA_DESC_TIT_ACORDO_COMERCIAL, P.SERIE_NFE_ENT_PRODUTOR_RURAL, P.SERIE_NFE_SAI_PRODUTOR_RURAL,
@@ -137,19 +137,11 @@ constexpr const char* kGeraTributacao = "SELECT kaldo_mat_pkg_tributacao_entrada
 constexpr const char* kGeraItem = "SELECT kaldo_mat_pkg_item_entrada.gera_item_entrada(:sequencial_nota)";
 constexpr const char* kGeraCustoFrete = "SELECT kaldo_mat_pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 TLabel* Rotulo(TForm* f, TWinControl* pai, const char* nome, const QString& texto, int x, int y) {
     auto* l = Make<TLabel>(f, pai, QString::fromLatin1(nome), {x, y, 0, 0});
     l->SetCaption(texto);
     return l;
 }
-
 
 } // namespace
 
@@ -450,18 +442,18 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbas(TDataSource*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaConsultas() {
-    Q_ContaContabil = Consulta(this, "Q_ContaContabil", kContaContabil);
-    Q_NumeroNFe = Consulta(this, "Q_NumeroNFe", kNumeroNFe);
-    qryOrdCompAnimais = Consulta(this, "qryOrdCompAnimais", kOrdCompAnimais);
-    Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
-    Q_VerificaNotasReferenciadas = Consulta(this, "Q_VerificaNotasReferenciadas", kVerificaNotasReferenciadas);
+    Q_ContaContabil = ConsultaNomeada(this, "Q_ContaContabil", kContaContabil);
+    Q_NumeroNFe = ConsultaNomeada(this, "Q_NumeroNFe", kNumeroNFe);
+    qryOrdCompAnimais = ConsultaNomeada(this, "qryOrdCompAnimais", kOrdCompAnimais);
+    Q_Parametros = ConsultaNomeada(this, "Q_Parametros", kParametros);
+    Q_VerificaNotasReferenciadas = ConsultaNomeada(this, "Q_VerificaNotasReferenciadas", kVerificaNotasReferenciadas);
     CriaDatasetItens();
-    Q_Titulo_Pagar = Consulta(this, "Q_Titulo_Pagar", kTituloPagar);
-    Q_Grid_Tributacao = Consulta(this, "Q_Grid_Tributacao", kGridTributacao);
-    Q_Ordem_Compra_Entregue = Consulta(this, "Q_Ordem_Compra_Entregue", kOrdemCompraEntregue);
-    Q_Frete_Nota = Consulta(this, "Q_Frete_Nota", kFreteNota);
-    Q_DistribuicaoCusto = Consulta(this, "Q_DistribuicaoCusto", kDistribuicaoCusto);
-    Q_Total_Custo = Consulta(this, "Q_Total_Custo", kTotalCusto);
+    Q_Titulo_Pagar = ConsultaNomeada(this, "Q_Titulo_Pagar", kTituloPagar);
+    Q_Grid_Tributacao = ConsultaNomeada(this, "Q_Grid_Tributacao", kGridTributacao);
+    Q_Ordem_Compra_Entregue = ConsultaNomeada(this, "Q_Ordem_Compra_Entregue", kOrdemCompraEntregue);
+    Q_Frete_Nota = ConsultaNomeada(this, "Q_Frete_Nota", kFreteNota);
+    Q_DistribuicaoCusto = ConsultaNomeada(this, "Q_DistribuicaoCusto", kDistribuicaoCusto);
+    Q_Total_Custo = ConsultaNomeada(this, "Q_Total_Custo", kTotalCusto);
 }
 
 // ---- helpers

@@ -217,13 +217,6 @@ constexpr const char* kExcluiVencimento = "DELETE FROM KALDO_MAT.VENCIMENTOS_NOT
 constexpr const char* kImpostoDataPagamento =
     "SELECT kaldo_fin_pkg_titulo_pagar.atualizaimpostotitulodatapgto(:p_sequencial_nota_entrada,:p_seq_tributacao_entrada,:p_codigo_empresa)";
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 // A statement of its own on the shared connection.
 struct Sql {
     TQuery q;
@@ -308,11 +301,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulosPagar() {
     DS_Titulo_Pagar = Make<TDataSource>(this, QStringLiteral("DS_Titulo_Pagar"));
     DS_Titulo_Pagar->SetDataSet(Q_Titulo_Pagar);
 
-    Q_Empenho = Consulta(this, "Q_Empenho", kEmpenho);
-    Q_VerificaTransportadora = Consulta(this, "Q_VerificaTransportadora", kVerificaTransportadora);
-    Q_GeraTituloPagar = Consulta(this, "Q_GeraTituloPagar", kGeraTituloPagar);
-    Q_TaxaDescontoContratual = Consulta(this, "Q_TaxaDescontoContratual", kTaxaDescontoContratual);
-    Q_ExcluirTitulos = Consulta(this, "Q_ExcluirTitulos", kExcluirTitulos);
+    Q_Empenho = ConsultaNomeada(this, "Q_Empenho", kEmpenho);
+    Q_VerificaTransportadora = ConsultaNomeada(this, "Q_VerificaTransportadora", kVerificaTransportadora);
+    Q_GeraTituloPagar = ConsultaNomeada(this, "Q_GeraTituloPagar", kGeraTituloPagar);
+    Q_TaxaDescontoContratual = ConsultaNomeada(this, "Q_TaxaDescontoContratual", kTaxaDescontoContratual);
+    Q_ExcluirTitulos = ConsultaNomeada(this, "Q_ExcluirTitulos", kExcluirTitulos);
     SP_ComplementoTitulo = new TStoredProc(this);
     SP_ComplementoTitulo->SetName(QStringLiteral("SP_ComplementoTitulo"));
     SP_ComplementoTitulo->SetDatabaseName(QStringLiteral("Data_Base"));

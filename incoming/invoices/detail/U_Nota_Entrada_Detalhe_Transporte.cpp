@@ -4,6 +4,7 @@
 // the header, and the goods notes whose freight a freight note carries,
 // with their dialog.
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
+#include "core/U_KALDO_SQL.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Controles.h"
 
@@ -111,19 +112,11 @@ void FocaSePuder(TWinControl* c) {
     }
 }
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 TLabel* Rotulo(TComponent* f, TWinControl* pai, const char* nome, const QString& texto, int x, int y) {
     auto* l = Make<TLabel>(f, pai, QString::fromLatin1(nome), {x, y, 0, 0});
     l->SetCaption(texto);
     return l;
 }
-
 
 QString Numero(double v) { return QString::number(v, 'f', 0); }
 
@@ -175,7 +168,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTransporte() {
     PnlQuantVol->SetParent(p);
     PnlQuantVol->SetBounds(900, 46, 260, 46);
 
-    Q_ModalidadeTransporte = Consulta(this, "Q_ModalidadeTransporte", kModalidadeTransporteCategoria);
+    Q_ModalidadeTransporte = ConsultaNomeada(this, "Q_ModalidadeTransporte", kModalidadeTransporteCategoria);
     Q_ModalidadeTransporte->BeforeOpen = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_ModalidadeTransporteBeforeOpen);
     DBEdit17->OnExit = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit);
     DBEdit17->OnKeyDown = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit17KeyDown);
@@ -195,8 +188,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTransporte() {
     cbGrupoTensao = Campo<TDBLookupComboBox>(this, tbsEnergia, "cbGrupoTensao", fonte_, "CODIGO_GRUPO_TENSAO", {8, 22, 250, 21});
     Rotulo(this, tbsEnergia, "lblTipoLigacao", QStringLiteral("Tipo Ligação"), 270, 6);
     cbTipoLigacao = Campo<TDBLookupComboBox>(this, tbsEnergia, "cbTipoLigacao", fonte_, "CODIGO_TIPO_LIGACAO", {270, 22, 250, 21});
-    qryGrupoTensao = Consulta(this, "qryGrupoTensao", kGrupoTensao);
-    qryTipoLigacao = Consulta(this, "qryTipoLigacao", kTipoLigacao);
+    qryGrupoTensao = ConsultaNomeada(this, "qryGrupoTensao", kGrupoTensao);
+    qryTipoLigacao = ConsultaNomeada(this, "qryTipoLigacao", kTipoLigacao);
     DS_GrupoTensao = Make<TDataSource>(this, QStringLiteral("DS_GrupoTensao"));
     DS_GrupoTensao->SetDataSet(qryGrupoTensao);
     DS_TipoLigacao = Make<TDataSource>(this, QStringLiteral("DS_TipoLigacao"));
@@ -208,7 +201,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTransporte() {
     }
 
     // Freight letter.
-    Q_CartaFrete = Consulta(this, "Q_CartaFrete", kCartaFrete);
+    Q_CartaFrete = ConsultaNomeada(this, "Q_CartaFrete", kCartaFrete);
     Q_CartaFrete->AfterOpen = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_CartaFreteAfterOpen);
     DS_CartaFrete = Make<TDataSource>(this, QStringLiteral("DS_CartaFrete"));
     DS_CartaFrete->SetDataSet(Q_CartaFrete);

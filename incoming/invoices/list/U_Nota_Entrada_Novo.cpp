@@ -2,6 +2,7 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO.h"
+#include "core/U_KALDO_SQL.h"
 #include "edoc/U_eDoc.h"
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal2.h"
@@ -115,13 +116,6 @@ const Situacao kSituacoes[] = {
     {"O", "O", "AG_ANALISE", true}, {"L", "L", "ANALISADO", true},
 };
 
-TQuery* Consulta(TComponent* dono, const char* nome, const char* texto) {
-    auto* q = Make<TQuery>(dono, QString::fromLatin1(nome));
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(texto));
-    return q;
-}
-
 TLabel* Rotulo(TForm* f, TWinControl* pai, const char* nome, const QString& texto, int x, int y) {
     auto* l = Make<TLabel>(f, pai, QString::fromLatin1(nome), {x, y, 0, 0});
     l->SetCaption(texto);
@@ -168,7 +162,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner)
     SetClientWidth(1180);
     SetClientHeight(600);
 
-    Q_Nota_Entrada = Consulta(this, "Q_Nota_Entrada", sql::kNotaEntrada);
+    Q_Nota_Entrada = ConsultaNomeada(this, "Q_Nota_Entrada", sql::kNotaEntrada);
     Q_Nota_Entrada->SetCachedUpdates(true);
     Q_Nota_Entrada->SetRequestLive(true);
     Upd_Nota_Entrada = Make<TUpdateSQL>(this, QStringLiteral("Upd_Nota_Entrada"));
@@ -186,12 +180,12 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner)
     DS_Nota_Entrada = Make<TDataSource>(this, QStringLiteral("DS_Nota_Entrada"));
     DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
 
-    Q_Empresa = Consulta(this, "Q_Empresa", sql::kEmpresa);
+    Q_Empresa = ConsultaNomeada(this, "Q_Empresa", sql::kEmpresa);
     DSEmpresa = Make<TDataSource>(this, QStringLiteral("DSEmpresa"));
     DSEmpresa->SetDataSet(Q_Empresa);
-    Q_NotaEntradaParametro = Consulta(this, "Q_NotaEntradaParametro", sql::kNotaEntradaParametro);
-    Q_ConfigKaldo = Consulta(this, "Q_ConfigKaldo", sql::kConfigKaldo);
-    qryFluxoEntrada = Consulta(this, "qryFluxoEntrada", sql::kFluxoEntrada);
+    Q_NotaEntradaParametro = ConsultaNomeada(this, "Q_NotaEntradaParametro", sql::kNotaEntradaParametro);
+    Q_ConfigKaldo = ConsultaNomeada(this, "Q_ConfigKaldo", sql::kConfigKaldo);
+    qryFluxoEntrada = ConsultaNomeada(this, "qryFluxoEntrada", sql::kFluxoEntrada);
     SP_DESCRICAO_SITUACAO_TELAS = CriaDescricaoSituacaoTelas(this, QStringLiteral("SP_DESCRICAO_SITUACAO_TELAS"));
     // The statements of the XML and Multi CT-e tabs are set by each tab's unit.
     Q_ImportaXML = Make<TQuery>(this, QStringLiteral("Q_ImportaXML"));
@@ -200,8 +194,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner)
     Q_MultiCTE->SetDatabaseName(QStringLiteral("Data_Base"));
 
     XMLDocument1 = xml_.get();
-    Q_ParametroMultiCte = Consulta(this, "Q_ParametroMultiCte", kSqlParametroMultiCte);
-    Q_ParametrosEDoc = Consulta(this, "Q_ParametrosEDoc", kSqlParametrosEDoc);
+    Q_ParametroMultiCte = ConsultaNomeada(this, "Q_ParametroMultiCte", kSqlParametroMultiCte);
+    Q_ParametrosEDoc = ConsultaNomeada(this, "Q_ParametrosEDoc", kSqlParametrosEDoc);
     CriaConexaoEDoc();
 
     CriaJanela();
