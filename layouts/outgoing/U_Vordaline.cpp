@@ -294,7 +294,9 @@ QString Aliquota(TDataSet* ds, const char* campo, const QString& nulo, int largu
 void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
     // The list is checked and bound as one array: no text of it reaches the statement.
     const QStringList notas = NotasDaLista(f.clausula_in);
-    if (notas.isEmpty()) return;
+    // No note to select is an error of the run, before the job opens.
+    if (notas.isEmpty())
+        throw Exception(QStringLiteral("Lista de notas inválida para a impressão: \"%1\"").arg(f.clausula_in.trimmed()));
     TQuery* nota = f.Q_Imprime_Nota;
     nota->Close();
     nota->SQL().Clear();
@@ -320,6 +322,8 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
         TNotaDoTrabalho numeracao(f, true, true);
         numeracao.Grava();
         const QString numero = NumeroVordaline(numeracao.Numero());
+        // The title line has the number whole, the form's fields its last six digits.
+        const QString numeroInteiro = QString::number(static_cast<long long>(numeracao.Numero()));
         auto tipo = Consulta(QStringLiteral("SELECT /*PRG#4492*/ TIPO_PESSOA FROM KALDO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :codigo_cliente"));
         tipo->ParamByName(QStringLiteral("codigo_cliente")).SetAsFloat(Num(nota, "codigo_cliente"));
         tipo->Open();
@@ -331,7 +335,7 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
             const TFolhaVordaline& p = paginas[k];
             Cabecalho(nota, rd, numero, documento);
             if (k == 0) {
-                const QString titulo = LinhaTitulo(nota, numero);
+                const QString titulo = LinhaTitulo(nota, numeroInteiro);
                 if (!titulo.isEmpty()) rd.Imp(16, 45, titulo);
             }
             linha = 18;

@@ -110,7 +110,12 @@ void Impressao_Nota_Avulsa_Jorpalenz(TComponent* Owner, TRDprint* RD) {
 
     auto cabecalho = leiaute::Consulta(SqlCabecalho());
     cabecalho->Open();
-    if (cabecalho->Eof()) return;   // nothing to print, nothing to mark
+    if (cabecalho->Eof()) {
+        // No note: the empty file still goes to the printer, nothing is marked.
+        SendPrinterBytes(ResolvePrinterTarget(QStringLiteral("PRN"), false), arquivo.Bytes(),
+                         QStringLiteral("Nota.txt"), 1);
+        return;
+    }
     TQuery* c = cabecalho.get();
 
     double numero = Num(c, "NOTA_SAIDA");

@@ -43,7 +43,7 @@ QString SqlPropriedade() {
         " coalesce(nullif(p.inscricao_estadual, ''),p.inscricao_produtor) inscricao_produtor, \n"
         "       coalesce(nullif(p.cidade, ''),'.') cidade, p.cep, coalesce(nullif(p.uf, ''),'.') uf, p.cnpj \n"
         "  from kaldo_coop.propriedade_rural p\n"
-        " where p.sequencial_propriedade  = :propriedade");
+        " where p.id_propriedade_rural  = :propriedade");
 }
 
 // The property's values come from the property row joined on the bound key
@@ -95,7 +95,9 @@ QString SqlCabecalho() {
         "  JOIN KALDO_VEN.CATEGORIA_PEDIDO\n"
         "    ON NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO = CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
         "  LEFT JOIN KALDO_FIN.TIPO_CLIENTE ON CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE\n"
-        "  LEFT JOIN KALDO_COOP.PROPRIEDADE_RURAL P ON P.SEQUENCIAL_PROPRIEDADE = CAST(:propriedade AS numeric)\n"
+        "  LEFT JOIN LATERAL (SELECT * FROM KALDO_COOP.PROPRIEDADE_RURAL PR\n"
+        "                      WHERE PR.ID_PROPRIEDADE_RURAL = CAST(:propriedade AS numeric)\n"
+        "                      ORDER BY PR.SEQUENCIAL_PROPRIEDADE LIMIT 1) P ON TRUE\n"
         " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 0)\n"
         " ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA");
 }

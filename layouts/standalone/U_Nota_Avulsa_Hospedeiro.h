@@ -30,8 +30,8 @@ public:
 // The host's screen, or null when the host has none open.
 vcl::TComponent* TelaNotaAvulsaHospedeiro();
 
-
-// own dialog while it is shown.
+// The print gate: the answer of the host screen's PrintDialog1, or, without
+// the host's screen, of the library's own dialog.
 bool ConfirmaImpressao();
 
 // The key chosen on the host's screen, as it stands; none without a screen.

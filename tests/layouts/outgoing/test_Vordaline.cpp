@@ -134,9 +134,10 @@ TEST_F(Vordaline, TheOrderReferenceAndTheList) {
         Imprime(QStringLiteral("32012"));
         EXPECT_EQ(Em(Job(), 1, 51, 55), QString::fromUtf8(c.esperado));
     }
-    // An empty list prints nothing and opens no job; a list that is no list of keys is refused.
+    // An empty list ends in an error before the job opens; a list that is no list of keys is refused.
     enviados.clear();
-    Imprime(QString());
+    EXPECT_THROW(Imprime(QString()), Exception);
+    EXPECT_THROW(Imprime(QStringLiteral("  ")), Exception);
     EXPECT_TRUE(enviados.empty());
     EXPECT_FALSE(F_Nota_Faturada->RDprint1->Aberto());
     EXPECT_THROW(Imprime(QStringLiteral("32011) OR (1 = 1")), Exception);
@@ -165,6 +166,10 @@ TEST_F(Vordaline, SixZeroNumbersAreSkippedAndTypedNumbersCountOn) {
     Imprime(QStringLiteral("32011"));
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 1000001"));
     EXPECT_EQ(Em(Job(), 1, 3, 130), QStringLiteral("000001"));
+    // The title line has the number whole.
+    const QStringList titulo = Comeca(Job(), 1, QStringLiteral("Titulo : "));
+    ASSERT_EQ(titulo.size(), 1);
+    EXPECT_TRUE(titulo[0].startsWith(QStringLiteral("16:Titulo : 1000001-1  VENC : "))) << titulo[0].toStdString();
     TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
     n->controla_formulario = 1;
     n->numero_nota_inicial = 930;

@@ -172,12 +172,15 @@ TEST_F(AreasAvulsa, PlemarokObservationAreaOfAPublicBodyAndOfAReducedBase) {
     Run(QStringLiteral("update kaldo.config_kaldo set recupera_ipi = 1"));
     struct Caso {
         int orgaoPublico;
+        const char* aliquota;
         QStringList linhas;   // lines 59 to 61 at column 2, and the base at 29
     };
     const QString adicionais = QStringLiteral("Entrega na doca ") + QString(60, u'd');
-    for (const Caso& c : {Caso{1, {QStringLiteral("Valor do ICMS descontado R$ 108,00"), adicionais.left(70),
-                                   adicionais.mid(70)}},
-                          Caso{0, {QStringLiteral("Base Calc.Reduzida12%.R$"), QStringLiteral("Icms reduzido"), QString()}}}) {
+    // The rate in the installation's notation: a decimal comma, no trailing zeros.
+    for (const Caso& c : {Caso{1, "12", {QStringLiteral("Valor do ICMS descontado R$ 108,00"), adicionais.left(70),
+                                         adicionais.mid(70)}},
+                          Caso{0, "12", {QStringLiteral("Base Calc.Reduzida12%.R$"), QStringLiteral("Icms reduzido"), QString()}},
+                          Caso{0, "7.50", {QStringLiteral("Base Calc.Reduzida7,5%.R$"), QStringLiteral("Icms reduzido"), QString()}}}) {
         InsertRows();
         Run(QStringLiteral("update kaldo.config_kaldo set recupera_ipi = 1"));
         Run(QStringLiteral("update kaldo_ven.categoria_pedido set venda_orgao_publico = %1"
@@ -191,8 +194,8 @@ TEST_F(AreasAvulsa, PlemarokObservationAreaOfAPublicBodyAndOfAReducedBase) {
         Desconto(10601, 1060101, "PR", 10, 100);
         Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
                            " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo,"
-                           " aliquota, imposto_debitado) values (1060101, 10601, 1, 1, 5101, 600, 12, 72),"
-                           " (1060102, 10601, 1, 1, 5101, 600, 12, 72)"));
+                           " aliquota, imposto_debitado) values (1060101, 10601, 1, 1, 5101, 600, %1, 72),"
+                           " (1060102, 10601, 1, 1, 5101, 600, %1, 72)").arg(QString::fromLatin1(c.aliquota)));
         Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_adicionais = '%1' where sequencial_nota_saida = 10601")
                 .arg(adicionais));
         Seleciona({10601});

@@ -392,14 +392,16 @@ TEST_F(Jorpalenz, TwelveRowsOpenAnEmptySecondFormAndTheFirstTitleCanMakeThirteen
 
 // Nothing selected (or nothing of origin 'M'): no empty job goes to the printer, whose queue
 // would refuse it as an error, and nothing is written.
-TEST_F(Jorpalenz, AnEmptySelectionSendsNothingAndWritesNothing) {
+TEST_F(Jorpalenz, AnEmptySelectionSendsAnEmptyFileAndWritesNothing) {
     NotaJorpalenz(10401, 123, 2);
     Campo(10401, QStringLiteral("origem = 'P'"));
     for (bool selecionada : {false, true}) {
         Run(QStringLiteral("delete from kaldo.clausula_in"));
+        enviados.clear();
         if (selecionada) Seleciona({10401});
         EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Jorpalenz)) << selecionada;
-        EXPECT_TRUE(enviados.empty()) << selecionada;
+        ASSERT_EQ(enviados.size(), 1u) << selecionada;
+        EXPECT_TRUE(enviados.front().isEmpty()) << selecionada;
         EXPECT_EQ(Situacao(10401), QStringLiteral("G")) << selecionada;
     }
 }
