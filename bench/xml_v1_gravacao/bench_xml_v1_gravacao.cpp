@@ -4,6 +4,7 @@
 // two titles, commit, XML copy). Every item is its own material, in the
 // supplier's memory. Environment as for the test suites.
 #include "bench/BenchScreen.h"
+#include "bench/BenchXml.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/db/MemTable.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/ScreenFixture.h"
 
-#include <QFile>
 
 #include <cstdio>
 
@@ -26,23 +26,7 @@ namespace {
 
 constexpr int kItens = 200;
 
-QString Nfe() {
-    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/nfe_200.xml"));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    QString t = QString::fromUtf8(f.readAll());
-    QString dets;
-    for (int i = 1; i <= kItens; ++i)
-        dets += QStringLiteral(
-                    "<det nItem=\"%1\"><prod><cProd>B-%1</cProd><xProd>ITEM %1</xProd><CFOP>5102</CFOP><uCom>CX</uCom>"
-                    "<qCom>2.0000</qCom><vUnCom>10.00</vUnCom><vProd>20.00</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig>"
-                    "<CST>00</CST><vBC>20.00</vBC><pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00></ICMS><IPI><IPITrib>"
-                    "<CST>50</CST><vBC>20.00</vBC><pIPI>5.00</pIPI><vIPI>1.00</vIPI></IPITrib></IPI><PIS><PISNT><CST>07</CST>"
-                    "</PISNT></PIS><COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS></imposto></det>\n")
-                    .arg(i);
-    const int a = t.indexOf(QStringLiteral("<det ")), b = t.indexOf(QStringLiteral("<total>"));
-    t.replace(a, b - a, dets);
-    return t;
-}
+QString Nfe() { return bench::NfeComItens("nfe_200.xml", kItens, "CX", true); }
 
 class BenchGravacaoV1 : public kaldo::test::ScreenTest<TF_Nota_Entrada_DE_PARA_Produtos> {
 protected:

@@ -5,6 +5,7 @@
 // message). Started from no list, so the note is not closed. Environment as
 // for the test suites.
 #include "bench/BenchScreen.h"
+#include "bench/BenchXml.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/MemTable.h"
 #include "platform/sys/Clock.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/ScreenFixture.h"
 
-#include <QFile>
 
 #include <cstdio>
 
@@ -26,20 +26,7 @@ constexpr int kItens = 500;
 
 // The fixture's NF-e with 500 items of 20,00 and one instalment of the whole.
 QString Nfe() {
-    QFile f(QStringLiteral(KALDO_SOURCE_DIR "/tests/xml_import/fixtures/nfe_400.xml"));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    QString t = QString::fromUtf8(f.readAll());
-    QString dets;
-    for (int i = 1; i <= kItens; ++i)
-        dets += QStringLiteral(
-                    "<det nItem=\"%1\"><prod><cProd>B-%1</cProd><xProd>ITEM %1</xProd><CFOP>5102</CFOP><uCom>UN</uCom>"
-                    "<qCom>2.0000</qCom><vUnCom>10.00</vUnCom><vProd>20.00</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig>"
-                    "<CST>00</CST><vBC>20.00</vBC><pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00></ICMS><IPI><IPITrib>"
-                    "<CST>50</CST><vBC>0</vBC><pIPI>0</pIPI><vIPI>0</vIPI></IPITrib></IPI><PIS><PISNT><CST>07</CST>"
-                    "</PISNT></PIS><COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS></imposto></det>\n")
-                    .arg(i);
-    const int a = t.indexOf(QStringLiteral("<det ")), b = t.indexOf(QStringLiteral("<total>"));
-    t.replace(a, b - a, dets);
+    QString t = bench::NfeComItens("nfe_400.xml", kItens, "UN", false);
     const QString total = QString::number(20 * kItens) + QStringLiteral(".00");
     t.replace(QStringLiteral("<vProd>1000.00</vProd>"), QStringLiteral("<vProd>%1</vProd>").arg(total));
     t.replace(QStringLiteral("<vIPI>25.00</vIPI>"), QStringLiteral("<vIPI>0.00</vIPI>"));

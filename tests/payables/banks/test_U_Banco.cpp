@@ -343,8 +343,11 @@ TEST_F(BancoTest, FieldsOfATypeAreNumberedCheckedAndTheTypeIsSavedFirst) {
             EXPECT_EQ(tipoColuna->GroupIndex(), 0);
             EXPECT_FALSE(tipoColuna->Visible());
             ASSERT_EQ(v->ViewData()->RowCount(), 5);
-            for (int i = 0; i < v->ViewData()->RowCount(); ++i)
-                if (!v->ViewData()->Rows(i).IsData()) EXPECT_TRUE(v->ViewData()->Rows(i).Expanded());
+            for (int i = 0; i < v->ViewData()->RowCount(); ++i) {
+                if (!v->ViewData()->Rows(i).IsData()) {
+                    EXPECT_TRUE(v->ViewData()->Rows(i).Expanded());
+                }
+            }
             ui.ExpectModal<TF_Config_Boleto>([&](TF_Config_Boleto& c) {
                 EXPECT_EQ(c.DBEdit1->DataSource()->DataSet()->FieldByName(Q("ORDEM"))->AsInteger(), 3);
                 c.DBEdit1->DataSource()->DataSet()->Cancel();
