@@ -10,6 +10,7 @@
 #include "forms/base/C_PesquisaGlobal5Binds.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_Leitura.h"
+#include "incoming/xml_import/U_Situacao_IPI_Memoria.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
@@ -389,8 +390,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate(TField* Send
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaValidate(TField* Sender) {
     if (!Confere || Sender->AsString().trimmed().isEmpty()) return;
-    if (Abre(S("SELECT 1 FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI WHERE Operacao = 'E' AND codigo_situacao_ipi = :CODIGO"),
-             {{QStringLiteral("CODIGO"), Sender->AsString().trimmed()}})
+    if (Abre(S("SELECT 1 FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.Operacao = 'E' AND ") +
+                 QLatin1String(kCodigoSituacaoIpiTresDigitos) + S(" = :CODIGO"),
+             {{QStringLiteral("CODIGO"), CodigoSituacaoIpiTresDigitos(Sender->AsString())}})
             ->IsEmpty())
         Recusa("IPI inválido.", "IPI");
 }

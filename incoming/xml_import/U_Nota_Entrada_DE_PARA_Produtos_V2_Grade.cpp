@@ -5,6 +5,7 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
+#include "incoming/xml_import/U_Situacao_IPI_Memoria.h"
 #include "platform/db/db.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
@@ -348,9 +349,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIcmsParaValidate(TFie
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIpiParaValidate(TField* Sender) {
     if (!Confere || Sender->AsString().trimmed().isEmpty()) return;
-    if (Abre(QStringLiteral("SELECT 1 FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'E' "
-                            "AND S.CODIGO_SITUACAO_IPI = :CODIGO"),
-             {{QStringLiteral("CODIGO"), Sender->AsString().trimmed()}})
+    if (Abre(QStringLiteral("SELECT 1 FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'E' AND ") +
+                 QLatin1String(kCodigoSituacaoIpiTresDigitos) + QStringLiteral(" = :CODIGO"),
+             {{QStringLiteral("CODIGO"), CodigoSituacaoIpiTresDigitos(Sender->AsString())}})
             ->IsEmpty())
         Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
 }
@@ -375,12 +376,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ColunasAliquota(const char* tabel
         return;
     }
     // Fixed table and key names; the code is bound.
-    const QString chave = QLatin1String(tabela) == QLatin1String("SITUACAO_TRIBUTARIA")       ? QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")
-                          : QLatin1String(tabela) == QLatin1String("SITUACAO_TRIBUTARIA_IPI") ? QStringLiteral("CODIGO_SITUACAO_IPI")
-                                                                                              : QStringLiteral("CODIGO_SITUACAO_PIS_COFINS");
-    auto q = Abre(QStringLiteral("SELECT CAST(S.CODIGO_TIPO_TRIBUTACAO AS varchar) TIPO FROM KALDO_FIS.%1 S WHERE S.%2 = :CODIGO")
+    const bool ipi = QLatin1String(tabela) == QLatin1String("SITUACAO_TRIBUTARIA_IPI");
+    const QString chave = QLatin1String(tabela) == QLatin1String("SITUACAO_TRIBUTARIA") ? QStringLiteral("S.CODIGO_SITUACAO_TRIBUTARIA")
+                          : ipi                                                         ? QString::fromLatin1(kCodigoSituacaoIpiTresDigitos)
+                                                                                        : QStringLiteral("S.CODIGO_SITUACAO_PIS_COFINS");
+    auto q = Abre(QStringLiteral("SELECT CAST(S.CODIGO_TIPO_TRIBUTACAO AS varchar) TIPO FROM KALDO_FIS.%1 S WHERE %2 = :CODIGO")
                       .arg(QLatin1String(tabela), chave),
-                  {{QStringLiteral("CODIGO"), codigo}});
+                  {{QStringLiteral("CODIGO"), ipi ? CodigoSituacaoIpiTresDigitos(codigo) : codigo}});
     if (!q->IsEmpty() && q->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("1")) {
         trava(false);
         return;

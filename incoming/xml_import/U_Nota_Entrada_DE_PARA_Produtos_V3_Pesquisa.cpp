@@ -5,6 +5,7 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/C_PesquisaGlobal5Binds.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
+#include "incoming/xml_import/U_Situacao_IPI_Memoria.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/db/db.h"
@@ -400,9 +401,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TFie
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(TField* Sender) {
     if (!Confere || Sender->AsString().trimmed().isEmpty()) return;
-    if (Abre(QStringLiteral("SELECT 1 FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'E' AND "
-                            "S.CODIGO_SITUACAO_IPI = :CODIGO"),
-             {{QStringLiteral("CODIGO"), Sender->AsString().trimmed()}})
+    if (Abre(QStringLiteral("SELECT 1 FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE S.OPERACAO = 'E' AND ") +
+                 QLatin1String(kCodigoSituacaoIpiTresDigitos) + QStringLiteral(" = :CODIGO"),
+             {{QStringLiteral("CODIGO"), CodigoSituacaoIpiTresDigitos(Sender->AsString())}})
             ->IsEmpty())
         throw Exception(QStringLiteral("IPI inválido."));
 }
@@ -411,8 +412,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField*
     if (!Confere) return;
     const QString codigo = Sender->AsString().trimmed();
     auto q = Abre(QStringLiteral("SELECT CAST(S.CODIGO_TIPO_TRIBUTACAO AS varchar) TIPO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI S "
-                                 "WHERE S.OPERACAO = 'E' AND S.CODIGO_SITUACAO_IPI = :CODIGO"),
-                  {{QStringLiteral("CODIGO"), codigo}});
+                                 "WHERE S.OPERACAO = 'E' AND ") +
+                      QLatin1String(kCodigoSituacaoIpiTresDigitos) + QStringLiteral(" = :CODIGO"),
+                  {{QStringLiteral("CODIGO"), CodigoSituacaoIpiTresDigitos(codigo)}});
     if (q->IsEmpty() && !codigo.isEmpty()) throw Exception(QStringLiteral("IPI inválido."));
     TcxCustomEditProperties* aliquota = cxGrid1DBBandedTableViewALIQIPI->Properties();
     if (TipoDocumentoXML == QLatin1String("NFe")) {

@@ -63,8 +63,6 @@ protected:
              {"UPDATE kaldo_mat.item_compra SET quantidade_recebida = 0 WHERE id_item_compra = 159201",
               "UPDATE kaldo_mat.ordem_compra SET data_baixa = NULL WHERE numero_ordem_compra = 159201",
               "DELETE FROM kaldo_mat.ordem_compra_entregue WHERE numero_ordem_compra = 159201",
-              "UPDATE kaldo_mat.depara_situacao_tributaria_ipi SET codigo_situacao_ipi_para = '49' "
-              "WHERE sequencial_categoria_entrada = 159003",
               "DELETE FROM kaldo_mat.depara_natureza_operacao WHERE codigo_natureza_operacao_de = 5102 "
               "AND sequencial_categoria_entrada = 159003"})
             Run(Q(sql));
@@ -200,6 +198,56 @@ TEST_F(ImportacaoV3, WithoutTheListTheDemosNFeIsSavedWithItsOrderSettledAndOnlyT
                         "codigo_empresa_local), ' ; ' ORDER BY numero_titulo) FROM kaldo_fin.titulo_pagar WHERE "
                         "sequencial_nota_entrada = ") + nota),
                 Q("123-1|341.66|14/02/2024|1360 ; 123-2|341.67|15/03/2024|1360 ; 123-3|341.67|14/04/2024|1360"));
+}
+
+// The import remembers the category's IPI situation padded to three digits, "049" for the table's "49": the next
+// NF-e of the category maps its lines with it and is saved under that situation.
+TEST_F(ImportacaoV3, TheNextNFeOfTheCategoryImportsWithTheIPISituationTheFirstRemembered) {
+    // The demo's memory as typed by hand, in the table's two digits, whatever an earlier import left.
+    Run(Q("UPDATE kaldo_mat.depara_situacao_tributaria_ipi SET codigo_situacao_ipi_para = '49' "
+          "WHERE sequencial_categoria_entrada = 159003"));
+    form->Free();
+    form = nullptr;
+    auto importa = [&](const char* ipiEsperado) -> QString {
+        ui.ExpectConfirm(Q("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                           "para adicionar na Nota Entrada?"),
+                         mrNo);
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela = Tela("nfe_400_xml_v3.xml", "NFE");
+        tela->edt_Data->SetDate(EncodeDate(2024, 1, 22));
+        tela->edt_CategoriaEntrada->SetText(Q("159003"));
+        tela->edt_CategoriaEntradaExit(tela->edt_CategoriaEntrada);
+        EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+        TRxMemoryData* linhas = tela->RxMemoryData;
+        EXPECT_EQ(linhas->RecordCount(), 2);
+        for (linhas->First(); !linhas->Eof(); linhas->Next())
+            EXPECT_QSTR(linhas->FieldByName(Q("IpiPara"))->AsString(), Q(ipiEsperado));
+        TRxMemoryData* ordens = tela->RxMemoryOrdemCompra;
+        ordens->Append();
+        ordens->FieldByName(Q("ANO_ORDEM_COMPRA"))->SetAsFloat(2024);
+        ordens->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->SetAsString(Q("159201"));
+        ordens->Post();
+        tela->preencheMemoOrdemCompra();
+        ui.ExpectMessageBox(Q("Documento 123 - Dados Importados com sucesso."), Q("Informação"));
+        ui.robot.Click(tela->B_Grava);
+        EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString() << ui.Pending().join(u'\n').toStdString();
+        return Valor(Q("SELECT max(sequencial_nota_entrada) FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 1590 "
+                       "AND nota_entrada = '123'"));
+    };
+    const auto memoria = [&] {
+        return Valor(Q("SELECT string_agg(codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ',' ORDER BY "
+                       "codigo_situacao_ipi_de) FROM kaldo_mat.depara_situacao_tributaria_ipi WHERE "
+                       "sequencial_categoria_entrada = 159003"));
+    };
+    const QString primeira = importa("49");
+    ASSERT_FALSE(primeira.isEmpty());
+    EXPECT_QSTR(memoria(), Q("050>049,053>049"));
+    const QString segunda = importa("049");
+    ASSERT_FALSE(segunda.isEmpty());
+    EXPECT_NE(segunda, primeira);
+    EXPECT_QSTR(memoria(), Q("050>049,053>049"));
+    EXPECT_QSTR(Valor(Q("SELECT string_agg(DISTINCT situacao_tributaria_ipi::text, ',') FROM kaldo_mat.item_entrada "
+                        "WHERE sequencial_nota_entrada = ") + segunda),
+                Q("49"));
 }
 
 // The demo's NF-e from the list: its sale from another state enters under a CFOP of another state, so its close

@@ -502,6 +502,9 @@ TEST_F(TelaV1, ThePARAChecksRefuseWhatTheTablesDoNotHold) {
     EXPECT_FALSE(Escreve("IcmsPara", "ZZ9"));
     ui.ExpectMessageBox(Q("IPI inválido."), Q("IPI"));
     EXPECT_FALSE(Escreve("IpiPara", "Z9"));
+    // The category's memory keeps the situation padded to three digits: "049" is the table's "49".
+    EXPECT_TRUE(Escreve("IpiPara", "049"));
+    EXPECT_EQ(L("IpiPara"), Q("049"));
     ui.ExpectMessageBox(Q("PIS/Cofins inválido."), Q("PIS/COFINS"));
     EXPECT_FALSE(Escreve("CofinsPara", "Z1"));
     EXPECT_EQ(L("CofinsPara"), Q("70"));

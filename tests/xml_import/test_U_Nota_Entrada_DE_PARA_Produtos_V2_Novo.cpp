@@ -959,6 +959,11 @@ TEST_F(TelaV2, TheCFOPAndSituationChecksRefuseWhatTheyDoNotFindOnceLoaded) {
     Run(Q("update kaldo_fis.situacao_tributaria_ipi set operacao = 'S' where codigo_situacao_ipi = '02'"));
     ui.ExpectMessageBox(Q("4567 - IPI inválido."), Q("IPI"));
     EXPECT_THROW(l->FieldByName(Q("IpiPara"))->SetAsString(Q("02")), EAbort);
+    // The category's memory keeps the situation padded to three digits: "000" is the table's "00", "002" still refused.
+    ui.ExpectMessageBox(Q("4567 - IPI inválido."), Q("IPI"));
+    EXPECT_THROW(l->FieldByName(Q("IpiPara"))->SetAsString(Q("002")), EAbort);
+    l->FieldByName(Q("IpiPara"))->SetAsString(Q("000"));
+    EXPECT_EQ(l->FieldByName(Q("IpiPara"))->AsString(), Q("000"));
     // Before the load has filled the grid nothing is checked.
     form->Confere = false;
     l->FieldByName(Q("CfopPara"))->SetAsString(Q("2999"));

@@ -982,6 +982,9 @@ TEST_F(PesquisaV3, TheParaFieldsAreCheckedAgainstTheirTables) {
         {"IpiPara", "00", ""},
         // An outgoing situation is no entry one.
         {"IpiPara", "50", "IPI inválido."},
+        // The category's memory pads the situation to three digits: the table's "00" is found, "50" still refused.
+        {"IpiPara", "000", ""},
+        {"IpiPara", "050", "IPI inválido."},
         {"CofinsPara", "77", "PIS/Cofins inválido."},
     };
     for (const Caso& c : casos) {
