@@ -970,7 +970,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
     gravaItemPatrimonio();
     // 4
     const double credito = Num(i, "VALOR_BASE_CIAP_BEM"), parcelas = Num(i, "NUMERO_PARCELA_CIAP_BEM");
-    if (ValorParcela() == 0 || !edtValorParcela->Visible()) valorParcela_ = credito / parcelas;
+    if (ValorParcela() == 0 || !edtValorParcela->Visible()) SetValorParcela(credito / parcelas);
     // 5
     auto q = Sql(kGerarParcelas);
     q->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetAsFloat(Num(i, "SEQUENCIAL_ITEM_ENTRADA"));

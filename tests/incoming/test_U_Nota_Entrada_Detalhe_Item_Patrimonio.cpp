@@ -404,6 +404,7 @@ TEST_F(PatrimonioItem, GeneratingInstalmentsSplitsTheCreditAndTheCheckComparesAt
         e.SetValorParcela(0);
         EXPECT_TRUE(ui.robot.Click(e.bGerarParcelas).Ok());
         EXPECT_EQ(Valor(parcelas.arg(137202)), Q("10|100.0000|100.0000|1000.0000"));
+        EXPECT_EQ(e.edtValorParcela->Text(), Q("100,000"));   // the edit shows the value it replaced
         // The item was stored with its post events parked; they are back, the row in edit.
         EXPECT_TRUE(static_cast<bool>(e.MainTable->BeforePost));
         EXPECT_EQ(e.MainTable->State(), dsEdit);
