@@ -369,11 +369,6 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
         ppExtenso[v] = Texto(b, "", 2.4, y + 55.0, 192, 9, true);
         ppExtenso[v]->SetName(Nome("ppExtenso", v));
         double titulos = 66.4, emissao = 72.0;
-        // E's due dates need a line of their own under the dates of issue.
-        if (e) {
-            titulos = 64.6;
-            emissao = 68.9;
-        }
         if (c) {
             ppHistorico[v] = Texto(b, "", 2.4, y + 59.8, 190, 8);
             ppHistorico[v]->SetName(Nome("ppHistorico", v));
@@ -400,8 +395,8 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
             endereco = 120.7;
             cidade = 125.1;
         } else if (e) {
-            Texto(b, "Vencimento(s):", 2.4, y + 73.2, 20, 8);
-            Campo(b, Q_Recibo, "VENCIMENTO", 22.0, y + 73.2, 170, 7, true);
+            Texto(b, "Vencimento(s):", 2.4, y + 75.1, 20, 8);
+            Campo(b, Q_Recibo, "VENCIMENTO", 22.0, y + 75.1, 170, 7, true);
             fechamento = 79.9;
             local = 87.6;
         }
