@@ -385,6 +385,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
         if (c) {
             Texto(b, "Através das formas de pagamento:", 2.4, y + 70.9, 46, 7);
             ppFormas[v] = Memo(b, qPrintable(Nome("ppFormas", v)), 49.7, y + 70.9, 145.8, 9.3, 7);
+            ppFormas[v]->SetStretch(true);
             Texto(b, "Observações:", 2.4, y + 80.4, 20, 7);
             ppTitulosObs[v] = Memo(b, qPrintable(Nome("ppTitulosObs", v)), 3.4, y + 83.6, 33.1, 10.6, 6, true, TTextAlign::Right);
             ppObservacoes[v] = Memo(b, qPrintable(Nome("ppObservacoes", v)), 37.0, y + 83.6, 158.0, 10.6, 6);

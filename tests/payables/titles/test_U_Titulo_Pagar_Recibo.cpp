@@ -221,6 +221,13 @@ TEST_F(Recibo, LayoutCListsFourOfFivePaymentsOfTheDateAndDListsThemAll) {
             EXPECT_EQ(D()->ppTitulosObs[0]->Lines(), (QStringList{Q("Título No. PG752621: "), Q(" "), Q(" ")}));
             EXPECT_EQ(D()->ppFormas[1]->Lines().size(), 4);
         }
+        // The payment lists stretch to show every line they hold.
+        for (const char* memo : {"ppFormas1", "ppFormas2"}) {
+            if (!c && QLatin1String(memo) == QLatin1String("ppFormas2")) continue;
+            const TDisplayItem* m = doc.Page(1).Find(Q(memo));
+            ASSERT_TRUE(m) << memo;
+            EXPECT_FALSE(m->Clip) << memo;
+        }
     }
 }
 
