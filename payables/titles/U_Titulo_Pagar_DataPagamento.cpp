@@ -369,11 +369,6 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
         ppExtenso[v] = Texto(b, "", 2.4, y + 55.0, 192, 9, true);
         ppExtenso[v]->SetName(Nome("ppExtenso", v));
         double titulos = 66.4, emissao = 72.0;
-        // E's due dates need a line of their own under the dates of issue.
-        if (e) {
-            titulos = 64.6;
-            emissao = 68.9;
-        }
         if (c) {
             ppHistorico[v] = Texto(b, "", 2.4, y + 59.8, 190, 8);
             ppHistorico[v]->SetName(Nome("ppHistorico", v));
@@ -390,6 +385,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
         if (c) {
             Texto(b, "Através das formas de pagamento:", 2.4, y + 70.9, 46, 7);
             ppFormas[v] = Memo(b, qPrintable(Nome("ppFormas", v)), 49.7, y + 70.9, 145.8, 9.3, 7);
+            ppFormas[v]->SetStretch(true);
             Texto(b, "Observações:", 2.4, y + 80.4, 20, 7);
             ppTitulosObs[v] = Memo(b, qPrintable(Nome("ppTitulosObs", v)), 3.4, y + 83.6, 33.1, 10.6, 6, true, TTextAlign::Right);
             ppObservacoes[v] = Memo(b, qPrintable(Nome("ppObservacoes", v)), 37.0, y + 83.6, 158.0, 10.6, 6);
@@ -400,8 +396,8 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
             endereco = 120.7;
             cidade = 125.1;
         } else if (e) {
-            Texto(b, "Vencimento(s):", 2.4, y + 73.2, 20, 8);
-            Campo(b, Q_Recibo, "VENCIMENTO", 22.0, y + 73.2, 170, 7, true);
+            Texto(b, "Vencimento(s):", 2.4, y + 75.1, 20, 8);
+            Campo(b, Q_Recibo, "VENCIMENTO", 22.0, y + 75.1, 170, 7, true);
             fechamento = 79.9;
             local = 87.6;
         }

@@ -151,6 +151,15 @@ TEST_F(Devolucao, TheHeaderTabsAndTotalsOfTheReturn) {
     });
 }
 
+// A species whose operation was saved empty takes commission back like one
+// with none.
+TEST_F(Devolucao, ASpeciesWithAnEmptyOperationCountsInTheItemsCommissionDiscount) {
+    Run(Q("UPDATE kaldo_fin.especie_comissao SET operacao = '' WHERE sequencial_especie_comissao = 7531"));
+    Mostra([&](TF_AprovacaoTituloPagarDetalhe& f) {
+        EXPECT_EQ(Coluna(f.Q_Comissao, "Desc. Comissão"), (QStringList{Q("39,00"), Q("39,00")}));
+    });
+}
+
 TEST_F(Devolucao, AnOrderWithoutCommissionRowsShowsEmptyTabsAndBlankTotals) {
     Run(Q("DELETE FROM kaldo_fin.conta_corrente_agente WHERE sequencial_pedido = 753020"));
     Run(Q("UPDATE kaldo_ven.item_pedido SET desconto = 0 WHERE sequencial_pedido = 753020"));

@@ -17,6 +17,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtEdits.h"
 
+#include <map>
+#include <vector>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
@@ -218,6 +221,13 @@ TEST_F(Recibo, LayoutCListsFourOfFivePaymentsOfTheDateAndDListsThemAll) {
             EXPECT_EQ(D()->ppTitulosObs[0]->Lines(), (QStringList{Q("Título No. PG752621: "), Q(" "), Q(" ")}));
             EXPECT_EQ(D()->ppFormas[1]->Lines().size(), 4);
         }
+        // The payment lists stretch to show every line they hold.
+        for (const char* memo : {"ppFormas1", "ppFormas2"}) {
+            if (!c && QLatin1String(memo) == QLatin1String("ppFormas2")) continue;
+            const TDisplayItem* m = doc.Page(1).Find(Q(memo));
+            ASSERT_TRUE(m) << memo;
+            EXPECT_FALSE(m->Clip) << memo;
+        }
     }
 }
 
@@ -360,4 +370,26 @@ TEST_F(Recibo, LayoutAChargesTheFineAndTheDiscountPerDayWhenTheNetValueDiffers) 
     // Five days late: 5 x 2 of fine and the title's interest; 5 x 1 of discount and the abatement.
     EXPECT_EQ(a->FieldByName(Q("ACRESCIMOS"))->AsFloat(), 13.0);
     EXPECT_EQ(a->FieldByName(Q("DESCONTOS"))->AsFloat(), 9.0);
+}
+
+// Layout E keeps B's lines of titles and dates of issue and adds the due dates
+// under them, in both copies.
+TEST_F(Recibo, LayoutEAddsTheDueDatesUnderTheLinesOfB) {
+    TReport* r = D()->Relatorio(Q("LAYOUT_E"));
+    std::map<QString, std::vector<double>> topos;
+    for (TReportBand* b : r->Bands())
+        for (TReportElement* e : b->Elements())
+            if (auto* l = dynamic_cast<TReportLabel*>(e)) topos[l->Caption()].push_back(l->BoundsMm().top());
+    const std::pair<const char*, double> linhas[] = {
+        {"Título(s):", 66.4},
+        {"Emissão(ões):", 72.0},
+        {"Vencimento(s):", 75.1},
+        {"Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ", 79.9}};
+    for (const auto& [texto, topo] : linhas) {
+        SCOPED_TRACE(texto);
+        const std::vector<double>& t = topos[Q(texto)];
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_NEAR(t[0], topo, 0.01);
+        EXPECT_NEAR(t[1], topo + 138.9, 0.01);
+    }
 }
