@@ -70,7 +70,7 @@ const char* const kSqlInsereItemNota = R"(INSERT INTO KALDO_MAT.ITEM_ENTRADA
 SELECT :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :APLICACAO_DIRETA,
        :CODIGO_UNIDADE_MEDIDA, :QUANTIDADE, :QUANTIDADE_CONVERSAO, :UNIDADE_ENTRADA, :QUANTIDADE_UND, :VALOR_TOTAL,
        :VALOR_TOTAL, :VALOR_UNITARIO, :VALOR_UNITARIO_ITEM, :VALOR_DESCONTO_ITEM, 0, :DESPESAS_ACESSORIAS, :VALOR_FRETE,
-       :CODIGO_NATUREZA_OPERACAO, :SITUACAO_ICMS, :SITUACAO_ICMS, :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_PIS_COFINS,
+       :CODIGO_NATUREZA_OPERACAO, :SITUACAO_ICMS, :SITUACAO_ICMS_NUMERO, :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_PIS_COFINS,
        :SITUACAO_PIS_COFINS, :REDUCAO_ICMS, :REDUCAO_ICMS, :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST, :IPI,
        :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :VALOR_IPI_NFE, :ICMS, :ICMS, :VALOR_ICMS_NFE,
        :CREDITA_ICMS, :CREDITA_ICMS_ST, :BASE_CALCULO_ICMS, :ALIQUOTA_PIS, :ALIQUOTA_PIS, :VALOR_PIS_NFE, :CREDITA_PIS,
@@ -452,9 +452,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
             p("CODIGO_NATUREZA_OPERACAO").Clear();
         else
             p("CODIGO_NATUREZA_OPERACAO").SetAsFloat(NumeroTexto(t("CfopPara")));
+        // The situation columns of numbers; an empty situation (checked lines only) stays null.
+        auto situacao = [&](const char* param, const char* campo) {
+            if (t(campo).isEmpty())
+                p(param).Clear();
+            else
+                p(param).SetAsFloat(NumeroTexto(t(campo)));
+        };
         p("SITUACAO_ICMS").SetAsString(t("IcmsPara"));
-        p("SITUACAO_TRIBUTARIA_IPI").SetAsString(t("IpiPara"));
-        p("SITUACAO_PIS_COFINS").SetAsString(t("CofinsPara"));
+        situacao("SITUACAO_ICMS_NUMERO", "IcmsPara");
+        situacao("SITUACAO_TRIBUTARIA_IPI", "IpiPara");
+        situacao("SITUACAO_PIS_COFINS", "CofinsPara");
         p("REDUCAO_ICMS").SetAsFloat(v("ReducaoIcms"));
         p("BASE_CALCULO_ICMS_ST").SetAsFloat(v("BaseCalculoIcmsST"));
         p("ALIQUOTA_ICMS_ST").SetAsFloat(v("AliquotaIcmsST"));
