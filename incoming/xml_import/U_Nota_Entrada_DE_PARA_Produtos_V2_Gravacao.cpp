@@ -533,7 +533,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
     }
 }
 
-// ---- titles and the closing steps
+// ---- cost distribution, titles and the closing steps
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDistribuicaoCusto(double nota) {
+    TRxMemoryData* d = RxMDistribuicaoCusto;
+    d->SetFiltered(false);
+    for (d->First(); !d->Eof(); d->Next()) {
+        const double almoxarifado = d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->AsFloat();
+        const QString objeto = d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->AsString().trimmed();
+        // Without a store-room of its own the row takes the last one the grouping set.
+        InsereObjetoCustoItemEntrada(NumeroTexto(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString()),
+                                     almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifado, nota,
+                                     objeto.isEmpty() ? Variant() : Variant(NumeroTexto(objeto)),
+                                     d->FieldByName(QStringLiteral("CodigoContaContabil"))->Value(),
+                                     d->FieldByName(QStringLiteral("Valor"))->AsFloat());
+    }
+}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulosPagar(double nota) {
     TRxMemoryData* t = RxMTitulos;
@@ -668,6 +683,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
         agrupaItensNota(campo("NOTA_COMPLEMENTO") != 0);
         gravaConversoesEMemorias();
         gravaItensNota(nota);
+        gravaDistribuicaoCusto(nota);
+        if (!Memo_OrdemCompra->Lines()->Text().trimmed().isEmpty())
+            GravaOrdensCompraEntregues(nota, Memo_OrdemCompra->Lines()->ToStringList(), edt_Data->Date());
         gravaTitulosPagar(nota);
         atualizaQuantidadeCaixas(nota);
         gravaXmlNota(nota);

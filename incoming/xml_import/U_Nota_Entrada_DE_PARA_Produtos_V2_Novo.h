@@ -267,6 +267,7 @@ private:
     void agrupaItensNota(bool complemento);
     void gravaConversoesEMemorias();
     void gravaItensNota(double nota);
+    void gravaDistribuicaoCusto(double nota);
     void gravaTitulosPagar(double nota);
     void atualizaQuantidadeCaixas(double nota);
     void EntregaNotaGravada(double nota);

@@ -71,7 +71,7 @@ protected:
         const char* const notas = "(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 175)";
         Run(Q("delete from kaldo_fin.custo_titulo_pagar where sequencial_titulo_pagar in (select sequencial_titulo_pagar "
               "from kaldo_fin.titulo_pagar where codigo_empresa = 175)"));
-        for (const char* t : {"kaldo_mat.item_entrada", "kaldo_fin.titulo_pagar"})
+        for (const char* t : {"kaldo_mat.item_entrada", "kaldo_mat.objeto_custo_item_entrada", "kaldo_fin.titulo_pagar"})
             Run(Q("delete from %1 where sequencial_nota_entrada in %2").arg(Q(t), Q(notas)));
         Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 175"));
         Run(Q("delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 17501"));
@@ -371,6 +371,34 @@ TEST_F(GravacaoV2, AFailureInsideTheTransactionLeavesNothingAndARetryTakesNewKey
     EXPECT_EQ(Notas(), 1);
     EXPECT_EQ(Nota("tipo_frete"), Q("C"));
     EXPECT_EQ(Itens("codigo_material"), Q("175001 | 175002"));
+}
+
+TEST_F(GravacaoV2, TheDistributionLinesAreWrittenWithTheLastStoreRoomWhenTheyHaveNone) {
+    Pronta();
+    Linha({{"AplicacaoDireta", 1}, {"ProdutoValorLiquido", 100}});
+    Linha({{"ProdutoPara", "175002"}, {"AplicacaoDireta", 1}, {"ProdutoValorLiquido", 100}});
+    TDataSet* d = form->RxMDistribuicaoCusto;
+    // The lines as the user left them: the grid's look-ups and checks stay out.
+    d->BeforePost = {};
+    for (int i = 0; i < d->FieldCount(); ++i) d->Fields()[i]->OnChange = {};
+    for (const auto& [material, almoxarifado, objeto, valor] :
+         {std::tuple{"175001", 0, "", 60.0}, {"175001", 17501, "9", 40.0}, {"175002", 0, "", 100.0}}) {
+        d->Append();
+        d->FieldByName(Q("ProdutoPara"))->SetAsString(Q(material));
+        d->FieldByName(Q("CodigoAlmoxarifado"))->SetAsFloat(almoxarifado);
+        d->FieldByName(Q("CodigoObjetoCusto"))->SetAsString(Q(objeto));
+        d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(17590);
+        d->FieldByName(Q("Valor"))->SetAsFloat(valor);
+        d->Post();
+    }
+    form->ValorTotal = Q("200.00");
+    Salva();
+    // Both items' store-room is 17501: the last one the grouping met.
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_almoxarifado, coalesce(cast(codigo_objeto_custo as text), '-'), "
+                      "codigo_empenho, valor from kaldo_mat.objeto_custo_item_entrada where sequencial_nota_entrada in "
+                      "(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 175) "
+                      "order by codigo_material, valor")),
+              Q("175001 17501 9 17590 40 | 175001 17501 - 17590 60 | 175002 17501 - 17590 100"));
 }
 
 TEST_F(GravacaoV2, AFailureAfterTheCommitKeepsTheNoteAndNamesTheStep) {
