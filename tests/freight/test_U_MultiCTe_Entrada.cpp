@@ -427,6 +427,14 @@ TEST_F(Entrada, ACTeOfVersion200IsEnteredThroughTheVersion2Screen) {
     QString aberta;
     ui.ExpectModal<kaldo::TF_Nota_Entrada_Detalhe_Novo>([&](kaldo::TF_Nota_Entrada_Detalhe_Novo& d) {
         aberta = kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->FieldByName(QStringLiteral("NOTA_ENTRADA"))->AsString();
+        const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            d.SetWindowState(vcl::wsNormal);
+            d.SetClientWidth(1180);
+            d.SetClientHeight(720);
+            EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/xml_v2_importado.png")));
+        }
         if (kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->State() != vcl::dsBrowse) kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->Cancel();
         ui.robot.Click(d.B_Sair);
     });
