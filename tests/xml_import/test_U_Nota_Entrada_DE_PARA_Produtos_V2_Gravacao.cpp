@@ -1,6 +1,7 @@
 // "&Importar" of the version-2 mapping screen: its refusals, the note with its
 // items, titles and memories, the transaction and the hand-over afterwards.
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/XMLDocument.h"
 #include "platform/db/MemTable.h"
@@ -11,6 +12,10 @@
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/ScreenFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +356,20 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
 }
 
 TEST_F(GravacaoV2, AFailureInsideTheTransactionLeavesNothingAndARetryTakesNewKeys) {
+    // The folder import's file: moved to the backup only once the note is committed.
+    QTemporaryDir pasta;
+    QDir().mkpath(pasta.path() + Q("/backup"));
+    const QString arquivo = pasta.path() + Q("/nota.xml"), copia = pasta.path() + Q("/backup/nota.xml");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<nfeProc/>");
+    f.close();
+    auto* dados = CreateForm<TF_Dados_XML_Novo>(Application);
+    F_Dados_XML_Novo = dados;
+    dados->CaminhoChaveAcesso = pasta.path();
+    dados->CaminhoChaveAcessoBackup = pasta.path() + Q("/backup");
+    dados->ArquivoImportado = Q("nota.xml");
+    dados->sXML = QStringList{Q("<nfeProc/>")};
     Pronta(17501, 17501, "0");
     Linha({});
     Linha({{"ProdutoPara", "175002"}, {"CodigoAlmoxarifado", 17599}});
@@ -360,6 +379,8 @@ TEST_F(GravacaoV2, AFailureInsideTheTransactionLeavesNothingAndARetryTakesNewKey
     const double primeira = form->SequencialNotaEntrada;
     EXPECT_EQ(primeira, 0);
     EXPECT_EQ(Notas(), 0);
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_FALSE(QFile::exists(copia));
     EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.material_fornecedor where codigo_fornecedor = 17501")), Q("0"));
     // The screen stays open with its lines; mended, the save goes through.
     for (form->RxMemoryData->First(); form->RxMemoryData->FieldByName(Q("ProdutoPara"))->AsString() != Q("175002");)
@@ -371,6 +392,9 @@ TEST_F(GravacaoV2, AFailureInsideTheTransactionLeavesNothingAndARetryTakesNewKey
     EXPECT_EQ(Notas(), 1);
     EXPECT_EQ(Nota("tipo_frete"), Q("C"));
     EXPECT_EQ(Itens("codigo_material"), Q("175001 | 175002"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_TRUE(QFile::exists(copia));
+    dados->Free();
 }
 
 TEST_F(GravacaoV2, TheDistributionLinesAreWrittenWithTheLastStoreRoomWhenTheyHaveNone) {
