@@ -45,6 +45,11 @@ double NumeroTexto(const QString& t) { return TextoParaValor(t.trimmed(), 0); }
 
 bool Marcada(TDataSet* d) { return d->FieldByName(QStringLiteral("AgruparMaterial"))->AsString() == QLatin1String("True"); }
 
+// Set once a version-2 save has remembered a CT-e parameter; never cleared.
+bool parametroCteGravadoV2 = false;
+// The item the save wrote last, as it was written.
+TParametroCte ultimoItemCte;
+
 // A step after the commit that failed: the note stays, so the text says so.
 class EAposGravacaoV2 : public Exception {
 public:
@@ -530,7 +535,34 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
                 p(param).Clear();
         if (a->State() == dsEdit) a->Post();
         q.ExecSQL();
+        if (cte) {
+            auto numero = [&](const char* campo) { return t(campo).isEmpty() ? Variant() : Variant(NumeroTexto(t(campo))); };
+            ultimoItemCte = TParametroCte{SeqCategoriaEntrada().toDouble(), QString(), material, unidade, numero("IcmsPara"),
+                                          icms.Tributada() ? v("AliquotaIcms") : 0.0, numero("IpiPara"), aliquotaIpi,
+                                          numero("CofinsPara"), aliquotaPis, aliquotaCofins};
+            gravaParametrosCte();
+        }
     }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte() {
+    if ((Q_parametros_cte->Active() && !Q_parametros_cte->IsEmpty()) || parametroCteGravadoV2) return;
+    const QString descricao = RxMemoryData->FieldByName(QStringLiteral("ProdutoDescricao"))->AsString();
+    Q_parametros_cte->Close();
+    Q_parametros_cte->SQL().SetText(QStringLiteral(
+        "SELECT P.*, REPLACE(M.NOME, 'Ç', 'C') NOME, M.APLICACAO_DIRETA, M.ID_CLASSIFICACAO_FISCAL \n"
+        "  FROM KALDO_MAT.PARAMETRO_IMPORT_XML_CTE P \n"
+        "  LEFT JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL \n"
+        " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada \n"
+        "   AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:material_descricao_de)"));
+    Q_parametros_cte->ParamByName(QStringLiteral("sequencial_categoria_entrada")).SetAsFloat(SeqCategoriaEntrada().toDouble());
+    Q_parametros_cte->ParamByName(QStringLiteral("material_descricao_de")).SetAsString(descricao);
+    Q_parametros_cte->Open();
+    if (!Q_parametros_cte->IsEmpty()) return;
+    TParametroCte p = ultimoItemCte;
+    p.Descricao = descricao;
+    InsereParametroImportXmlCte(p);
+    parametroCteGravadoV2 = true;
 }
 
 // ---- cost distribution, titles and the closing steps

@@ -256,6 +256,8 @@ public:
     void gravaXmlNota(double nota);
     void atualizaDadosCustoMedioUnitario(double nota);
     void atualizaTelaNotaEntrada(double nota);
+    // A CT-e's hand mapping remembered for its category, once per process.
+    void gravaParametrosCte();
     double SequencialNotaEntrada = 0, CodigoClienteDevolucao = 0, UltimoAlmoxarifado = 0;
 
 private:

@@ -81,6 +81,7 @@ protected:
         Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 175"));
         Run(Q("delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 17501"));
         Run(Q("delete from kaldo_mat.conversao_unidade where codigo_material in (175001, 175002)"));
+        Run(Q("delete from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada between 17501 and 17503"));
         for (const char* t : {"depara_natureza_operacao", "depara_situacao_tributaria", "depara_situacao_tributaria_ipi",
                               "depara_st_pis_cofins"})
             Run(Q("delete from kaldo_mat.%1 where sequencial_categoria_entrada between 17501 and 17503").arg(Q(t)));
@@ -502,6 +503,36 @@ TEST_F(GravacaoV2, TheCreditRulesFollowEachSituationAndTheComputedBase) {
                   Q(c.esperado).replace(QLatin1Char('.'), QLatin1Char(',')));
         EXPECT_EQ(form->geraCustoMedio, QString::fromUtf8(c.esperado).startsWith(QLatin1Char('1')));
     }
+}
+
+TEST_F(GravacaoV2, AHandMappedCTeLineIsRememberedOnceAndTheNoteTakesTheTotalAsItsBases) {
+    auto cte = [&](const char* descricao) {
+        LimpaNotas();
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Application);
+        Pronta();
+        TipoDocumentoXMLV2 = Q("CTe");
+        form->Especie = Q("57");
+        form->ValorTotal = Q("100.00");
+        form->valorServico = Q("100.00");
+        Linha({{"ProdutoDescricao", descricao}, {"IcmsPara", "750"}, {"AliquotaIcms", 12}, {"IpiPara", "760"},
+               {"CofinsPara", "75"}, {"AliquotaPis", 1.65}, {"AliquotaCofins", 7.6}, {"BaseCalculoPIS", 100},
+               {"BaseCalculoCofins", 100}});
+        Salva();
+    };
+    cte("Frete Peso");
+    EXPECT_EQ(Nota("especie, tipo_frete, total_produtos, valor_servico"), Q("CTe C 0 100"));
+    EXPECT_EQ(Itens("base_calculo_icms, base_calculo_ipi, credita_ipi, aliquota_pis, base_calculo_pis"), Q("100 0 0 1,65 100"));
+    EXPECT_EQ(Valor(Q("select material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, "
+                      "aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins from kaldo_mat.parametro_import_xml_cte "
+                      "where sequencial_categoria_entrada = 17501")),
+              Q("FRETE PESO 175001 KG 750 12 760 0 75 1,65 7,6"));
+    // Once per process: a second hand mapping of another description is not remembered.
+    Run(Q("delete from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 17501"));
+    cte("Frete Valor");
+    EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 17501")),
+              Q("0"));
+    TipoDocumentoXMLV2 = Q("NFe");
 }
 
 TEST_F(GravacaoV2, TheQuantityInUnitsFollowsThePurchaseFactorUnlessTheCategoryAsksForIt) {
