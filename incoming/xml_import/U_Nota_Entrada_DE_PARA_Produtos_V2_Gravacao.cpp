@@ -719,6 +719,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
         if (!Memo_OrdemCompra->Lines()->Text().trimmed().isEmpty())
             GravaOrdensCompraEntregues(nota, Memo_OrdemCompra->Lines()->ToStringList(), edt_Data->Date());
         gravaTitulosPagar(nota);
+        if (campo("RELACIONAR_DOCUMENTOS") == 1) GravaDocumentosRelacionadosNota(RxMemoryDocRelacionados, nota, CodigoEmpresa);
         atualizaQuantidadeCaixas(nota);
         gravaXmlNota(nota);
         atualizaDadosCustoMedioUnitario(nota);

@@ -76,7 +76,8 @@ protected:
         const char* const notas = "(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 175)";
         Run(Q("delete from kaldo_fin.custo_titulo_pagar where sequencial_titulo_pagar in (select sequencial_titulo_pagar "
               "from kaldo_fin.titulo_pagar where codigo_empresa = 175)"));
-        for (const char* t : {"kaldo_mat.item_entrada", "kaldo_mat.objeto_custo_item_entrada", "kaldo_fin.titulo_pagar"})
+        for (const char* t : {"kaldo_mat.item_entrada", "kaldo_mat.objeto_custo_item_entrada", "kaldo_mat.nota_entrada_documentos",
+                              "kaldo_fin.titulo_pagar"})
             Run(Q("delete from %1 where sequencial_nota_entrada in %2").arg(Q(t), Q(notas)));
         Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 175"));
         Run(Q("delete from kaldo_mat.material_fornecedor where codigo_fornecedor = 17501"));
@@ -424,6 +425,35 @@ TEST_F(GravacaoV2, TheDistributionLinesAreWrittenWithTheLastStoreRoomWhenTheyHav
                       "(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 175) "
                       "order by codigo_material, valor")),
               Q("175001 17501 9 17590 40 | 175001 17501 - 17590 60 | 175002 17501 - 17590 100"));
+}
+
+TEST_F(GravacaoV2, TheReferencedDocumentsAreWrittenOnlyForACategoryThatRelatesThem) {
+    for (const int relaciona : {0, 1}) {
+        SCOPED_TRACE(relaciona);
+        LimpaNotas();
+        Run(Q("update kaldo_mat.categoria_nota_entrada set relacionar_documentos = %1 where sequencial_categoria_entrada = 17501")
+                .arg(relaciona));
+        if (form) form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Application);
+        Pronta();
+        Linha({});
+        TDataSet* r = form->RxMemoryDocRelacionados;
+        r->Append();
+        r->FieldByName(Q("chaveacesso"))->SetAsString(Q("51230112345678000195550010000009991000009990"));
+        r->Post();
+        r->Append();
+        r->FieldByName(Q("Mod"))->SetAsString(Q("04"));
+        r->FieldByName(Q("Nota"))->SetAsFloat(77);
+        r->FieldByName(Q("serie"))->SetAsString(Q("1"));
+        r->FieldByName(Q("DataEmissao"))->SetAsString(Q("19/01/2023"));
+        r->FieldByName(Q("Valor"))->SetAsString(Q("0"));
+        r->Post();
+        Salva();
+        EXPECT_EQ(Valor(Q("select tipo, coalesce(modelo, '-'), coalesce(chave_acesso, '-'), coalesce(cast(numero_documento as text), "
+                          "'-') from kaldo_mat.nota_entrada_documentos where sequencial_nota_entrada in (select "
+                          "sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 175) order by 1, 2")),
+                  relaciona ? Q("I - 51230112345678000195550010000009991000009990 - | I NFP - 77") : QString());
+    }
 }
 
 TEST_F(GravacaoV2, AFailureAfterTheCommitKeepsTheNoteAndNamesTheStep) {
