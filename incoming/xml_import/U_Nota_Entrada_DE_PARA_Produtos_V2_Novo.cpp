@@ -215,6 +215,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     B_Novo->SetVisible(false);
     B_Novo->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_NovoClick);
     B_Grava->SetCaption(QStringLiteral("&Importar"));
+    B_Grava->OnClick = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick);
     CriaDatasets();
     CriaTela();
     CriaRelatorio();

@@ -247,6 +247,33 @@ public:
     void RxMDistribuicaoCustoFilterRecord(vcl::TDataSet* DataSet, bool& Accept);
     void RxMDistribuicaoCustoAuxFilterRecord(vcl::TDataSet* DataSet, bool& Accept);
 
+    // ---- the save
+    // "&Importar": the checks, then the note, its items, titles and memories in one transaction.
+    void B_GravaClick(vcl::TObject* Sender);
+    bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
+    void validaUnidadeMedida(const QString& unidade);
+    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+    void gravaXmlNota(double nota);
+    void atualizaDadosCustoMedioUnitario(double nota);
+    void atualizaTelaNotaEntrada(double nota);
+    // A CT-e's hand mapping remembered for its category, once per process.
+    void gravaParametrosCte();
+    double SequencialNotaEntrada = 0, CodigoClienteDevolucao = 0, UltimoAlmoxarifado = 0;
+
+private:
+    void ConfereLinhasGravacao();
+    void ConfereDistribuicaoETitulos();
+    void ConfereParteNota(bool devolucao);
+    double gravaCabecalhoNota(bool devolucao);
+    void gravaMemoriasFornecedor();
+    void agrupaItensNota(bool complemento);
+    void gravaConversoesEMemorias();
+    void gravaItensNota(double nota);
+    void gravaDistribuicaoCusto(double nota);
+    void gravaTitulosPagar(double nota);
+    void atualizaQuantidadeCaixas(double nota);
+    void EntregaNotaGravada(double nota);
+
 private:
     void LigaEventosGrade();
     // Steps 2-9 of a material's resolution; false when it does not exist or is blocked.

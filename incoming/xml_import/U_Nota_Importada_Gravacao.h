@@ -96,6 +96,10 @@ struct TTituloPagarNota {
 };
 double GravaTituloPagarNota(const TTituloPagarNota& t);
 
+// The referenced documents of the note, each resolved against the company's
+// electronic documents or the producer notes (type E, S, R or I).
+void GravaDocumentosRelacionadosNota(vcl::TDataSet* documentos, double nota, double empresa);
+
 // A CT-e's mapping remembered for its category (the description upper-cased).
 struct TParametroCte {
     double Categoria = 0;

@@ -2,6 +2,7 @@
 // freight notes through the incoming list's unattended import, once per key.
 #include "tests/freight/MultiCTeFixture.h"
 
+#include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/sys/Clock.h"
@@ -126,6 +127,9 @@ protected:
         for (const QString& sql : QString::fromUtf8(sqls).split(QLatin1Char(';'), Qt::SkipEmptyParts)) Run(sql);
     }
     void LimpaEntrada() {
+        for (const char* r : {"icms", "ipi", "piscofins"})
+            Run(QStringLiteral("DELETE FROM kaldo_fis.parametro_imp_ent_%1 WHERE id_parametro_imp_ent_%1 = 9150")
+                    .arg(QString::fromLatin1(r)));
         Run("DELETE FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101");
         Run("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada IN (SELECT "
             "sequencial_nota_entrada FROM kaldo_mat.nota_entrada WHERE codigo_empresa = 9101)");
@@ -396,12 +400,49 @@ INSTANTIATE_TEST_SUITE_P(
         Falha{"NaoEUmCTe", "<nfeProc versao=\"3.00\"><NFe/></nfeProc>",
               QStringLiteral("Erro ao importar XML: O XML informado não é um CT-e processado (cteProc). - Chave de Acesso: <chave>")},
         Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Entidade não cadastrada"), "<CNPJ>91000000000100</CNPJ>"},
-        Falha{"Versao2", "cte_200.xml", QStringLiteral("Importação de CT-e versão 2.00 não disponível nesta versão")},
         // A refusal inside the save's transaction: nothing of the note stays.
         Falha{"CfopSemMapeamento", "cte_300.xml",
               QStringLiteral("Erro ao importar nota 3101 -  - Existe campo Para do CFOP que deve ser informado."),
               "<CNPJ>91987654000110</CNPJ>", "<CFOP>5932</CFOP>"}),
     [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
+
+// A CT-e before 3.00 goes through the version-2 mapping screen, whose boxes are shown.
+TEST_F(Entrada, ACTeOfVersion200IsEnteredThroughTheVersion2Screen) {
+    // That screen takes a CT-e's taxes from the automatic rules of the category.
+    Run("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+        "uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota) VALUES (9150, 9150, 'MT', 'MT', 1353, "
+        "'90', 12)");
+    Run("INSERT INTO kaldo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+        "codigo_situacao_tributaria, aliquota) VALUES (9150, 9150, '3', 0)");
+    Run("INSERT INTO kaldo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, "
+        "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (9150, 9150, '50', 1.65, 7.6)");
+    // The fixture's key with its right check digit: the list checks it when the note's cost is refreshed.
+    const char* const chave = "51261291987654000110570020000031030000031030";
+    // With the freight's cities, which the note's close asks for.
+    QString xml = Fixture("cte_200.xml").replace(QString::fromLatin1(kChave200), QString::fromLatin1(chave));
+    xml.replace(QLatin1String("</dhEmi>"), QLatin1String("</dhEmi><cMunIni>5108402</cMunIni><cMunFim>5002704</cMunFim>"));
+    PoeCTes(xml, Fixture("cte_400.xml"), chave);
+    ui.ExpectMessageBox(QStringLiteral("Documento 3103 - Dados Importados com sucesso."), QString::fromUtf8("Informação"));
+    // Then the detail opens on the new note for editing; left as it is.
+    QString aberta;
+    ui.ExpectModal<kaldo::TF_Nota_Entrada_Detalhe_Novo>([&](kaldo::TF_Nota_Entrada_Detalhe_Novo& d) {
+        aberta = kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->FieldByName(QStringLiteral("NOTA_ENTRADA"))->AsString();
+        const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            d.SetWindowState(vcl::wsNormal);
+            d.SetClientWidth(1180);
+            d.SetClientHeight(720);
+            EXPECT_TRUE(d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir) + QStringLiteral("/xml_v2_importado.png")));
+        }
+        if (kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->State() != vcl::dsBrowse) kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->Cancel();
+        ui.robot.Click(d.B_Sair);
+    });
+    Resolve();
+    EXPECT_QSTR(aberta, QStringLiteral("3103"));
+    EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
+    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1,3103/%2").arg(QString::fromLatin1(kChave400), QString::fromLatin1(chave)));
+}
 
 namespace {
 
@@ -444,13 +485,16 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     c.TemXml = false;
     EXPECT_FALSE(lista.ImportaMultiCTe(c));
     confere("sem XML");
-    // An exception inside the save (an unmapped CFOP), then one before the screen (version 2).
+    // An exception inside the save (an unmapped CFOP), then one of the version-2 screen, whose box is shown.
     c = Cte300(5002, kaldo::TTabelaMultiCTe::Item);
     c.Chave = QString::fromLatin1(kChave400);
     c.Xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QLatin1String("<CFOP>5932</CFOP>"));
     EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
     confere("recusa dentro da gravação");
     c.Xml = Fixture("cte_200.xml");
+    ui.ExpectMessage(mtWarning, QString::fromUtf8("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r "
+                                                  "Produto: 91500 - FRETE\r Categoria: 9150 - Frete sobre vendas\r UF Origem: MT\r UF "
+                                                  "Destino: MT\r Natureza: 0\r Enquadramento: Nulo\r Data Entrada: 10/12/2026"));
     EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
     confere("versão 2");
     Application->OnException = nullptr;

@@ -12,6 +12,7 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
 #include "incoming/xml_import/U_Dados_XML_Novo.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
@@ -965,9 +966,25 @@ bool TF_Nota_Entrada_Novo::ImportaMultiCTe(const TImportacaoMultiCTe& cte) {
     protocoloEmImportacao_ = cte.Protocolo;
     tabelaEmImportacao_ = cte.Tabela;
     TExceptionHandlerGuard manipulador([this](TObject* s, Exception& e) { NotificarErroMultiCTE(s, e); });
-    // The version-2 mapping screen does not exist yet.
-    if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00"))
-        throw Exception(QStringLiteral("Importação de CT-e versão %1 não disponível nesta versão").arg(versao));
+    if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) {
+        // An older CT-e goes through the version-2 mapping screen, which has no unattended mode.
+        std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> v2(new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(this));
+        v2->CodigoEmpresa = cte.Empresa;
+        v2->UfEmpresa = Q_ParametrosEDoc->FieldByName(QStringLiteral("UF"))->AsString();
+        v2->nChaveAcesso = cte.Chave;
+        v2->nEspecie = QStringLiteral("CTE");
+        v2->XMLDocument1->SetActive(false);
+        v2->XMLDocument1->XML().clear();
+        v2->XMLDocument1->XML() << cte.Xml;
+        v2->ExecutaWS(QStringLiteral("CTE"));
+        v2->FormShow(v2.get());
+        v2->edt_DataEmi->SetDate(cte.DataEmissao);
+        v2->edt_Data->SetDate(cte.DataEntrada);
+        v2->edt_CategoriaEntrada->SetText(QString::number(cte.Categoria, 'f', 0));
+        v2->edt_CategoriaEntradaExit(v2->edt_CategoriaEntrada);
+        v2->B_GravaClick(nullptr);
+        return true;
+    }
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela(new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this));
     TImportacaoAutomaticaGuard automatica;
     tela->CodigoEmpresa = cte.Empresa;
