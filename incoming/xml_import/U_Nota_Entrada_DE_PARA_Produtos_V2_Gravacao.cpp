@@ -131,6 +131,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereLinhasGravacao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDistribuicaoETitulos() {
+    geraDistribuicaoOrdemCompra();
     // The user's distribution, copied for the check.
     TRxMemoryData* d = RxMDistribuicaoCusto;
     TRxMemoryData* a = RxMDistribuicaoCustoAux;

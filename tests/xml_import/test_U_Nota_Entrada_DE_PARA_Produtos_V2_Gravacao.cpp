@@ -589,4 +589,119 @@ TEST_F(GravacaoV2, AComplementaryCategoryTakesLinesWithoutQuantityAnOrdinaryOneR
     EXPECT_EQ(Notas(), 1);
 }
 
+// Two direct orders of material 175001 (6 and 4 units), split by their own cost
+// lines 600 on 17581 with cost object 17591 and 400 on 17582; their requests
+// split them the other way round.
+class OrdensV2 : public GravacaoV2 {
+protected:
+    void InsertRows() override {
+        GravacaoV2::InsertRows();
+        LimpaOrdens();
+        Run(Q("insert into kaldo_ger.empenho (codigo_empenho, descricao) values (17581, 'Manutenção'), (17582, 'Insumos')"));
+        Run(Q("insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+              "(175811, 175, '17581', 'Manutenção'), (175821, 175, '17582', 'Insumos')"));
+        Run(Q("insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) values (17591, 'Trator')"));
+        Run(Q("insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+              "codigo_fornecedor, direta) values (2026, 17501, '2026/17501', 175, 17501, 1), (2026, 17502, '2026/17502', 175, 17501, 1)"));
+        Run(Q("insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, codigo_empenho, codigo_objeto_custo) values "
+              "(175101, 17582, null), (175102, 17581, 17591)"));
+        Run(Q("insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+              "quantidade, valor_total, id_solicitacao_compra, quantidade_recebida) values "
+              "(175101, 2026, 17501, 175001, 6, 600, 175101, 0), (175102, 2026, 17502, 175001, 4, 400, 175102, 0)"));
+        Run(Q("insert into kaldo_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, "
+              "codigo_objeto_custo, valor) values (175101, 175101, 17581, 17591, 600), (175102, 175102, 17582, null, 400)"));
+    }
+    void TearDown() override {
+        LimpaOrdens();
+        GravacaoV2::TearDown();
+    }
+    void LimpaOrdens() {
+        for (const char* sql : {"delete from kaldo.config_kaldo",
+                                "delete from kaldo_mat.ordem_compra_entregue where numero_ordem_compra in (17501, 17502)",
+                                "delete from kaldo_mat.item_compra_custo where id_item_compra in (175101, 175102)",
+                                "delete from kaldo_mat.item_compra where id_item_compra in (175101, 175102)",
+                                "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra in (175101, 175102)",
+                                "delete from kaldo_mat.ordem_compra where numero_ordem_compra in (17501, 17502)",
+                                "delete from kaldo_ger.objeto_custo where codigo_objeto_custo = 17591",
+                                "delete from kaldo_fis.conta_contabil where codigo_conta_contabil in (175811, 175821)",
+                                "delete from kaldo_ger.empenho where codigo_empenho in (17581, 17582)"})
+            Run(Q(sql));
+    }
+    // A direct-application line of 1000.00 less 10.00, on the two orders and one that does not exist.
+    void LinhaDireta() {
+        Pronta();
+        form->ValorTotal = Q("990.00");
+        form->Memo_OrdemCompra->Lines()->SetText(Q("2026/17501\n2026/17599\n2026/17502"));
+        Linha({{"AplicacaoDireta", 1}, {"ProdutoValor", 1000}, {"DescontoItem", 10}, {"ProdutoValorLiquido", 990}});
+    }
+    QString Distribuicao() {
+        TDataSet* d = form->RxMDistribuicaoCusto;
+        QStringList r;
+        for (d->First(); !d->Eof(); d->Next())
+            r << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(d->FieldByName(Q("ProdutoPara"))->AsString(), d->FieldByName(Q("CodigoContaContabil"))->AsString(),
+                          d->FieldByName(Q("ContaContabil"))->AsString(), d->FieldByName(Q("CodigoObjetoCusto"))->AsString(),
+                          d->FieldByName(Q("Valor"))->AsString());
+        return r.join(Q(" | "));
+    }
+    QString Recebido() {
+        return Valor(Q("select string_agg(concat(id_item_compra, ':', quantidade_recebida), ',' order by id_item_compra) "
+                       "from kaldo_mat.item_compra where id_item_compra in (175101, 175102)"));
+    }
+    QString Entregues() {
+        return Valor(Q("select string_agg(concat(ano_ordem_compra, '/', numero_ordem_compra), ',' order by numero_ordem_compra) "
+                       "from kaldo_mat.ordem_compra_entregue where sequencial_nota_entrada in (select sequencial_nota_entrada "
+                       "from kaldo_mat.nota_entrada where codigo_empresa = 175)"));
+    }
+};
+
+TEST_F(OrdensV2, AnEmptyDistributionIsProposedFromTheDirectOrdersAndTheOrdersAreSettledBeforeTheStartDate) {
+    LinhaDireta();
+    // The kind the grid's handlers left: direct orders.
+    form->ordemCompraDireta = 1;
+    const TDateTime entrada = Date() - 30;
+    form->edt_Data->SetDate(entrada);
+    Run(Q("insert into kaldo.config_kaldo (inicio_baixa_oc_fechamento) values ('%1')")
+            .arg(DateTimeToQDate(entrada + 22).toString(Qt::ISODate)));
+    Salva();
+    // 600 - 6 and 400 - 4; the line without cost object is stored without one.
+    EXPECT_EQ(Valor(Q("select codigo_material, codigo_almoxarifado, coalesce(cast(codigo_objeto_custo as text), '-'), "
+                      "codigo_empenho, valor from kaldo_mat.objeto_custo_item_entrada where sequencial_nota_entrada in "
+                      "(select sequencial_nota_entrada from kaldo_mat.nota_entrada where codigo_empresa = 175) order by codigo_empenho")),
+              Q("175001 17501 17591 17581 594 | 175001 17501 - 17582 396"));
+    // The order that does not exist is skipped; entered before the start date, the orders receive the 10 units.
+    EXPECT_EQ(Entregues(), Q("2026/17501,2026/17502"));
+    EXPECT_EQ(Recebido(), Q("175101:6,175102:4"));
+}
+
+TEST_F(OrdensV2, FromTheStartDateTheOrdersAreLinkedButLeftForTheClosing) {
+    Pronta();
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2026/17501\n2026/17502"));
+    Linha({});
+    const TDateTime entrada = Date() - 30;
+    form->edt_Data->SetDate(entrada);
+    Run(Q("insert into kaldo.config_kaldo (inicio_baixa_oc_fechamento) values ('%1')")
+            .arg(DateTimeToQDate(entrada - 9).toString(Qt::ISODate)));
+    form->ValorTotal = Q("100.00");
+    Salva();
+    EXPECT_EQ(Entregues(), Q("2026/17501,2026/17502"));
+    EXPECT_EQ(Recebido(), Q("175101:0,175102:0"));
+}
+
+TEST_F(OrdensV2, TheProposalFollowsTheOrdersKindAndLeavesAFilledGridOrAnEmptyListAlone) {
+    LinhaDireta();
+    // Ordinary orders: by their requests' accounts.
+    form->ordemCompraDireta = 0;
+    form->geraDistribuicaoOrdemCompra();
+    EXPECT_EQ(Distribuicao(), Q("175001 17581 Manutenção 17591 396 | 175001 17582 Insumos  594"));
+    // A second proposal adds nothing.
+    form->ordemCompraDireta = 1;
+    form->geraDistribuicaoOrdemCompra();
+    EXPECT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 2);
+    form->RxMDistribuicaoCusto->EmptyTable();
+    form->Memo_OrdemCompra->Lines()->SetText(Q(" \n"));
+    form->geraDistribuicaoOrdemCompra();
+    EXPECT_TRUE(form->RxMDistribuicaoCusto->IsEmpty());
+}
+
 } // namespace
