@@ -651,6 +651,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaTelaNotaEntrada(double no
         NotaGeradaPorXml = true;
         if (e.ChaveImportada) e.ChaveImportada(nota);
         if (e.ListaAberta && e.ListaAberta() && e.MostraNaLista) e.MostraNaLista(nota, CodigoEmpresa);
+        if (e.ListaAberta && e.ListaAberta() && e.MostraParteDaNota) e.MostraParteDaNota();
         pnlGerandoNota->Repaint();
     } catch (const Exception& x) {
         throw EAposGravacaoV2(QStringLiteral("Documento ") + NumeroNota +

@@ -79,6 +79,8 @@ struct TEntregaNotaImportada {
     // The first-version save's refresh: the unit cost of each of the note's items again, through
     // the list narrowed to the note and the item editor; nothing without the list or the editor.
     std::function<void(double nota, double empresa)> AtualizaCustoItens;
+    // The detail's party fields as a customer's or a supplier's, as the list's note is a return or not.
+    std::function<void()> MostraParteDaNota;
 };
 TEntregaNotaImportada& EntregaNotaImportada();
 

@@ -4,6 +4,8 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -30,6 +32,18 @@ TEST_F(ListaNotas, TheImportFindsTheDetailNarrowsTheListToItsNoteAndLosesTheHook
     EXPECT_EQ(q->FieldByName(Q("SEQUENCIAL_NOTA_ENTRADA"))->AsInteger(), 136016);
     EXPECT_EQ(d->MainTable, q);
     EXPECT_FALSE(d->fechamentoPelaImportacao);
+    // The party shown follows the listed note's category: a return's customer, else the supplier.
+    ASSERT_TRUE(e.MostraParteDaNota);
+    const QString categoria = Valor(Q("SELECT sequencial_categoria_entrada FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136016"));
+    const QString devolucao = Valor(Q("SELECT coalesce(devolucao, 0) FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada = %1").arg(categoria));
+    for (const auto& [marca, rotulo, campo] : {std::tuple{1, "Cliente", "CODIGO_CLIENTE"}, {0, "Fornecedor", "CODIGO_FORNECEDOR"}}) {
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET devolucao = %1 WHERE sequencial_categoria_entrada = %2").arg(marca).arg(categoria));
+        e.MostraNaLista(136016, 1360);
+        e.MostraParteDaNota();
+        EXPECT_EQ(d->Label1->Caption(), Q(rotulo));
+        EXPECT_EQ(d->DBEdit1->DataField(), Q(campo));
+    }
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET devolucao = %1 WHERE sequencial_categoria_entrada = %2").arg(devolucao, categoria));
     // The first-version save's refresh: each item's unit cost again, gross, along the complement chain
     // (note 136602's 1.000,00 and this price complement's 200,00 over its ten units).
     ASSERT_TRUE(e.AtualizaCustoItens);

@@ -315,6 +315,7 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
                         .arg(Valor(Q("select count(*) from kaldo_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota)))
                         .arg(empresa);
     };
+    e.MostraParteDaNota = [&] { chamadas << Q("parte"); };
     e.AbreDetalhe = [&] { chamadas << Q("detalhe"); };
     Insert(Q("kaldo_fin.parametros"), {{"codigo_empresa", 175}, {"codigo_empresa_local_tit_pagar", 17599}});
     Pronta();
@@ -328,7 +329,8 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
     // Shown as 1.234,56: read back from the text.
     Titulo(1234.56, EncodeDate(2031, 6, 10));
     Salva();
-    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("lista comitada 1 175"), Q("detalhe")}));
+    // The detail's party follows the note the list now holds.
+    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("lista comitada 1 175"), Q("parte"), Q("detalhe")}));
     EXPECT_FALSE(form->pnlGerandoNota->Visible());
     EXPECT_EQ(Nota("codigo_fornecedor, codigo_cliente, nota_entrada, especie, tipo_frete, chave_acesso_nfe, valor_total, "
                    "descontos, total_produtos, importada, sequencial_categoria_entrada, situacao, arquivo_xml is not null"),

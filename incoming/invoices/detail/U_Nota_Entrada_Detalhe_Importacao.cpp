@@ -42,6 +42,11 @@ void TF_Nota_Entrada_Detalhe_Novo::RegistraEntregaImportacao() {
         PageControl1->SetActivePage(TabSheetItens);
         AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
     };
+    e.MostraParteDaNota = [this] {
+        if (!F_Nota_Entrada_Novo) return;
+        TQuery* q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+        if (q->Active() && !q->IsEmpty()) HabilitaFornecedorOuCliente(q->FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger());
+    };
     e.AtualizaCustoItens = [this](double nota, double empresa) {
         TF_Nota_Entrada_Detalhe_Item_Novo* ed = F_Nota_Entrada_Detalhe_Item_Novo;
         if (!F_Nota_Entrada_Novo || !ed) return;
