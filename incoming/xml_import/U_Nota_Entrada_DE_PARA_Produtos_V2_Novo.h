@@ -258,7 +258,7 @@ public:
     void atualizaTelaNotaEntrada(double nota);
     // A CT-e's hand mapping remembered for its category, once per process.
     void gravaParametrosCte();
-    // Step 6: an empty distribution proposed from the listed purchase orders' splits.
+    // Before the distribution check: an empty distribution proposed from the listed purchase orders' splits.
     void geraDistribuicaoOrdemCompra();
     double SequencialNotaEntrada = 0, CodigoClienteDevolucao = 0, UltimoAlmoxarifado = 0;
 
