@@ -28,7 +28,9 @@ namespace {
 
 const TMembroSegundaFamilia kHalvestrominades = {
     .dialogo = TDialogoMembro::PrintDialog,
-    .pagina = {.linhas = 66, .colunas = 166, .linhasPorPolegada = 6, .cpp = 12, .spooler = true, .preview = false},
+    // Lines per inch and the spooler stay as the component has them.
+    .pagina = {.linhas = 66, .colunas = 166, .linhasPorPolegada = 0, .cpp = 12, .spooler = std::nullopt,
+               .preview = false},
     .trabalho = TTrabalhoMembro::Um,
     .numero = TNumeroMembro::Sequencia,
     .atualizacao = TAtualizacaoMembro::Nota,

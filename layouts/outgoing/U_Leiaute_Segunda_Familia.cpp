@@ -42,9 +42,9 @@ void AplicaPagina(TRDprint& rd, const TPaginaMembro& p) {
     if (p.linhas == 0) return;
     rd.SetTamanhoQteLinhas(p.linhas);
     rd.SetTamanhoQteColunas(p.colunas);
-    rd.SetTamanhoQteLPP(p.linhasPorPolegada == 8 ? Oito : Seis);
+    if (p.linhasPorPolegada) rd.SetTamanhoQteLPP(p.linhasPorPolegada == 8 ? Oito : Seis);
     rd.SetFonteTamanhoPadrao(Fonte(p.cpp));
-    rd.SetUsaGerenciadorImpr(p.spooler);
+    if (p.spooler) rd.SetUsaGerenciadorImpr(*p.spooler);
 }
 
 // The number and the database work of one invoice: the sequence members

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -48,9 +49,9 @@ enum class TAtualizacaoMembro {
 struct TPaginaMembro {
     int linhas = 0;
     int colunas = 0;
-    int linhasPorPolegada = 6;   // 6 or 8
+    int linhasPorPolegada = 0;   // 6 or 8; 0: as the component has it
     int cpp = 20;                // the default pitch: 5, 10, 12, 15, 17 or 20
-    bool spooler = true;
+    std::optional<bool> spooler;   // none: as the component has it
     bool preview = false;        // preview forced on
 };
 

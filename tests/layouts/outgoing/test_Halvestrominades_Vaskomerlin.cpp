@@ -69,6 +69,19 @@ TEST_F(Halvestrominades, TheNoteTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     Fotografa(*n->RDprint, QStringLiteral("halvestrominades"));
 }
 
+TEST_F(Halvestrominades, SetsOnlyLinesColumnsAndPitchOfThePage) {
+    // Lines per inch and the spooler stay as the screen's component has them.
+    TF_Nota_Faturada* n = Prepara({kNotaGerada});
+    n->RDprint->SetTamanhoQteLPP(Oito);
+    n->RDprint->SetUsaGerenciadorImpr(false);
+    Imprime();
+    ASSERT_EQ(Job().Paginas.size(), 1u);
+    EXPECT_EQ(Job().Paginas.at(0).LPP, Oito);
+    EXPECT_EQ(Job().Paginas.at(0).Linhas, 66);
+    EXPECT_EQ(Job().Paginas.at(0).Padrao, S12cpp);
+    EXPECT_FALSE(n->RDprint->UsaGerenciadorImpr());
+}
+
 TEST_F(Halvestrominades, TheItemCountPlacesTheRemarksWrappedAt61) {
     struct Caso {
         int itens, inicio;
