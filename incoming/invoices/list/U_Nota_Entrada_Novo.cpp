@@ -976,13 +976,19 @@ bool TF_Nota_Entrada_Novo::ImportaMultiCTe(const TImportacaoMultiCTe& cte) {
         v2->XMLDocument1->SetActive(false);
         v2->XMLDocument1->XML().clear();
         v2->XMLDocument1->XML() << cte.Xml;
-        v2->ExecutaWS(QStringLiteral("CTE"));
-        v2->FormShow(v2.get());
-        v2->edt_DataEmi->SetDate(cte.DataEmissao);
-        v2->edt_Data->SetDate(cte.DataEntrada);
-        v2->edt_CategoriaEntrada->SetText(QString::number(cte.Categoria, 'f', 0));
-        v2->edt_CategoriaEntradaExit(v2->edt_CategoriaEntrada);
-        v2->B_GravaClick(nullptr);
+        // Its refusals end in a silent stop after their box; passed on as such, the
+        // stop would end every remaining CT-e unlogged, so it goes on as an error.
+        try {
+            v2->ExecutaWS(QStringLiteral("CTE"));
+            v2->FormShow(v2.get());
+            v2->edt_DataEmi->SetDate(cte.DataEmissao);
+            v2->edt_Data->SetDate(cte.DataEntrada);
+            v2->edt_CategoriaEntrada->SetText(QString::number(cte.Categoria, 'f', 0));
+            v2->edt_CategoriaEntradaExit(v2->edt_CategoriaEntrada);
+            v2->B_GravaClick(nullptr);
+        } catch (const EAbort& e) {
+            throw Exception(e.Message());
+        }
         return true;
     }
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela(new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this));
