@@ -969,6 +969,8 @@ bool TF_Nota_Entrada_Novo::ImportaMultiCTe(const TImportacaoMultiCTe& cte) {
     if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) {
         // An older CT-e goes through the version-2 mapping screen, which has no unattended mode.
         std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> v2(new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(this));
+        // The screen shows its boxes regardless; the flag still reaches the incoming screens it opens.
+        TImportacaoAutomaticaGuard automatica;
         v2->CodigoEmpresa = cte.Empresa;
         v2->UfEmpresa = Q_ParametrosEDoc->FieldByName(QStringLiteral("UF"))->AsString();
         v2->nChaveAcesso = cte.Chave;
