@@ -179,7 +179,11 @@ void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c) {
     p("PLACA_VEICULO").SetAsString(c.Placa);
     p("CHAVE_ACESSO_NFE").SetAsString(QString(c.ChaveAcesso).remove(QStringLiteral("NFe")));
     p("UF_PLACA").SetAsString(c.UFPlaca);
-    p("ID_MODELO_DOCUMENTO_EFD").SetAsFloat(idModelo);
+    // A model the table does not know is left empty, never 0.
+    if (modelo->IsEmpty())
+        p("ID_MODELO_DOCUMENTO_EFD").Clear();
+    else
+        p("ID_MODELO_DOCUMENTO_EFD").SetAsFloat(idModelo);
     const bool energia = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") ||
                          codigoModelo == QLatin1String("29");
     TDataSet* pm = c.ParametrosMateriais;

@@ -492,10 +492,22 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
     confere("recusa dentro da gravação");
     c.Xml = Fixture("cte_200.xml");
+    bool automaticaNaTela = false;
     ui.ExpectMessage(mtWarning, QString::fromUtf8("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r "
                                                   "Produto: 91500 - FRETE\r Categoria: 9150 - Frete sobre vendas\r UF Origem: MT\r UF "
-                                                  "Destino: MT\r Natureza: 0\r Enquadramento: Nulo\r Data Entrada: 10/12/2026"));
-    EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
+                                                  "Destino: MT\r Natureza: 0\r Enquadramento: Nulo\r Data Entrada: 10/12/2026"))
+        .Then([&] { automaticaNaTela = kaldo::ImportacaoAutomatica; });
+    // A silent stop of the version-2 screen would end the whole stage unlogged: it must come out as an error.
+    QString falha = QStringLiteral("no error");
+    try {
+        lista.ImportaMultiCTe(c);
+    } catch (const EAbort&) {
+        falha = QStringLiteral("silent abort");
+    } catch (const Exception& e) {
+        falha = e.Message();
+    }
+    EXPECT_QSTR(falha, QStringLiteral("Operation aborted"));
+    EXPECT_TRUE(automaticaNaTela);
     confere("versão 2");
     Application->OnException = nullptr;
     EXPECT_QSTR(Notas(), QStringLiteral("3101/%1").arg(QString::fromLatin1(kChave300)));

@@ -333,8 +333,9 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
     EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("lista comitada 1 175"), Q("parte"), Q("detalhe")}));
     EXPECT_FALSE(form->pnlGerandoNota->Visible());
     EXPECT_EQ(Nota("codigo_fornecedor, codigo_cliente, nota_entrada, especie, tipo_frete, chave_acesso_nfe, valor_total, "
-                   "descontos, total_produtos, importada, sequencial_categoria_entrada, situacao, arquivo_xml is not null"),
-              Q("17501 - 123 NFe F 51230112345678000195550010000001231000001230 2034,56 0 200 1 17501 A True"));
+                   "descontos, total_produtos, importada, sequencial_categoria_entrada, situacao, arquivo_xml is not null, "
+                   "id_modelo_documento_efd"),
+              Q("17501 - 123 NFe F 51230112345678000195550010000001231000001230 2034,56 0 200 1 17501 A True -"));
     // 10, 5 and 5 of one material: one item of 20 at 10.
     EXPECT_EQ(Itens("codigo_material, quantidade, quantidade_conversao, valor_total, valor_unitario, valor_unitario_item, "
                     "codigo_natureza_operacao, codigo_tipo_credito, liberado_valor_icms_nfe, quantidade_und"),

@@ -969,6 +969,8 @@ bool TF_Nota_Entrada_Novo::ImportaMultiCTe(const TImportacaoMultiCTe& cte) {
     if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) {
         // An older CT-e goes through the version-2 mapping screen, which has no unattended mode.
         std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> v2(new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(this));
+        // The screen shows its boxes regardless; the flag still reaches the incoming screens it opens.
+        TImportacaoAutomaticaGuard automatica;
         v2->CodigoEmpresa = cte.Empresa;
         v2->UfEmpresa = Q_ParametrosEDoc->FieldByName(QStringLiteral("UF"))->AsString();
         v2->nChaveAcesso = cte.Chave;
@@ -976,13 +978,19 @@ bool TF_Nota_Entrada_Novo::ImportaMultiCTe(const TImportacaoMultiCTe& cte) {
         v2->XMLDocument1->SetActive(false);
         v2->XMLDocument1->XML().clear();
         v2->XMLDocument1->XML() << cte.Xml;
-        v2->ExecutaWS(QStringLiteral("CTE"));
-        v2->FormShow(v2.get());
-        v2->edt_DataEmi->SetDate(cte.DataEmissao);
-        v2->edt_Data->SetDate(cte.DataEntrada);
-        v2->edt_CategoriaEntrada->SetText(QString::number(cte.Categoria, 'f', 0));
-        v2->edt_CategoriaEntradaExit(v2->edt_CategoriaEntrada);
-        v2->B_GravaClick(nullptr);
+        // Its refusals end in a silent stop after their box; passed on as such, the
+        // stop would end every remaining CT-e unlogged, so it goes on as an error.
+        try {
+            v2->ExecutaWS(QStringLiteral("CTE"));
+            v2->FormShow(v2.get());
+            v2->edt_DataEmi->SetDate(cte.DataEmissao);
+            v2->edt_Data->SetDate(cte.DataEntrada);
+            v2->edt_CategoriaEntrada->SetText(QString::number(cte.Categoria, 'f', 0));
+            v2->edt_CategoriaEntradaExit(v2->edt_CategoriaEntrada);
+            v2->B_GravaClick(nullptr);
+        } catch (const EAbort& e) {
+            throw Exception(e.Message());
+        }
         return true;
     }
     std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela(new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this));
