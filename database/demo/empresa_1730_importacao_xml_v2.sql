@@ -6,7 +6,7 @@
 -- (database/demo/arquivos/nfe_310_xml_v2.xml: three items with ICMS00, SN101
 -- and ICMS40, an order in xPed, two volumes, two instalments), and the CT-e
 -- 2.00 database/demo/arquivos/cte_200_xml_v2.xml (two components, its invoice,
--- three paper notes and one NF-e carried) from a file or folder. The NF-e's
+-- three paper notes and two NF-e carried) from a file or folder. The NF-e's
 -- issuer is supplier 173001; the CT-e's is supplier and carrier 173002 with a
 -- plan of three instalments (33.33/33.33/33.34 %, the first approved) used
 -- with the freight category 173002. Today's divergences of two imports for

@@ -78,6 +78,12 @@ INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, tip
                                    numero_documento, chave_acesso, data_emissao, valor_total)
 VALUES (173401, 'A', 1730, 0, 1, 'NFE', '2', 4567, '41231098765432000110550020000045671000045670',
         '2023-10-05 09:15:00', 400.50);
+-- A second NF-e the CT-e carries, issued to another company of the installation: by its key it is no document of
+-- company 1730, so the import relates it as not found ("I") with the key.
+INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, tipo_documento, emitente, especie, serie,
+                                   numero_documento, chave_acesso, data_emissao, valor_total)
+VALUES (173402, 'A', 1, 0, 1, 'NFE', '1', 999, '51231011222333000144550010000009991000009994',
+        '2023-10-04 10:00:00', 750.00);
 INSERT INTO kaldo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, uf, data_emissao, tipo_pessoa, cnpj_cpf, especie,
                                            serie, numero_nota_fiscal_produtor, id_entidade, valor_total)
 VALUES (173401, 'PR', '2023-10-03', 'F', '45678912364', 'NFP', '3', 42, 173402, 500.00);
