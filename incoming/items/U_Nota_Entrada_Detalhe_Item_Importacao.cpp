@@ -269,12 +269,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImportacao() {
 // ---- clearance state, exporter, intermediary
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick(TObject* Sender) {
-    Foca(DBEdit66);
-    const Variant v = Pesquisa()->Open(QString::fromUtf8(kEstados), 1, 1, 1, pgWordSearch);
-    if (VarIsNull(v) || !v.isValid()) return;
-    if (!Editando(MainTable)) MainTable->Edit();
-    F(MainTable, "UF_DESEMBARACO")->SetValue(v);
-    DBEdit66Exit(Sender);
+    if (EscolheNaPesquisa(DBEdit66, kEstados, 1, "UF_DESEMBARACO")) DBEdit66Exit(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66KeyDown(TObject*, Word& Key, TShiftState) {
@@ -294,12 +289,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick(TObject* Sender) {
-    Foca(DBEdtExportador);
-    const Variant v = Pesquisa()->Open(QString::fromUtf8(kExportadores), 1, 2, 1, pgWordSearch);
-    if (VarIsNull(v) || !v.isValid()) return;
-    if (!Editando(MainTable)) MainTable->Edit();
-    F(MainTable, "CODIGO_FORNECEDOR_EXPORTADOR")->SetValue(v);
-    DBEdtExportadorExit(Sender);
+    if (EscolheNaPesquisa(DBEdtExportador, kExportadores, 2, "CODIGO_FORNECEDOR_EXPORTADOR")) DBEdtExportadorExit(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorKeyDown(TObject*, Word& Key, TShiftState) {
@@ -323,12 +313,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick(TObject* Sender) {
-    Foca(DBIntermediador);
-    const Variant v = Pesquisa()->Open(QString::fromUtf8(kEntidades), 1, 2, 1, pgWordSearch);
-    if (VarIsNull(v) || !v.isValid()) return;
-    if (!Editando(MainTable)) MainTable->Edit();
-    F(MainTable, "IMPORT_ID_ENTIDADE_INTER")->SetValue(v);
-    DBIntermediadorExit(Sender);
+    if (EscolheNaPesquisa(DBIntermediador, kEntidades, 2, "IMPORT_ID_ENTIDADE_INTER")) DBIntermediadorExit(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBIntermediadorKeyDown(TObject*, Word& Key, TShiftState) {

@@ -1,6 +1,7 @@
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/items/U_NotaEntradaRotinas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -702,6 +703,16 @@ TSpeedButton* TF_Nota_Entrada_Detalhe_Item_Novo::NovaBusca(TWinControl* pai, con
     auto* b = Make<TSpeedButton>(this, pai, QString::fromLatin1(nome), {x, y, 23, 22});
     b->SetCaption(QStringLiteral("..."));
     return b;
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::EscolheNaPesquisa(TWinControl* foco, const char* sql, int resultado, const char* campo) {
+    Foca(foco);
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
+    const Variant v = F_PesquisaGlobal2->Open(QString::fromUtf8(sql), 1, resultado, 1, pgWordSearch);
+    if (VarIsNull(v) || !v.isValid()) return false;
+    if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+    MainTable->FieldByName(QString::fromLatin1(campo))->SetValue(v);
+    return true;
 }
 
 // ---- the category, the discount field and the item value

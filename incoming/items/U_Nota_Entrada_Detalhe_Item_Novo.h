@@ -785,6 +785,9 @@ public:
     vcl::TDBEdit* NovaEdicao(vcl::TWinControl* pai, const char* nome, const char* campo, const vcl::TBounds& r);
     vcl::TDBText* NovoTexto(vcl::TWinControl* pai, const char* nome, const char* campo, const vcl::TBounds& r);
     vcl::TSpeedButton* NovaBusca(vcl::TWinControl* pai, const char* nome, int x, int y);
+    // The global search over `sql` (word search, result column `resultado`) from the edit `foco`: the choice
+    // written into the item's `campo` (the item put in edit) and true; false when nothing was chosen.
+    bool EscolheNaPesquisa(vcl::TWinControl* foco, const char* sql, int resultado, const char* campo);
 
 private:
     double valorParcela_ = 0;

@@ -288,12 +288,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject* Sender) {
-    Foca(edtTipoServico);
-    const Variant v = Pesquisa()->Open(QString::fromUtf8(kTiposServico), 1, 2, 1, pgWordSearch);
-    if (VarIsNull(v) || !v.isValid()) return;
-    if (!Editando(MainTable)) MainTable->Edit();
-    F(MainTable, "CODIGO_TIPO_SERVICO")->SetValue(v);
-    edtTipoServicoExit(Sender);
+    if (EscolheNaPesquisa(edtTipoServico, kTiposServico, 2, "CODIGO_TIPO_SERVICO")) edtTipoServicoExit(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoKeyDown(TObject*, Word& Key, TShiftState) {
