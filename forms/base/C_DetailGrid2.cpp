@@ -55,13 +55,25 @@ void RecusaPorDireito(const QString& acao) {
     Abort();
 }
 
+void ConfereDireitoGravacao(const TQuery* MainTable, bool NO_Insert, bool NO_Update) {
+    if (!Editando(MainTable)) return;
+    if (MainTable->UpdateStatus() == usInserted) {
+        if (NO_Insert) RecusaPorDireito(QStringLiteral("incluir"));
+    } else if (NO_Update) {
+        RecusaPorDireito(QStringLiteral("alterar"));
+    }
+}
+
 // ------------------------------------------------------------ state table
 
 void TEstadosSomenteLeitura::Salva(TForm* form, TComponent* B_Sair, TComponent* Sair1) {
-    SavedObjects.assign(1, TSavedObject());
-    SavedObjects[0].OnShow = form->OnShow;
+    const bool registra = SavedObjectsCount == 0;
+    if (registra) {
+        SavedObjects.assign(1, TSavedObject());
+        SavedObjects[0].OnShow = form->OnShow;
+        SavedObjectsCount = 1;
+    }
     form->OnShow = nullptr;
-    SavedObjectsCount = 1;
     for (TComponent* c : form->ComponentList()) {
         TSavedObject s;
         s.SavedObject = c;
@@ -81,6 +93,7 @@ void TEstadosSomenteLeitura::Salva(TForm* form, TComponent* B_Sair, TComponent* 
         } else {
             continue;
         }
+        if (!registra) continue;
         SavedObjects.push_back(std::move(s));
         ++SavedObjectsCount;
     }
@@ -237,8 +250,7 @@ void TF_DetailGrid2::Cancela() { MainTable->CancelUpdates(); }
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
     LeDireitos(NO_Insert, NO_Update, NO_Delete);
-    if (MainTable->State() == dsInsert && NO_Insert) RecusaPorDireito(QStringLiteral("incluir"));
-    if (MainTable->State() == dsEdit && NO_Update) RecusaPorDireito(QStringLiteral("alterar"));
+    ConfereDireitoGravacao(MainTable, NO_Insert, NO_Update);
     GravaRegistroEditor(MainTable, OnCommit, false, [this] { Altera(); });
 }
 

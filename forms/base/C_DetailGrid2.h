@@ -49,6 +49,9 @@ void LeDireitos(bool& NO_Insert, bool& NO_Update, bool& NO_Delete);
 vcl::TsiLangDispatcher* DispatcherDaBiblioteca();
 // Shows why the rights refuse an action and stops silently.
 [[noreturn]] void RecusaPorDireito(const QString& acao);
+// Refuses the save of the row being edited that the rights deny. A row not
+// yet stored is an insert even back in edit state after a failed save.
+void ConfereDireitoGravacao(const vcl::TQuery* MainTable, bool NO_Insert, bool NO_Update);
 
 // One control state saved by the read-only mode (entry 0 is the form's OnShow).
 struct TSavedObject {
@@ -70,7 +73,9 @@ class TEstadosSomenteLeitura {
 public:
     // Parks the form's OnShow, disables every speed button but B_Sair and
     // every menu item but Sair1 and makes every data grid read-only (exact
-    // class names), recording each.
+    // class names), recording each. While recorded states still wait to be
+    // restored it disables again but records nothing, so what is restored is
+    // what the controls were before the first read-only showing.
     void Salva(vcl::TForm* form, vcl::TComponent* B_Sair, vcl::TComponent* Sair1);
     // Puts every recorded state back and empties the table.
     void Restaura(vcl::TForm* form);

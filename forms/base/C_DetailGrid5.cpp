@@ -118,11 +118,12 @@ void TF_DetailGrid5::ConsultaRegistro(TQuery* MTable) {
 }
 
 void TF_DetailGrid5::ExcluiRegistro(TQuery* MTable, bool Pergunta, int Retorno) {
+    // Without the question only a delete that goes ahead is refused.
+    if (!Pergunta && Retorno != mrYes) return;
     LeDireitos(NO_Insert, NO_Update, NO_Delete);
     if (NO_Delete) RecusaPorDireito(QStringLiteral("excluir"));
-    const int resposta =
-        Pergunta ? MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_0")), mtConfirmation, mbYesNo) : Retorno;
-    if (resposta != mrYes) return;
+    if (Pergunta && MessageDlg(siLang_F_DetailGrid5->GetText(QStringLiteral("IDS_0")), mtConfirmation, mbYesNo) != mrYes)
+        return;
     MainTable = MTable;
     GravaRegistroEditor(MainTable, OnCommit, true, [this] { Cancela(); });
 }
@@ -135,8 +136,7 @@ void TF_DetailGrid5::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid5::Grava() {
     LeDireitos(NO_Insert, NO_Update, NO_Delete);
-    if (MainTable->State() == dsInsert && NO_Insert) RecusaPorDireito(QStringLiteral("incluir"));
-    if (MainTable->State() == dsEdit && NO_Update) RecusaPorDireito(QStringLiteral("alterar"));
+    ConfereDireitoGravacao(MainTable, NO_Insert, NO_Update);
     GravaRegistroEditor(MainTable, OnCommit, false, [this] { Altera(); });
 }
 

@@ -46,6 +46,12 @@ TYPED_TEST_SUITE(EditorTest, Editores);
 } // namespace
 
 TYPED_TEST(EditorTest, AFailingSaveRollsBackKeepsTheTypingAndTheEditStateAndTheNextSaveCommits) {
+    // A row not yet stored is still an insert on the retry, though it is back
+    // in edit state: a user who may insert but not update stores it too.
+    for (const int semUpdate : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "NO_UPDATE " << semUpdate);
+    this->InsertRows();
+    this->Direitos(0, semUpdate, 0);
     TComponent donos;
     typename CadastroTest::Chamador c(&donos);
     auto ed = this->Editor(c.DS);
@@ -75,6 +81,8 @@ TYPED_TEST(EditorTest, AFailingSaveRollsBackKeepsTheTypingAndTheEditStateAndTheN
     EXPECT_FALSE(c.Q->UpdatesPending());
     EXPECT_EQ(c.Q->State(), dsBrowse);
     EXPECT_FALSE(this->db->InTransaction());
+    EXPECT_TRUE(ui.Done());
+    }
 }
 
 TYPED_TEST(EditorTest, AFailureInOnCommitUndoesEverythingAndTheRetryRunsInANewTransaction) {
@@ -114,24 +122,29 @@ TYPED_TEST(EditorTest, WithoutTheUpdateRightTheRowIsShownReadOnlyUntilTheNextNew
     TestUi& ui = this->ui;
     this->Direitos(0, 1, 0);
     ed->B_Novo->SetEnabled(true);
-    ui.ExpectModal<TypeParam>([&](TypeParam& f) {
-        for (TControl* b : {static_cast<TControl*>(f.B_Novo), static_cast<TControl*>(f.B_Grava)})
-            EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
-        EXPECT_TRUE(f.B_Sair->Enabled());
-        for (TMenuItem* m : {f.Novo1, f.Grava1, f.Adiciona1, f.Modifica1, f.Exclui1}) EXPECT_FALSE(m->Enabled());
-        EXPECT_TRUE(f.Sair1->Enabled());
-        EXPECT_TRUE(f.grdHistorico->ReadOnly());
-        // The row can be typed over; nothing can save it and closing asks nothing.
-        EXPECT_TRUE(ui.robot.TypeOver(f.edtNome, QStringLiteral("DIGITADO")).Ok());
-        EXPECT_TRUE(ui.robot.PressKey(VK_ESCAPE).Ok());
-    });
-    ed->AlteraRegistro(c.Q);
-    EXPECT_EQ(c.Q->State(), dsBrowse);
-    EXPECT_EQ(c.Q->FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("AÇOUGUE CENTRAL"));
-    EXPECT_EQ(this->Coluna("nome")[0], QStringLiteral("AÇOUGUE CENTRAL"));
-    // The form, B_Novo, B_Grava, the six menu items but Sair1 and the grid.
-    EXPECT_EQ(ed->SavedObjectsCount(), 1 + 2 + 6 + 1);
-    EXPECT_FALSE(ed->OnShow);
+    // Two read-only showings in a row: the second disables again, and the
+    // states recorded by the first are the ones the new row gets back.
+    for (const char* mostra : {"first read-only showing", "second read-only showing"}) {
+        SCOPED_TRACE(mostra);
+        ui.ExpectModal<TypeParam>([&](TypeParam& f) {
+            for (TControl* b : {static_cast<TControl*>(f.B_Novo), static_cast<TControl*>(f.B_Grava)})
+                EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+            EXPECT_TRUE(f.B_Sair->Enabled());
+            for (TMenuItem* m : {f.Novo1, f.Grava1, f.Adiciona1, f.Modifica1, f.Exclui1}) EXPECT_FALSE(m->Enabled());
+            EXPECT_TRUE(f.Sair1->Enabled());
+            EXPECT_TRUE(f.grdHistorico->ReadOnly());
+            // The row can be typed over; nothing can save it and closing asks nothing.
+            EXPECT_TRUE(ui.robot.TypeOver(f.edtNome, QStringLiteral("DIGITADO")).Ok());
+            EXPECT_TRUE(ui.robot.PressKey(VK_ESCAPE).Ok());
+        });
+        ed->AlteraRegistro(c.Q);
+        EXPECT_EQ(c.Q->State(), dsBrowse);
+        EXPECT_EQ(c.Q->FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("AÇOUGUE CENTRAL"));
+        EXPECT_EQ(this->Coluna("nome")[0], QStringLiteral("AÇOUGUE CENTRAL"));
+        // The form, B_Novo, B_Grava, the six menu items but Sair1 and the grid.
+        EXPECT_EQ(ed->SavedObjectsCount(), 1 + 2 + 6 + 1);
+        EXPECT_FALSE(ed->OnShow);
+    }
 
     this->Direitos(0, 0, 0);
     const int mostrado = ed->mostrado;
@@ -301,16 +314,29 @@ TEST_F(CadastroTest, TheNewerEditorDeletesWithoutTheQuestionOnlyForTheAnswerYes)
     int commits = 0;
     ed->OnCommit = [&](bool) { ++commits; };
     const long long savepoints = db->SavepointCount();
-    for (int retorno : {mrNo, mrCancel, mrOk, 0}) {
-        ed->ExcluiRegistro(c.Q, false, retorno);
-        EXPECT_EQ(commits, 0) << retorno;
+    // Any answer but Yes does nothing, with or without the delete right: the
+    // right refuses only a delete that would go ahead.
+    for (int semDelete : {0, 1}) {
+        Direitos(0, 0, semDelete);
+        for (int retorno : {mrNo, mrCancel, mrOk, 0}) {
+            SCOPED_TRACE(testing::Message() << "NO_DELETE " << semDelete << " Retorno " << retorno);
+            EXPECT_NO_THROW(ed->ExcluiRegistro(c.Q, false, retorno));
+            EXPECT_EQ(commits, 0);
+        }
     }
     EXPECT_EQ(db->SavepointCount(), savepoints);
     EXPECT_EQ(Coluna("codigo").size(), 3);
+    EXPECT_TRUE(ui.Transcript().empty());
+    ui.ExpectMessage(mtWarning, QStringLiteral("Usuário sem permissão para excluir registros nesta tela."));
+    EXPECT_THROW(ed->ExcluiRegistro(c.Q, false, mrYes), EAbort);
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(Coluna("codigo").size(), 3);
+    EXPECT_TRUE(ui.Done());
+    Direitos(0, 0, 0);
     ed->ExcluiRegistro(c.Q, false, mrYes);
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(Coluna("codigo"), (QStringList{"2", "3"}));
-    EXPECT_TRUE(ui.Transcript().empty());
+    EXPECT_TRUE(ui.Done());
 }
 
 TEST_F(CadastroTest, TheNewerEditorsQuestionsFollowTheLanguage) {
