@@ -53,6 +53,37 @@ vcl::SpreadsheetCell Celula(const vcl::TcxGridRow& linha, vcl::TcxGridColumn* co
     }
 }
 
+// Opens every group of a view for the export and, when it goes, closes again
+// those the user had closed, so the screen stays as he left it. Each closed
+// row is opened on its own as the walk reaches it: rows before it never move,
+// so the indexes noted are those of the fully open view, and closing them
+// from the last keeps the states of the groups hidden under a closed one.
+class TExpandeParaExportar {
+public:
+    explicit TExpandeParaExportar(vcl::TcxCustomGridTableView* view) : view_(view) {
+        vcl::TcxGridViewData* dados = view_->ViewData();
+        foco_ = view_->Controller()->FocusedRowIndex();
+        for (int i = 0; i < dados->RowCount(); ++i) {
+            const vcl::TcxGridRow linha = dados->Rows(i);
+            if (!linha->Expandable() || linha->Expanded()) continue;
+            fechadas_.push_back(i);
+            linha->Expand(false);
+        }
+    }
+    ~TExpandeParaExportar() {
+        vcl::TcxGridViewData* dados = view_->ViewData();
+        for (auto i = fechadas_.rbegin(); i != fechadas_.rend(); ++i) dados->Rows(*i)->Collapse(false);
+        if (view_->Controller()->FocusedRowIndex() != foco_) view_->Controller()->SetFocusedRowIndex(foco_);
+    }
+    TExpandeParaExportar(const TExpandeParaExportar&) = delete;
+    TExpandeParaExportar& operator=(const TExpandeParaExportar&) = delete;
+
+private:
+    vcl::TcxCustomGridTableView* view_;
+    std::vector<int> fechadas_;
+    int foco_ = -1;
+};
+
 // The active view as a sheet: the captions of the shown columns, then every
 // row the view holds with its groups expanded, a group row as its caption.
 vcl::Spreadsheet PlanilhaDoGrid(vcl::TcxGrid* grid) {
@@ -64,7 +95,7 @@ vcl::Spreadsheet PlanilhaDoGrid(vcl::TcxGrid* grid) {
     for (vcl::TcxGridColumn* c : colunas) titulos.push_back(vcl::SpreadsheetCell::Txt(c->Caption()));
     planilha.rows.push_back(std::move(titulos));
 
-    view->ViewData()->Expand(true);
+    const TExpandeParaExportar expandida(view);
     for (int i = 0; i < view->ViewData()->RowCount(); ++i) {
         const vcl::TcxGridRow linha = view->ViewData()->Rows(i);
         std::vector<vcl::SpreadsheetCell> celulas;

@@ -204,3 +204,61 @@ TEST_F(ExportaGridUmFormato, ExistingFileAnsweredYesIsReplaced) {
     ASSERT_TRUE(lido.ok) << lido.erro.toStdString();
     EXPECT_EQ(lido.rows.size(), 5);
 }
+
+namespace {
+
+// What the screen shows: each row (a group with its caption and whether it is
+// open, a data row by its record) and the focused row.
+std::string Tela(TcxGridDBTableView* tv) {
+    QStringList l;
+    for (int i = 0; i < tv->ViewData()->RowCount(); ++i) {
+        const TcxGridRow r = tv->ViewData()->Rows(i);
+        l << (r->IsData() ? QStringLiteral("registro %1").arg(r->RecordIndex())
+                          : r->GroupText() + (r->Expanded() ? QStringLiteral(" +") : QStringLiteral(" -")));
+    }
+    l << QStringLiteral("foco %1").arg(tv->Controller()->FocusedRowIndex());
+    return l.join(QStringLiteral("; ")).toStdString();
+}
+
+TcxGridRow LinhaDoGrupo(TcxGridDBTableView* tv, const QString& texto) {
+    for (int i = 0; i < tv->ViewData()->RowCount(); ++i)
+        if (!tv->ViewData()->Rows(i)->IsData() && tv->ViewData()->Rows(i)->GroupText() == texto)
+            return tv->ViewData()->Rows(i);
+    ADD_FAILURE() << "no group " << texto.toStdString();
+    return {};
+}
+
+} // namespace
+
+// The file holds every row with its groups expanded; the screen keeps its
+// groups as the user left them, the ones hidden under a closed group too.
+TEST_F(ExportaGridUmFormato, TheScreenKeepsItsGroupsAsTheUserLeftThem) {
+    TcxGridDBTableView* tv = form->tv;
+    form->Regiao->SetGroupIndex(0);
+    tv->GetColumnByFieldName(QStringLiteral("SITUACAO"))->SetGroupIndex(1);
+    LinhaDoGrupo(tv, QStringLiteral("Região : Sul"))->Expand(false);
+    LinhaDoGrupo(tv, QStringLiteral("Situação : Aberto"))->Expand(false);
+    LinhaDoGrupo(tv, QStringLiteral("Região : Leste"))->Expand(false);
+    LinhaDoGrupo(tv, QStringLiteral("Situação : Fechado"))->Expand(false);
+    LinhaDoGrupo(tv, QStringLiteral("Região : Leste"))->Collapse(false);
+    tv->Controller()->SetFocusedRowIndex(5);
+    const std::string antes =
+        "Região : Leste -; Região : Norte -; Região : Sul +; Situação : Aberto +; registro 0; registro 2; foco 5";
+    ASSERT_EQ(Tela(tv), antes);
+
+    const QString arquivo = Arquivo(QStringLiteral("grupos.xlsx"));
+    ui.ExpectSaveFile(arquivo);
+    ui.ExpectMessage(mtInformation, QStringLiteral("Exportação do grid concluída."));
+    kaldo::ExportaGridExcel(form->cxGrid1);
+    EXPECT_TRUE(ui.Done());
+    const auto lido = LePlanilha(arquivo);
+    ASSERT_TRUE(lido.ok) << lido.erro.toStdString();
+    // Titles, three regions, a situation under each, four rows.
+    EXPECT_EQ(lido.rows.size(), 1 + 3 + 3 + 4);
+
+    EXPECT_EQ(Tela(tv), antes);
+    LinhaDoGrupo(tv, QStringLiteral("Região : Leste"))->Expand(false);
+    EXPECT_TRUE(LinhaDoGrupo(tv, QStringLiteral("Situação : Fechado"))->Expanded());
+    LinhaDoGrupo(tv, QStringLiteral("Região : Norte"))->Expand(false);
+    EXPECT_FALSE(tv->ViewData()->Rows(LinhaDoGrupo(tv, QStringLiteral("Região : Norte"))->Index() + 1)->Expanded());
+}
