@@ -49,39 +49,40 @@ TYPED_TEST(EditorTest, AFailingSaveRollsBackKeepsTheTypingAndTheEditStateAndTheN
     // A row not yet stored is still an insert on the retry, though it is back
     // in edit state: a user who may insert but not update stores it too.
     for (const int semUpdate : {0, 1}) {
-    SCOPED_TRACE(testing::Message() << "NO_UPDATE " << semUpdate);
-    this->InsertRows();
-    this->Direitos(0, semUpdate, 0);
-    TComponent donos;
-    typename CadastroTest::Chamador c(&donos);
-    auto ed = this->Editor(c.DS);
-    TestUi& ui = this->ui;
-    ui.ExpectModal<TypeParam>([&](TypeParam& f) {
-        EXPECT_EQ(c.Q->State(), dsInsert);
-        EXPECT_TRUE(ui.robot.Type(f.edtCodigo, QStringLiteral("4")).Ok());
-        EXPECT_TRUE(ui.robot.Type(f.edtNome, QStringLiteral("DEPÓSITO NOVO")).Ok());
-        EXPECT_TRUE(ui.robot.Type(f.edtValor, QStringLiteral("-3")).Ok());
-        ui.ExpectMessageBox(kViolacao, QString());
-        EXPECT_TRUE(ui.robot.Click(f.B_Grava).Failed());
+        SCOPED_TRACE(testing::Message() << "NO_UPDATE " << semUpdate);
+        this->InsertRows();
+        this->Direitos(0, semUpdate, 0);
+        TComponent donos;
+        typename CadastroTest::Chamador c(&donos);
+        auto ed = this->Editor(c.DS);
+        TestUi& ui = this->ui;
+        ui.ExpectModal<TypeParam>([&](TypeParam& f) {
+            EXPECT_EQ(c.Q->State(), dsInsert);
+            EXPECT_TRUE(ui.robot.Type(f.edtCodigo, QStringLiteral("4")).Ok());
+            EXPECT_TRUE(ui.robot.Type(f.edtNome, QStringLiteral("DEPÓSITO NOVO")).Ok());
+            EXPECT_TRUE(ui.robot.Type(f.edtValor, QStringLiteral("-3")).Ok());
+            ui.ExpectMessageBox(kViolacao, QString());
+            EXPECT_TRUE(ui.robot.Click(f.B_Grava).Failed());
+            EXPECT_FALSE(this->db->InTransaction());
+            EXPECT_EQ(c.Q->State(), dsEdit);
+            EXPECT_EQ(c.Q->UpdateStatus(), usInserted);
+            EXPECT_TRUE(c.Q->UpdatesPending());
+            EXPECT_EQ(f.edtNome->Text(), QStringLiteral("DEPÓSITO NOVO"));
+            EXPECT_EQ(c.Q->FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("DEPÓSITO NOVO"));
+            EXPECT_DOUBLE_EQ(c.Q->FieldByName(QStringLiteral("VALOR"))->AsFloat(), -3);
+            EXPECT_EQ(this->Coluna("codigo"), (QStringList{"1", "2", "3"}));
+            EXPECT_EQ(f.ModalResult(), mrNone);
+            EXPECT_TRUE(ui.robot.TypeOver(f.edtValor, QStringLiteral("7,5")).Ok());
+            EXPECT_TRUE(ui.robot.Click(f.B_Grava).Ok());
+        });
+        ed->NovoRegistro(c.Q);
+        EXPECT_EQ(this->Coluna("codigo"), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_EQ(this->Coluna("nome").last(), QStringLiteral("DEPÓSITO NOVO"));
+        EXPECT_EQ(this->Coluna("valor").last(), QStringLiteral("7.50"));
+        EXPECT_FALSE(c.Q->UpdatesPending());
+        EXPECT_EQ(c.Q->State(), dsBrowse);
         EXPECT_FALSE(this->db->InTransaction());
-        EXPECT_EQ(c.Q->State(), dsEdit);
-        EXPECT_TRUE(c.Q->UpdatesPending());
-        EXPECT_EQ(f.edtNome->Text(), QStringLiteral("DEPÓSITO NOVO"));
-        EXPECT_EQ(c.Q->FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("DEPÓSITO NOVO"));
-        EXPECT_DOUBLE_EQ(c.Q->FieldByName(QStringLiteral("VALOR"))->AsFloat(), -3);
-        EXPECT_EQ(this->Coluna("codigo"), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(f.ModalResult(), mrNone);
-        EXPECT_TRUE(ui.robot.TypeOver(f.edtValor, QStringLiteral("7,5")).Ok());
-        EXPECT_TRUE(ui.robot.Click(f.B_Grava).Ok());
-    });
-    ed->NovoRegistro(c.Q);
-    EXPECT_EQ(this->Coluna("codigo"), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(this->Coluna("nome").last(), QStringLiteral("DEPÓSITO NOVO"));
-    EXPECT_EQ(this->Coluna("valor").last(), QStringLiteral("7.50"));
-    EXPECT_FALSE(c.Q->UpdatesPending());
-    EXPECT_EQ(c.Q->State(), dsBrowse);
-    EXPECT_FALSE(this->db->InTransaction());
-    EXPECT_TRUE(ui.Done());
+        EXPECT_TRUE(ui.Done());
     }
 }
 
