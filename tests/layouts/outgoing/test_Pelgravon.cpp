@@ -253,6 +253,20 @@ TEST_F(Pelgravon, TheCustomersCityIsTheCustomersOwnColumn) {
     }
 }
 
+TEST_F(Pelgravon, TheOrderIsTheLoadListItemsOrder) {
+    // The invoice's own order key names another order than its load-list item.
+    Run(QStringLiteral("update kaldo_ven.pedido set observacao_nota = case sequencial_pedido when 32011"
+                       " then 'Pedido do romaneio' else 'Outro pedido' end where sequencial_pedido in (32011, 32012)"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_pedido = 32012 where sequencial_nota_saida = 32011"));
+    Lista(QStringLiteral("32011"));
+    EsperaSetup();
+    Pelg();
+    ASSERT_EQ(Job().Paginas.size(), 1u);
+    EXPECT_EQ(Em(Job(), 3, 124), QStringLiteral("900"));
+    EXPECT_EQ(Em(Job(), 54, 10), QStringLiteral("Pedido do romaneio"));
+    EXPECT_EQ(SituacaoSerie(kNotaGerada), QStringLiteral("I1 900"));
+}
+
 TEST_F(Pelgravon, AFailingInvoiceDropsItsPagesAndTheOnesBeforeItGoOut) {
     // The second invoice's update is refused by the database.
     Run(QStringLiteral("create function pg_temp.recusa_32016() returns trigger language plpgsql as"
