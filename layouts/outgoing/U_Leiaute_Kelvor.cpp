@@ -388,7 +388,6 @@ void TNotaKelvor::Compoe() {
     c.colunaTransporte = 10;
     c.colunaATransportar = 28;
     c.folha = m_.folha;
-    c.folhaUltima = nacional ? m_.folhaNacional : m_.folhaExportacao;
     c.asteriscos = m_.asteriscos;
     c.rodape = [&] {
         if (m_.emissaoAutorizadaContinua.linha)
@@ -427,6 +426,7 @@ void TNotaKelvor::Compoe() {
     } else {
         Exportacao();
     }
+    ImprimeFolhaUltima(rd_, nacional ? m_.folhaNacional : m_.folhaExportacao, paginas);
     const int grade = nacional ? m_.gradeNacional : m_.gradeExportacao;
     for (size_t i = 0; i < ncm.size() && i < 8; ++i)
         rd_.Imp(grade + static_cast<int>(i / 4), m_.grade[i % 4], ncm[i].codigo + u'-' + ncm[i].ncm);

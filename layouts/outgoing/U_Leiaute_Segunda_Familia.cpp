@@ -369,9 +369,13 @@ int ImprimeItensContinuados(TRDprint& rd, TDataSet* itens, int& linha, const TCo
             }
         }
     }
-    if (folhas > 1 && c.folhaUltima.linha > 0)
-        Imp(rd, c.folhaUltima, QStringLiteral("Folha ") + folha(folhas) + QStringLiteral(" / ") + folha(folhas));
     return folhas;
+}
+
+void ImprimeFolhaUltima(TRDprint& rd, TPosicao onde, int folhas) {
+    if (folhas <= 1 || onde.linha <= 0) return;
+    const QString p = FormatFloat(QStringLiteral("00"), folhas);
+    Imp(rd, onde, QStringLiteral("Folha ") + p + QStringLiteral(" / ") + p);
 }
 
 } // namespace kaldo::leiaute

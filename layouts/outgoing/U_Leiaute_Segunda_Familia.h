@@ -110,7 +110,6 @@ struct TContinuacaoSegundaFamilia {
     bool tolerancia = true;            // Plemarok and Torvanic: false
     int colunaTransporte = 0;          // both carry lines
     TPosicao folha;                    // "Folha nn / nn - Continua..."
-    TPosicao folhaUltima;              // "Folha P / P" on the last page; line 0: none
     std::vector<TCampoAsterisco> asteriscos;
     std::function<void()> rodape;      // the member's fixed footer texts
     std::function<void()> cabecalho;   // header again; sets the line counter to the line before the first item
@@ -130,6 +129,9 @@ int PaginasContinuacao(const std::vector<vcl::Currency>& totais, int n, bool tol
 // counter; returns the pages printed.
 int ImprimeItensContinuados(vcl::TRDprint& rd, vcl::TDataSet* itens, int& linha, const TContinuacaoSegundaFamilia& c,
                             const std::function<void(int linha)>& imprimeLinha);
+// The last page's "Folha P / P" when there is more than one sheet. Members
+// print it after their lower part, so it lies over whatever reaches its columns.
+void ImprimeFolhaUltima(vcl::TRDprint& rd, TPosicao onde, int folhas);
 
 } // namespace leiaute
 } // namespace kaldo

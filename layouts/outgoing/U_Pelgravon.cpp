@@ -45,7 +45,8 @@ QString NumeroFormulario(double numero) {
 namespace {
 
 // The invoice list: the notes of the list with a load-list item of kind "GE"
-// or "EX", by stored number. The keys are bound as one array.
+// or "EX", by stored number; the order is the load-list item's. The keys are
+// bound as one array.
 QString SqlNotas() {
     return QStringLiteral(
         "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,\n"
@@ -58,7 +59,7 @@ QString SqlNotas() {
         "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) ENDERECO_CLIENTE,\n"
         "       CLIENTE.BAIRRO BAIRRO_CLIENTE, CLIENTE.CGC CGC_CLIENTE,\n"
         "       CLIENTE.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_CLIENTE, CLIENTE.FONE FONE_CLIENTE,\n"
-        "       CIDADE.NOME CIDADE_CLIENTE, CLIENTE.CEP CEP_CLIENTE, CLIENTE.TIPO_PESSOA, CLIENTE.UF UF_CLIENTE,\n"
+        "       CLIENTE.CIDADE CIDADE_CLIENTE, CLIENTE.CEP CEP_CLIENTE, CLIENTE.TIPO_PESSOA, CLIENTE.UF UF_CLIENTE,\n"
         "       CLIENTE.SUFRAMA,\n"
         "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
         "       COALESCE(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,\n"
@@ -75,12 +76,10 @@ QString SqlNotas() {
         "       KALDO_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI\n"
         "  FROM KALDO_MAT.NOTA_SAIDA NOTA_SAIDA\n"
         "  JOIN KALDO_FIN.CLIENTE CLIENTE ON CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
-        "  LEFT JOIN KALDO_FIN.CIDADE CIDADE ON CIDADE.CODIGO_CIDADE = CLIENTE.CODIGO_CIDADE\n"
-        "  JOIN KALDO_VEN.PEDIDO PEDIDO ON PEDIDO.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+        "  JOIN KALDO_VEN.ITEM_ROMANEIO ITEM_ROMANEIO ON ITEM_ROMANEIO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
+        "  JOIN KALDO_VEN.PEDIDO PEDIDO ON PEDIDO.SEQUENCIAL_PEDIDO = ITEM_ROMANEIO.SEQUENCIAL_PEDIDO\n"
         "  LEFT JOIN KALDO_VEN.TRANSPORTADORA TRANSPORTADORA\n"
         "         ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = PEDIDO.SEQUENCIAL_TRANSPORTADORA\n"
-        "  JOIN KALDO_VEN.ITEM_ROMANEIO ITEM_ROMANEIO ON ITEM_ROMANEIO.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"
-        "       AND ITEM_ROMANEIO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
         "  JOIN KALDO_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"
         " WHERE ITEM_ROMANEIO.TIPO_ITEM IN ('GE', 'EX')\n"
         "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ANY(CAST(:NOTAS AS numeric[]))\n"
@@ -285,8 +284,9 @@ void TNotaPelgravon::Compoe() {
 void Impressao_Nota_Saida_Pelgravon(TF_Nota_Faturada** F_Nota_Faturada) {
     TF_Nota_Faturada& f = TelaDasNotas(F_Nota_Faturada);
     const std::vector<long long> chaves = ChavesDaLista(f.clausula_in);
-    // No keys (the FRIG and SOAP companies' notes go under key 0): nothing to print, no job.
-    if (chaves.empty()) return;
+    // No keys (the FRIG and SOAP companies' notes go under key 0): the run ends
+    // with an error before any dialog, so the user knows nothing printed.
+    if (chaves.empty()) throw Exception(QStringLiteral("Nenhuma nota foi impressa: a lista de notas está vazia."));
     QStringList vetor;
     for (long long c : chaves) vetor << QString::number(c);
     TQuery* nota = f.Q_Imprime_Nota;

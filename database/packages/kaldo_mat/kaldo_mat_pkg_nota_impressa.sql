@@ -63,7 +63,8 @@ AS $function$
 $function$;
 
 -- Renumbers the order's titles linked to the note or to no note; with
--- p_so_sem_adiantamento only links that are not advance titles.
+-- p_so_sem_adiantamento only links whose advance mark is 0 (an empty mark is
+-- not taken).
 CREATE OR REPLACE FUNCTION kaldo_mat_pkg_nota_impressa.renumera_titulos(p_nota numeric, p_sequencial_pedido numeric, p_sequencial_nota_saida numeric, p_so_sem_adiantamento boolean)
  RETURNS void
  LANGUAGE sql
@@ -75,7 +76,7 @@ AS $function$
            FROM kaldo_fin.relacionamento_titulo_receber r
           WHERE r.sequencial_pedido = p_sequencial_pedido
             AND (r.sequencial_nota_saida = p_sequencial_nota_saida OR r.sequencial_nota_saida IS NULL)
-            AND (NOT p_so_sem_adiantamento OR COALESCE(r.titulo_adiantamento, 0) = 0))
+            AND (NOT p_so_sem_adiantamento OR r.titulo_adiantamento = 0))
 $function$;
 
 -- After a note printed on the Vaskomerlin form: 'I' (series 'U' when the screen

@@ -36,6 +36,14 @@ QString Ultimo(const TRDTrabalho& job, int pagina, int linha, int coluna) {
     return texto;
 }
 
+QString Impressa(const TRDTrabalho& job, int pagina, int linha) {
+    if (pagina < 1 || static_cast<size_t>(pagina) > job.Paginas.size()) return QStringLiteral("<sem página>");
+    QStringList r;
+    for (const TRDTrecho& t : TRDTrabalho::Trechos(job.Paginas.at(static_cast<size_t>(pagina - 1)), linha))
+        r << QStringLiteral("%1:%2").arg(qRound(t.Inicio * t.Item->CppGrade / 60.0) + 1).arg(t.Texto());
+    return r.isEmpty() ? QStringLiteral("<nada>") : r.join(u'|');
+}
+
 QStringList Comeca(const TRDTrabalho& job, int pagina, const QString& inicio) {
     QStringList r;
     for (const TRDItem& i : job.Paginas.at(pagina - 1).Itens)

@@ -34,6 +34,10 @@ QString Em(const vcl::TRDTrabalho& job, int pagina, int linha, int coluna);
 QString Ultimo(const vcl::TRDTrabalho& job, int pagina, int linha, int coluna);
 // The last text placed at a line and column of the job's first page.
 inline QString Em(const vcl::TRDTrabalho& job, int linha, int coluna) { return Ultimo(job, 1, linha, coluna); }
+// What a line of a page prints, later items covering earlier ones: each
+// surviving run as "column:text", left to right, joined by '|'; "<nada>" for
+// nothing.
+QString Impressa(const vcl::TRDTrabalho& job, int pagina, int linha);
 // "line:text" of every item of a page whose text starts with `inicio`.
 QStringList Comeca(const vcl::TRDTrabalho& job, int pagina, const QString& inicio);
 // The rendering with the exit time (the server's clock) printed at `onde`

@@ -52,6 +52,17 @@ protected:
         }
         return l;
     }
+    // The note's own payment condition, of three instalments, is not its
+    // order's (two, at 28 and 56 days): the instalments are the order's.
+    void CondicaoDaNotaDiferente(int nota) {
+        Run(QStringLiteral("insert into kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao,"
+                           " prazo_pagamento) values (32002, '10/20/30', '10/20/30 DIAS') on conflict do nothing"));
+        Run(QStringLiteral("insert into kaldo_ven.parcela_condicao (sequencial_parcela_condicao,"
+                           " sequencial_condicao_pagamento, quantidade_dias, percentual) values"
+                           " (32003, 32002, 10, 34), (32004, 32002, 20, 33), (32005, 32002, 30, 33) on conflict do nothing"));
+        Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_condicao_pagamento = 32002"
+                           " where sequencial_nota_saida = %1").arg(nota));
+    }
     QString Situacao(int titulo) {
         return Um(QStringLiteral("select coalesce(situacao_duplicata, '-') from kaldo_fin.titulo_receber"
                                  " where sequencial_titulo_receber = %1").arg(titulo));
@@ -145,6 +156,7 @@ TEST_F(Duplicatas, SaltremondFallsBackToTheInstalmentsOnlyWithMarchantOrders) {
     // With one: a block per instalment of the payment condition, the note's whole total each.
     enviados.clear();
     Run(QStringLiteral("update kaldo_ven.pedido set codigo_representante = 32002 where sequencial_pedido = 32011"));
+    CondicaoDaNotaDiferente(kNotaGerada);
     Impressao_Duplicata_Saltremond(&F_Nota_Faturada);
     const QList<QByteArray> l = Linhas();
     ASSERT_EQ(l.size(), 73);
@@ -163,14 +175,22 @@ TEST_F(Duplicatas, HalvestrominadesTakesTheTitlesOfLinkedNotesTheInstalmentsOfOt
     const QString rua = QStringLiteral("Avenida de nome muito comprido que passa da coluna do bairro no formulario");
     Run(QStringLiteral("update kaldo_fin.cidade set nome = '%1' where codigo_cidade = 32001").arg(cidade));
     Run(QStringLiteral("update kaldo_fin.cliente set bairro = 'Centro', endereco = '%1' where codigo_cliente = 32001").arg(rua));
+    // Note 32016 has no titles: the instalments of its order's condition.
+    CondicaoDaNotaDiferente(kNotaGerada2);
     Prepara({kNotaGerada, kNotaGerada2});
     Impressao_Duplicata_Halvestrominades(&F_Nota_Faturada);
     const QList<QByteArray> l = Linhas();
     ASSERT_EQ(l.size(), 4 * 36 + 1);
-    QStringList titulos;
-    for (int b = 0; b < 4; ++b) titulos << QString::fromLatin1(l.at(36 * b + 10)).split(u' ', Qt::SkipEmptyParts).value(2);
+    QStringList titulos, vencimentos905;
+    for (int b = 0; b < 4; ++b) {
+        const QStringList campos = QString::fromLatin1(l.at(36 * b + 10)).split(u' ', Qt::SkipEmptyParts);
+        titulos << campos.value(2);
+        if (campos.value(2) == QLatin1String("905")) vencimentos905 << campos.value(3);
+    }
     titulos.sort();   // the list is ordered by the invoice number only
     EXPECT_EQ(titulos, (QStringList{"900-1", "900-2", "905", "905"}));
+    vencimentos905.sort();
+    EXPECT_EQ(vencimentos905, (QStringList{"02/04/2026", "30/04/2026"}));
     EXPECT_EQ(l.at(17), M(39) + cidade.toLatin1().leftJustified(62, ' ') + M(3) + "MT" + M(8) + "78000-000");
     EXPECT_EQ(l.at(18), M(39) + cidade.toLatin1() + " - MT");
     ASSERT_GT(rua.size(), 66);
@@ -492,6 +512,7 @@ TEST_F(FaixaFaturamento, BoletosOfTheRangeGoToTheTitlesBanksRoutineThroughTheScr
 TEST_F(DuplicatasRD, VaskomerlinOnAMarchantLoadListWithoutTitlesPrintsTheInstalmentsValueAndLeavesTheRestEmpty) {
     Run(QStringLiteral("delete from kaldo_fin.relacionamento_titulo_receber where sequencial_nota_saida = 32011"));
     Run(QStringLiteral("update kaldo_ven.pedido set codigo_representante = 32002 where sequencial_pedido = 32011"));
+    CondicaoDaNotaDiferente(kNotaGerada);
     Prepara({kNotaGerada});
     LimpaClausulaIn(1);
     InsereClausulaIn(1, static_cast<double>(kNotaGerada));

@@ -47,13 +47,16 @@ TEST_F(Halvestrominades, TheNoteTakesTheNextNumberPrintsItsMapAndIsWrittenBack) 
     ObservacoesETransportadora();
     Run(QStringLiteral("update kaldo_ven.parametros set utiliza_selo_fiscal = 1 where codigo_empresa = 32001"));
     Run(QStringLiteral("update kaldo_mat.nota_saida set selo_fiscal = 'SF-1901' where sequencial_nota_saida = 32011"));
+    // A link whose advance mark is empty is not one of "0": its title keeps its number.
+    Run(QStringLiteral("update kaldo_fin.relacionamento_titulo_receber set titulo_adiantamento = null"
+                       " where sequencial_titulo_receber = 32002"));
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
     n->Q_Parametros->Close();
     n->Q_Parametros->Open();
     Imprime();
     EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     EXPECT_EQ(Sequencia(), QStringLiteral("906"));
-    EXPECT_EQ(Titulos(), (QStringList{"906-1", "906-2"}));
+    EXPECT_EQ(Titulos(), (QStringList{"900-2", "906-1"}));
     EXPECT_FALSE(db->InTransaction());
     ASSERT_EQ(enviados.size(), 1u);
     const TRDPagina& p = Job().Paginas.at(0);

@@ -229,6 +229,34 @@ TEST_F(Kelvor, TwoSummaryRowsPutTheListPricesFromLine53AndAtMostThreeRows) {
     EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("10,00")), (QStringList{"54:10,00", "55:10,00", "56:10,00"}));
 }
 
+TEST_F(Kelvor, ASixthSummaryRowOnLine56LiesUnderTheSheetMark) {
+    // Five more CFOPs: the summary rows take lines 51 to 56.
+    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+                       " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao)"
+                       " select 32000 + g, 32011, 1, 1, 5100 + g, 200, 7, 14, 'Outra' from generate_series(2, 6) g"));
+    struct Caso {
+        int itens;
+        QString linha56;
+    };
+    const Caso casos[] = {
+        {5, QStringLiteral("2:   5106|17:200,00|24:Outra                 |56:14,00|66:7,00")},
+        // Two sheets: "Folha 02 / 02" is printed after the summary and covers its first columns.
+        {15, QStringLiteral("2:Folha 02 / 02|17:200,00|24:Outra                 |56:14,00|66:7,00")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        Itens(c.itens);
+        Prepara({kNotaGerada});
+        Kelv();
+        const int ultima = static_cast<int>(Job().Paginas.size());
+        EXPECT_EQ(ultima, c.itens > 14 ? 2 : 1);
+        EXPECT_EQ(Em(Job(), ultima, 50, 2),
+                  QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+        EXPECT_EQ(Impressa(Job(), ultima, 56), c.linha56);
+        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 32011"));
+    }
+}
+
 TEST_F(Kelvor, TenClassificationsPrintEightInTheGridAndTenOnTheNcmLine) {
     Run(QStringLiteral("insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
                        " select 32100 + g, chr(65 + g), lpad(g::text, 8, '0') from generate_series(1, 10) g"));

@@ -99,11 +99,18 @@ TEST_F(KelvorQuimica, FifteenRowsFitOnePageSixteenContinue) {
     struct Caso {
         int itens;
         size_t paginas;
+        bool duasDatas = false;   // the later title linked first: both due dates print
     };
-    for (const Caso c : {Caso{15, 1}, Caso{16, 2}}) {
-        SCOPED_TRACE(c.itens);
+    for (const Caso c : {Caso{15, 1}, Caso{16, 2}, Caso{16, 2, true}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.itens).arg(c.duasDatas).toStdString());
         enviados.clear();
         Itens(kNotaGerada, c.itens);
+        if (c.duasDatas) {
+            Run(QStringLiteral("delete from kaldo_fin.relacionamento_titulo_receber where sequencial_nota_saida = 32011"));
+            Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
+                               " sequencial_nota_saida, sequencial_pedido, titulo_adiantamento)"
+                               " values (32002, 32011, 32011, 0), (32001, 32011, 32011, 0)"));
+        }
         Prepara({kNotaGerada});
         Imprime();
         ASSERT_EQ(Job().Paginas.size(), c.paginas);
@@ -122,6 +129,10 @@ TEST_F(KelvorQuimica, FifteenRowsFitOnePageSixteenContinue) {
         EXPECT_EQ(Em(Job(), 2, 21, 6), QStringLiteral("    101"));
         EXPECT_EQ(Em(Job(), 2, 56, 45), QStringLiteral("Folha 02 / 02"));
         EXPECT_EQ(Em(Job(), 2, 39, 12), QStringLiteral("1.000,00"));
+        // The sheet mark is printed last: the due dates running past column 44 lie under it.
+        EXPECT_EQ(Impressa(Job(), 2, 56),
+                  c.duasDatas ? QStringLiteral("5:Data Vencimento:  / 02/04/2026 / 30/04/2|45:Folha 02 / 02")
+                              : QStringLiteral("5:Data Vencimento: 02/04/2026|45:Folha 02 / 02"));
     }
 }
 

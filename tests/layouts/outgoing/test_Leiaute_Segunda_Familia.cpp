@@ -272,7 +272,6 @@ TEST_F(SegundaFamilia, ContinuedPagesWithFourteenRowsAPage) {
         cont.n = 14;
         cont.colunaTransporte = 20;
         cont.folha = {60, 100};
-        cont.folhaUltima = {60, 100};
         cont.asteriscos = {TCampoAsterisco{50, 10, QStringLiteral("********")}};
         cont.cabecalho = [&] {
             ++cabecalhos;
@@ -281,6 +280,7 @@ TEST_F(SegundaFamilia, ContinuedPagesWithFourteenRowsAPage) {
         const int paginas = ImprimeItensContinuados(rd, itens.get(), linha, cont, [&](int l) {
             rd.Imp(l, 5, Txt(itens.get(), "g"));
         });
+        ImprimeFolhaUltima(rd, {60, 100}, paginas);
         EXPECT_EQ(paginas, c.paginas);
         ASSERT_EQ(rd.Trabalho().Paginas.size(), static_cast<size_t>(c.paginas));
         EXPECT_EQ(cabecalhos, c.paginas - 1);

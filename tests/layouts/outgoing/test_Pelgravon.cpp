@@ -211,8 +211,19 @@ TEST_F(Pelgravon, ARefusedSetUpAnEmptyAndAnInvalidListPrintNothing) {
     EXPECT_TRUE(enviados.empty());
     EXPECT_EQ(SituacaoSerie(kNotaGerada), QStringLiteral("G1 900"));
     // No set-up is asked for either list: the scripted screen fails on any dialog.
-    Lista(QString());
-    Pelg();
+    // An empty list ends the run with an error, so the user learns that nothing printed.
+    for (const char* vazia : {"", " "}) {
+        SCOPED_TRACE(vazia);
+        Lista(QString::fromLatin1(vazia));
+        try {
+            Pelg();
+            ADD_FAILURE() << "an empty list ended quietly";
+        } catch (const EAbort&) {
+            ADD_FAILURE() << "an empty list ended quietly";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Nenhuma nota foi impressa: a lista de notas está vazia."));
+        }
+    }
     try {
         Lista(QStringLiteral("32011) OR (1=1"));
         Pelg();
@@ -222,6 +233,38 @@ TEST_F(Pelgravon, ARefusedSetUpAnEmptyAndAnInvalidListPrintNothing) {
     }
     EXPECT_TRUE(enviados.empty());
     EXPECT_EQ(SituacaoSerie(kNotaGerada), QStringLiteral("G1 900"));
+}
+
+TEST_F(Pelgravon, TheCustomersCityIsTheCustomersOwnColumn) {
+    struct Caso {
+        const char* nome;
+        const char* codigoCidade;
+    };
+    // The city table names another city, or the customer has no city code.
+    for (const Caso& c : {Caso{"city code of another name", "32001"}, Caso{"no city code", "null"}}) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("update kaldo_fin.cliente set cidade = 'Várzea Grande', codigo_cidade = %1"
+                           " where codigo_cliente = 32001").arg(QString::fromLatin1(c.codigoCidade)));
+        Lista(QStringLiteral("32011"));
+        EsperaSetup();
+        Pelg();
+        EXPECT_EQ(Em(Job(), 14, 2), QStringLiteral("Várzea Grande"));
+        EXPECT_EQ(Em(Job(), 14, 84), QStringLiteral("MT"));
+    }
+}
+
+TEST_F(Pelgravon, TheOrderIsTheLoadListItemsOrder) {
+    // The invoice's own order key names another order than its load-list item.
+    Run(QStringLiteral("update kaldo_ven.pedido set observacao_nota = case sequencial_pedido when 32011"
+                       " then 'Pedido do romaneio' else 'Outro pedido' end where sequencial_pedido in (32011, 32012)"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_pedido = 32012 where sequencial_nota_saida = 32011"));
+    Lista(QStringLiteral("32011"));
+    EsperaSetup();
+    Pelg();
+    ASSERT_EQ(Job().Paginas.size(), 1u);
+    EXPECT_EQ(Em(Job(), 3, 124), QStringLiteral("900"));
+    EXPECT_EQ(Em(Job(), 54, 10), QStringLiteral("Pedido do romaneio"));
+    EXPECT_EQ(SituacaoSerie(kNotaGerada), QStringLiteral("I1 900"));
 }
 
 TEST_F(Pelgravon, AFailingInvoiceDropsItsPagesAndTheOnesBeforeItGoOut) {
