@@ -195,8 +195,8 @@ protected:
                                        {u"situacao"_s, u"A"_s}});
         Insert(u"kaldo_ven.pedido"_s, {{u"sequencial_pedido"_s, 27002}, {u"sequencial_romaneio"_s, 27001},
                                        {u"situacao"_s, u"F"_s}});
-        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27001}, {u"codigo_produto"_s, u"45"_s}});
-        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27002}, {u"codigo_produto"_s, u"46"_s}});
+        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27001}, {u"codigo_produto"_s, u"0045"_s}});
+        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27002}, {u"codigo_produto"_s, u"0046"_s}});
         for (int item : {27002, 27001})
             Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, item}, {u"sequencial_pedido"_s, 27001},
                                                 {u"sequencial_produto"_s, 27001}});
@@ -259,6 +259,70 @@ TEST_F(ImportacaoArquivos, BoxesBecomeLotRowsOfTheFirstItemAndASecondImportAddsN
 
     EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 0);
     EXPECT_EQ(Caixas(), 4);
+
+    // The file now holds three packs of the lot code stored twice: the third
+    // is new.
+    Escreve(u"027001.EXP"_s, Arquivo({a, b, fixo, fixo, c}));
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 1);
+    EXPECT_EQ(Valor(u"select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27001"_s), u"4"_s);
+    EXPECT_EQ(Caixas(), 5);
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 0);
+}
+
+TEST_F(ImportacaoArquivos, EachOrderIsCommittedAndARerunFinishesTheRestWithoutDuplicates) {
+    // A second open order, whose file names a product nobody has.
+    Insert(u"kaldo_ven.pedido"_s, {{u"sequencial_pedido"_s, 27003}, {u"sequencial_romaneio"_s, 27001},
+                                   {u"situacao"_s, u"A"_s}});
+    Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27004}, {u"sequencial_pedido"_s, 27003},
+                                        {u"sequencial_produto"_s, 27002}});
+    LinhaPeso a, b, outro;
+    b.caixa = u"87654321"_s;
+    outro.pedido = u"027003"_s;
+    outro.produto = u"0047"_s;
+    Escreve(u"027001.EXP"_s, Arquivo({a, b}));
+    Escreve(u"027003.EXP"_s, Arquivo({outro}));
+    const QString m = Mensagem([&] { ImportaArquivosPesos(27001, dir.path()); });
+    EXPECT_TRUE(m.contains(u"027003.EXP"_s) && m.contains(u"0047"_s)) << m.toStdString();
+    EXPECT_FALSE(db->InTransaction());
+    // The first order stays done.
+    EXPECT_EQ(OtherSessionValue("select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27001"),
+              "2");
+    EXPECT_EQ(OtherSessionValue("select expedido from kaldo_ven.item_pedido where sequencial_item_pedido = 27001"), "1");
+    EXPECT_EQ(OtherSessionValue("select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27004"),
+              "0");
+
+    outro.produto = u"0046"_s;
+    Escreve(u"027003.EXP"_s, Arquivo({outro}));
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 1);
+    EXPECT_EQ(Valor(u"select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27001"_s), u"2"_s);
+    EXPECT_EQ(Valor(u"select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27004"_s), u"1"_s);
+}
+
+TEST_F(ImportacaoArquivos, ALineGoesToTheItemOfItsOwnOrderAndTheProductCodeIsMatchedAsWritten) {
+    Insert(u"kaldo_ven.pedido"_s, {{u"sequencial_pedido"_s, 27003}, {u"sequencial_romaneio"_s, 27001},
+                                   {u"situacao"_s, u"A"_s}});
+    Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27004}, {u"sequencial_pedido"_s, 27003},
+                                        {u"sequencial_produto"_s, 27002}});
+    Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27003}, {u"codigo_produto"_s, u"0101"_s}});
+    Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27005}, {u"sequencial_pedido"_s, 27001},
+                                        {u"sequencial_produto"_s, 27003}});
+    // Order 27003's box written into order 27001's file, and a product whose
+    // stored code keeps its leading zero.
+    LinhaPeso alheia, zero;
+    alheia.pedido = u"027003"_s;
+    alheia.produto = u"0046"_s;
+    zero.produto = u"0101"_s;
+    Escreve(u"027001.EXP"_s, Arquivo({alheia, zero}));
+    Escreve(u"027003.EXP"_s, QByteArray());
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 2);
+    EXPECT_EQ(Valor(u"select string_agg(sequencial_item_pedido::text, ',' order by sequencial_item_pedido) "
+                    "from kaldo_ven.item_pedido_lote where sequencial_item_pedido between 27000 and 27999"_s),
+              u"27004,27005"_s);
+
+    // A stored code without the zeros is another code.
+    Run(u"update kaldo_ven.produto set codigo_produto = '101' where sequencial_produto = 27003"_s);
+    const QString m = Mensagem([&] { ImportaArquivosPesos(27001, dir.path()); });
+    EXPECT_TRUE(m.contains(u"linha 2"_s) && m.contains(u"0101"_s)) << m.toStdString();
 }
 
 TEST_F(ImportacaoArquivos, AMissingFileOrAnUnknownProductImportsNothing) {
