@@ -840,7 +840,8 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
     ReabrePedidos();
     AbreRomaneio();
     if (!existe_romaneio && !naTela) RenumeraPorPosicao();
-    else if (!existe_romaneio && naTela && !carregamento_) {
+    else if (!existe_romaneio && naTela && !carregamento_ && !todos) {
+        // ">>" numbered its orders after the highest one and leaves the rest alone.
         RenumeraPorPosicao();
         Q_Pedido_Romaneio->Last();
     } else if (!existe_romaneio && naTela && carregamento_ && !todos) {
