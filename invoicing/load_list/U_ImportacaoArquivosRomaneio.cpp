@@ -69,9 +69,15 @@ int ImportaArquivosPesos(double sequencialRomaneio, const QString& pasta,
     }
     Informa(progresso, u"Importando dados do arquivo..."_s);
 
+    // The file pads the code to four digits and product codes are stored as
+    // number text ("45", sometimes "0101"): both sides compare as numbers,
+    // the code exactly as written first.
     auto Q_Produto = Consulta(uR"(SELECT SEQUENCIAL_PRODUTO
   FROM KALDO_VEN.PRODUTO
- WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO)"_s);
+ WHERE CASE WHEN CODIGO_PRODUTO ~ '^[0-9]+$' THEN CAST(CODIGO_PRODUTO AS numeric) END =
+       CAST(CAST(:CODIGO_PRODUTO AS varchar) AS numeric)
+ ORDER BY CASE WHEN CODIGO_PRODUTO = CAST(:CODIGO_PRODUTO AS varchar) THEN 0 ELSE 1 END, SEQUENCIAL_PRODUTO
+ LIMIT 1)"_s);
     // Two items of one product on an order: the boxes go to the first.
     auto Q_ItemPedido = Consulta(uR"(SELECT SEQUENCIAL_ITEM_PEDIDO
   FROM KALDO_VEN.ITEM_PEDIDO

@@ -15,7 +15,8 @@ namespace kaldo {
 // Imports the weight files of the load list's orders in situation 'A' found
 // in `pasta`, each order in its own transaction: every file is checked
 // before any is read (a missing one shows its message and aborts); a line
-// goes to its own order's item of its product (the code as written); a line
+// goes to its own order's item of its product (codes compared as numbers,
+// "0045" finding "45"); a line
 // whose product or order item is not found refuses its order and stops, the
 // orders before it staying imported; of the lines of one item and lot code,
 // as many as were stored before this run are skipped. Answers the boxes

@@ -135,17 +135,23 @@ void TF_Faturamento::b_freteClick(TObject*) {
     struct Fim {
         TF_Faturamento* f;
         ~Fim() {
-            // Back to the screen's company, whose parameters the timer and
-            // the list read.
-            try {
-                f->ReabreParametros(f->EmpresaEmUso());
-            } catch (...) {
-            }
             f->ReativaTimer();
             f->frete = false;
         }
     } fim{this};
-    AbreDetalheRomaneio();
+    // The detail reads the load list's company; the timer and the rest of
+    // the screen read the screen's own again afterwards.
+    try {
+        AbreDetalheRomaneio();
+    } catch (...) {
+        try {
+            ReabreParametros(EmpresaEmUso());
+        } catch (...) {
+            // The detail's failure is the one to report.
+        }
+        throw;
+    }
+    ReabreParametros(EmpresaEmUso());
     const bool faturavel = RomaneioFaturavel(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
     b_faturar->SetEnabled(faturavel);
     Faturar1->SetEnabled(faturavel);

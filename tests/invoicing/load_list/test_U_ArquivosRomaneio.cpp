@@ -195,8 +195,8 @@ protected:
                                        {u"situacao"_s, u"A"_s}});
         Insert(u"kaldo_ven.pedido"_s, {{u"sequencial_pedido"_s, 27002}, {u"sequencial_romaneio"_s, 27001},
                                        {u"situacao"_s, u"F"_s}});
-        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27001}, {u"codigo_produto"_s, u"0045"_s}});
-        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27002}, {u"codigo_produto"_s, u"0046"_s}});
+        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27001}, {u"codigo_produto"_s, u"45"_s}});
+        Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27002}, {u"codigo_produto"_s, u"46"_s}});
         for (int item : {27002, 27001})
             Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, item}, {u"sequencial_pedido"_s, 27001},
                                                 {u"sequencial_produto"_s, 27001}});
@@ -298,16 +298,18 @@ TEST_F(ImportacaoArquivos, EachOrderIsCommittedAndARerunFinishesTheRestWithoutDu
     EXPECT_EQ(Valor(u"select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27004"_s), u"1"_s);
 }
 
-TEST_F(ImportacaoArquivos, ALineGoesToTheItemOfItsOwnOrderAndTheProductCodeIsMatchedAsWritten) {
+TEST_F(ImportacaoArquivos, ALineGoesToTheItemOfItsOwnOrderAndTheProductCodeIsMatchedAsANumber) {
     Insert(u"kaldo_ven.pedido"_s, {{u"sequencial_pedido"_s, 27003}, {u"sequencial_romaneio"_s, 27001},
                                    {u"situacao"_s, u"A"_s}});
     Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27004}, {u"sequencial_pedido"_s, 27003},
                                         {u"sequencial_produto"_s, 27002}});
+    // A code stored with its leading zero, and one whose number it shares
+    // but not its text.
     Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27003}, {u"codigo_produto"_s, u"0101"_s}});
+    Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27000}, {u"codigo_produto"_s, u"101"_s}});
     Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27005}, {u"sequencial_pedido"_s, 27001},
                                         {u"sequencial_produto"_s, 27003}});
-    // Order 27003's box written into order 27001's file, and a product whose
-    // stored code keeps its leading zero.
+    // Order 27003's box written into order 27001's file.
     LinhaPeso alheia, zero;
     alheia.pedido = u"027003"_s;
     alheia.produto = u"0046"_s;
@@ -315,14 +317,17 @@ TEST_F(ImportacaoArquivos, ALineGoesToTheItemOfItsOwnOrderAndTheProductCodeIsMat
     Escreve(u"027001.EXP"_s, Arquivo({alheia, zero}));
     Escreve(u"027003.EXP"_s, QByteArray());
     EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 2);
-    EXPECT_EQ(Valor(u"select string_agg(sequencial_item_pedido::text, ',' order by sequencial_item_pedido) "
-                    "from kaldo_ven.item_pedido_lote where sequencial_item_pedido between 27000 and 27999"_s),
-              u"27004,27005"_s);
+    EXPECT_EQ(Valor(u"select string_agg(concat(sequencial_item_pedido, ':', sequencial_produto), ',' "
+                    "order by sequencial_item_pedido) from kaldo_ven.item_pedido_lote "
+                    "where sequencial_item_pedido between 27000 and 27999"_s),
+              u"27004:27002,27005:27003"_s);
 
-    // A stored code without the zeros is another code.
-    Run(u"update kaldo_ven.produto set codigo_produto = '101' where sequencial_produto = 27003"_s);
+    // A code that is no number of any product stops the import.
+    LinhaPeso outro;
+    outro.produto = u"0102"_s;
+    Escreve(u"027001.EXP"_s, Arquivo({alheia, zero, outro}));
     const QString m = Mensagem([&] { ImportaArquivosPesos(27001, dir.path()); });
-    EXPECT_TRUE(m.contains(u"linha 2"_s) && m.contains(u"0101"_s)) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"linha 3"_s) && m.contains(u"0102"_s)) << m.toStdString();
 }
 
 TEST_F(ImportacaoArquivos, AMissingFileOrAnUnknownProductImportsNothing) {
