@@ -951,6 +951,7 @@ TEST_F(EncerramentoRomaneio, FreightMustBeClosedOnlyWhenItIsDue) {
                                                      "informado o número do lacre!"))
                                     .Aborted());
                     EXPECT_TRUE(f->frete);
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));   // the typed seal locks nothing
                     Sai(d, true);
                 }).Ok());
     PesquisaTudo();
