@@ -913,11 +913,11 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
             Abort();
         }
     }
-    // 2
+    // 2: an empty modality counts as 0, as on opening.
     const int modalidade = static_cast<int>(Campo("CODIGO_MODALIDADE_FRETE")->AsInteger());
     if (Q_Parametros->Active() &&
         Q_Parametros->FieldByName(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO"))->AsInteger() == 1 &&
-        !Campo("CODIGO_MODALIDADE_FRETE")->IsNull() && (modalidade == 0 || modalidade == 3)) {
+        (modalidade == 0 || modalidade == 3)) {
         for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_VEICULO", "SEQUENCIAL_TRANSPORTADORA"}) {
             if (Campo(c)->AsFloat() != 0) continue;
             MessageBox(QStringLiteral("Atenção!\r\nO Frete deste Romaneio está configurado como \"Emitente \"\r\n"

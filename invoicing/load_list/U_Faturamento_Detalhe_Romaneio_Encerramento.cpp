@@ -33,13 +33,6 @@ double ArredondaPar(long double valor, int decimais) {
     return static_cast<double>(std::nearbyintl(valor * fator) / fator);
 }
 
-bool CobraFreteCliente(double sequencialRomaneio) {
-    const Variant v =
-        BuscaValorCampo(QStringLiteral("KALDO_VEN.PEDIDO"), QStringLiteral("MAX(COALESCE(COBRAR_FRETE_VENDA, 0))"),
-                        QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio);
-    return !VarIsNull(v) && v.toDouble() > 0;
-}
-
 } // namespace
 
 Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
@@ -66,18 +59,13 @@ Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
-    // 20-21 on every way out, the answers No included.
-    struct Trava {
-        TF_Faturamento_Detalhe_Romaneio* f;
-        ~Trava() {
-            try {
-                f->TravaRomaneioPorLacre(f->Campo("NUMERO_LACRE")->AsString());
-                const bool edita = f->btnEncerrar->Caption() != QLatin1String("&Reabrir Romaneio");
-                for (TcxGridColumn* c : {f->colQuantidade, f->colPeso, f->colEmFalta}) c->Options()->SetEditing(edita);
-            } catch (...) {
-            }
-        }
-    } trava{this};
+    // 20-21: after either No and after success; a refused check leaves the
+    // screen as it was.
+    auto trava = [this] {
+        TravaRomaneioPorLacre(Campo("NUMERO_LACRE")->AsString());
+        const bool edita = btnEncerrar->Caption() != QLatin1String("&Reabrir Romaneio");
+        for (TcxGridColumn* c : {colQuantidade, colPeso, colEmFalta}) c->Options()->SetEditing(edita);
+    };
 
     F_Faturamento->grava_romaneio = true;
     TDataSet* r = Romaneio();
@@ -89,7 +77,10 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
 
     if (btnEncerrar->Caption() != QLatin1String("&Fechar Romaneio")) {
         // Reopening
-        if (MessageDlg(QStringLiteral("Deseja reabrir o romaneio? "), mtConfirmation, mbYesNo) != mrYes) return;
+        if (MessageDlg(QStringLiteral("Deseja reabrir o romaneio? "), mtConfirmation, mbYesNo) != mrYes) {
+            trava();
+            return;
+        }
         const Variant faturado =
             BuscaValorCampo(QStringLiteral("KALDO_VEN.PEDIDO"), QStringLiteral("COUNT(DATA_FATURAMENTO)"),
                             QStringLiteral("SEQUENCIAL_ROMANEIO"), Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
@@ -115,11 +106,15 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
         t.Commit();
         F_Faturamento->Q_Romaneio->CommitUpdates();
         EditaRomaneio();
+        trava();
         return;
     }
 
     // Closing
-    if (MessageDlg(QStringLiteral("Deseja fechar o Romaneio? "), mtConfirmation, mbYesNo) != mrYes) return;
+    if (MessageDlg(QStringLiteral("Deseja fechar o Romaneio? "), mtConfirmation, mbYesNo) != mrYes) {
+        trava();
+        return;
+    }
     if (DBEdit6->Focused() && cxDBTimeEdit1->CanFocus()) cxDBTimeEdit1->SetFocus();
     if (Campo("NUMERO_LACRE")->AsString().trimmed().isEmpty())
         Recusa(mtError, QStringLiteral("Atenção! É necessário informar o número do lacre!"));
@@ -139,7 +134,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
     F_Faturamento->frete =
         qp->Active() && qp->FieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO"))->AsInteger() == 1 &&
         (vCodigoModalidadeFrete == 0 ||
-         (vCodigoModalidadeFrete == 3 && CobraFreteCliente(Campo("SEQUENCIAL_ROMANEIO")->AsFloat())));
+         (vCodigoModalidadeFrete == 3 && F_Faturamento->cobrarFreteCliente(Campo("SEQUENCIAL_ROMANEIO")->AsFloat())));
     HabilitaBotoesFrete();
     // 12
     if (F_Faturamento->frete && Campo("DATA_FECHAMENTO_FRETE")->IsNull())
@@ -196,6 +191,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
     t.Commit();
     F_Faturamento->Q_Romaneio->CommitUpdates();
     EditaRomaneio();
+    trava();
 }
 
 } // namespace kaldo

@@ -69,9 +69,15 @@ int ImportaArquivosPesos(double sequencialRomaneio, const QString& pasta,
     }
     Informa(progresso, u"Importando dados do arquivo..."_s);
 
+    // The file pads the code to four digits and product codes are stored as
+    // number text ("45", sometimes "0101"): both sides compare as numbers,
+    // the code exactly as written first.
     auto Q_Produto = Consulta(uR"(SELECT SEQUENCIAL_PRODUTO
   FROM KALDO_VEN.PRODUTO
- WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO)"_s);
+ WHERE CASE WHEN CODIGO_PRODUTO ~ '^[0-9]+$' THEN CAST(CODIGO_PRODUTO AS numeric) END =
+       CAST(CAST(:CODIGO_PRODUTO AS varchar) AS numeric)
+ ORDER BY CASE WHEN CODIGO_PRODUTO = CAST(:CODIGO_PRODUTO AS varchar) THEN 0 ELSE 1 END, SEQUENCIAL_PRODUTO
+ LIMIT 1)"_s);
     // Two items of one product on an order: the boxes go to the first.
     auto Q_ItemPedido = Consulta(uR"(SELECT SEQUENCIAL_ITEM_PEDIDO
   FROM KALDO_VEN.ITEM_PEDIDO
@@ -97,41 +103,48 @@ VALUES
 
     TDatabase* db = DatabaseByName(u"Data_Base"_s);
     if (!db) throw EDatabaseError(u"Banco de dados não conectado."_s);
-    TTransaction transacao(db);
     int gravadas = 0;
+    // Per item and lot code: the boxes stored before this run, and the lines
+    // of this run seen so far. The first lines of a code stand for the boxes
+    // an earlier run stored (an import stopped part-way, run again); the
+    // lines beyond them are new, the same pack repeated included.
+    QHash<QString, int> anteriores, vistas;
     for (const Arquivo& a : arquivos) {
+        // Each order commits on its own: a later file's failure keeps it.
+        TTransaction transacao(db);
         const QString nome = QFileInfo(a.caminho).fileName();
         const std::vector<CaixaArquivoPesos> caixas = LeArquivoPesos(LeArquivoLimitado(a.caminho), nome);
-        // Boxes this import stored, per item and lot code: a lot code that
-        // repeats inside one file (fixed-weight packs of one day) is no
-        // earlier import.
-        QHash<QString, int> desteArquivo;
         for (const CaixaArquivoPesos& c : caixas) {
             Q_Produto->Close();
-            // Product codes are kept without leading zeros; the file pads them.
-            Q_Produto->ParamByName(u"CODIGO_PRODUTO"_s).SetAsString(QString::number(c.codigoProduto.toLongLong()));
+            Q_Produto->ParamByName(u"CODIGO_PRODUTO"_s).SetAsString(c.codigoProduto);
             Q_Produto->Open();
             if (Q_Produto->IsEmpty())
                 throw Exception(u"Arquivo %1, linha %2: produto %3 não encontrado."_s.arg(nome).arg(c.linha).arg(
                     c.codigoProduto));
             const double produto = Q_Produto->FieldByName(u"SEQUENCIAL_PRODUTO"_s)->AsFloat();
+            bool numero = false;
+            const qint64 pedido = c.pedido.toLongLong(&numero);
+            if (!numero)
+                throw EConvertError(u"Arquivo %1, linha %2: pedido inválido (%3)."_s.arg(nome).arg(c.linha).arg(c.pedido));
             Q_ItemPedido->Close();
-            Q_ItemPedido->ParamByName(u"SEQUENCIAL_PEDIDO"_s).SetAsFloat(a.pedido);
+            Q_ItemPedido->ParamByName(u"SEQUENCIAL_PEDIDO"_s).SetAsFloat(static_cast<double>(pedido));
             Q_ItemPedido->ParamByName(u"SEQUENCIAL_PRODUTO"_s).SetAsFloat(produto);
             Q_ItemPedido->Open();
             if (Q_ItemPedido->IsEmpty())
                 throw Exception(u"Arquivo %1, linha %2: o pedido %3 não possui item do produto %4."_s.arg(nome)
                                     .arg(c.linha)
-                                    .arg(QString::number(a.pedido, 'f', 0), c.codigoProduto));
+                                    .arg(QString::number(pedido), c.codigoProduto));
             const double item = Q_ItemPedido->FieldByName(u"SEQUENCIAL_ITEM_PEDIDO"_s)->AsFloat();
 
             const QString chave = QString::number(item, 'f', 0) + u'|' + c.idLote;
-            Q_LoteExistente->Close();
-            Q_LoteExistente->ParamByName(u"SEQUENCIAL_ITEM_PEDIDO"_s).SetAsFloat(item);
-            Q_LoteExistente->ParamByName(u"ID_LOTE"_s).SetAsString(c.idLote);
-            Q_LoteExistente->Open();
-            const int existentes = static_cast<int>(Q_LoteExistente->FieldByName(u"QTDE"_s)->AsFloat());
-            if (existentes > desteArquivo.value(chave)) continue;   // stored by an earlier import
+            if (!anteriores.contains(chave)) {
+                Q_LoteExistente->Close();
+                Q_LoteExistente->ParamByName(u"SEQUENCIAL_ITEM_PEDIDO"_s).SetAsFloat(item);
+                Q_LoteExistente->ParamByName(u"ID_LOTE"_s).SetAsString(c.idLote);
+                Q_LoteExistente->Open();
+                anteriores.insert(chave, static_cast<int>(Q_LoteExistente->FieldByName(u"QTDE"_s)->AsFloat()));
+            }
+            if (vistas[chave]++ < anteriores.value(chave)) continue;   // stored by an earlier run
 
             TParams& p = Q_Ins_ItemPedidoLote->Params();
             p.ParamByName(u"SEQUENCIAL_ITEM_PEDIDO"_s).SetAsFloat(item);
@@ -144,7 +157,6 @@ VALUES
             p.ParamByName(u"DATA_MOVIMENTACAO"_s).SetAsDateTime(Now());
             p.ParamByName(u"PESO_EMBALAGEM"_s).SetAsFloat(c.pesoEmbalagem);
             Q_Ins_ItemPedidoLote->ExecSQL();
-            desteArquivo[chave] += 1;
             ++gravadas;
         }
         Informa(progresso, u"Atualizando dados nos pedidos..."_s);
@@ -154,8 +166,8 @@ VALUES
         Q_Atualiza_Item_Pedido->ParamByName(u"SEQUENCIAL_PEDIDO"_s).SetAsFloat(a.pedido);
         Q_Atualiza_Item_Pedido->Open();
         Q_Atualiza_Item_Pedido->Close();
+        transacao.Commit();
     }
-    transacao.Commit();
     Informa(progresso, QString());
     return gravadas;
 }

@@ -13,10 +13,13 @@
 namespace kaldo {
 
 // Imports the weight files of the load list's orders in situation 'A' found
-// in `pasta`, in one transaction: every file is checked before any is read
-// (a missing one shows its message and aborts); a line whose product or
-// order item is not found refuses the whole import; a box whose lot code was
-// stored for its item before this import is skipped. Answers the boxes
+// in `pasta`, each order in its own transaction: every file is checked
+// before any is read (a missing one shows its message and aborts); a line
+// goes to its own order's item of its product (codes compared as numbers,
+// "0045" finding "45"); a line
+// whose product or order item is not found refuses its order and stops, the
+// orders before it staying imported; of the lines of one item and lot code,
+// as many as were stored before this run are skipped. Answers the boxes
 // stored. `progresso` receives the texts of the progress label.
 int ImportaArquivosPesos(double sequencialRomaneio, const QString& pasta,
                          const std::function<void(const QString&)>& progresso = {});

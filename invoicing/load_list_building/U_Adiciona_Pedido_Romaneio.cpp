@@ -688,6 +688,7 @@ int TAdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>& pe
     TF_DigitacaoPedido& lista = Lista();
     int incluidos = 0;
     perdidos_ = 0;
+    incluidos_.clear();
     for (size_t i = 0; i < pedidos.size(); ++i) {
         if (!Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(pedidos[i]))) continue;
         if (!lista.validaClienteInadimplenteRomaneio(Q_Pedidos->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsFloat(),
@@ -709,8 +710,12 @@ int TAdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>& pe
         }
         // Only while the order is still free: another workstation may have taken it since the grid opened.
         set += QStringLiteral("where sequencial_pedido = :sequencial_pedido\n  and sequencial_romaneio is null");
-        if (Banco()->Execute(set, &p) == 1) ++incluidos;
-        else ++perdidos_;
+        if (Banco()->Execute(set, &p) == 1) {
+            ++incluidos;
+            incluidos_.push_back(pedidos[i]);
+        } else {
+            ++perdidos_;
+        }
     }
     return incluidos;
 }
@@ -811,7 +816,10 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
         // on the loading-order screen a selected batch shares one: the highest
         // plus the batch size ("all" into a list on screen goes one by one).
         std::vector<int> ordens;
-        const bool numera = existe_romaneio || carregamento_ || naTela;
+        // ">>" onto a list on screen: the orders that went in follow the
+        // highest loading order, one after the other; the others keep theirs.
+        const bool seguemUltima = todos && naTela && !existe_romaneio && !carregamento_;
+        const bool numera = (existe_romaneio || carregamento_ || naTela) && !seguemUltima;
         const bool mesmaOrdem = carregamento_ && !(todos && naTela);
         for (size_t i = 0; i < lote.size(); ++i)
             ordens.push_back(!numera       ? 0
@@ -819,6 +827,10 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
                                           : ordem_carregamento + static_cast<int>(i) + 1);
         ValidaLote(lote, chave);
         const int incluidos = IncluiPedidosRomaneio(lote, ordens, chave);
+        if (seguemUltima) {
+            int proxima = ordem_carregamento;
+            for (double pedido : incluidos_) GravaOrdemCarregamento(pedido, ++proxima);
+        }
         ordem_carregamento += count;
         if (criado && incluidos == 0 && perdidos_ > 0) {
             // Every order went to another load list meanwhile: the new one is not left behind empty.
@@ -840,7 +852,7 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
     ReabrePedidos();
     AbreRomaneio();
     if (!existe_romaneio && !naTela) RenumeraPorPosicao();
-    else if (!existe_romaneio && naTela && !carregamento_) {
+    else if (!existe_romaneio && naTela && !carregamento_ && !todos) {
         RenumeraPorPosicao();
         Q_Pedido_Romaneio->Last();
     } else if (!existe_romaneio && naTela && carregamento_ && !todos) {

@@ -116,6 +116,8 @@ protected:
     bool romaneioCriado_ = false;
     // Orders of the last assignment that another load list took first.
     int perdidos_ = 0;
+    // Orders the last assignment put into the load list, in its order.
+    std::vector<double> incluidos_;
     // FILTRAR_DATA of the order grid: 0 when the order list handed its orders over.
     int filtrarData_ = 1;
 

@@ -20,7 +20,10 @@ const QStringList BlocosDocumentosInconsistentes = {
 namespace {
 
 // Every block starts active; the opener switches them.
-constexpr const char* kDocumentosInconsistentes = R"(SELECT X.*,
+// CRITERIO-FATURADO-02 compares the totals of the whole result, so it filters
+// outside the level that sums them.
+constexpr const char* kDocumentosInconsistentes = R"(SELECT Y.* FROM (
+SELECT X.*,
        SUM(X.NOTAS_FISCAIS_PEDIDO) OVER () NOTAS_FISCAIS,
        SUM(X.NOTAS_IMPRESSAS_PEDIDO) OVER () NOTAS_IMPRESSAS,
        MIN(X.DATA_ROMANEIO) OVER () MENOR_DATA,
@@ -61,9 +64,10 @@ SELECT COALESCE(MD.CODIGO, CP.CODIGO_MODELO) MODELO,
    /*CRITERIO-DENEGADO(I)*/ AND NF.SITUACAO = 'G' /*CRITERIO-DENEGADO(F)*/
    /*CRITERIO-CANCELADA(I)*/ AND NF.SITUACAO = 'C' /*CRITERIO-CANCELADA(F)*/
   ) X
+  ) Y
  WHERE 1 = 1
-   /*CRITERIO-FATURADO-02(I)*/ AND X.NOTAS_IMPRESSAS_PEDIDO < X.NOTAS_FISCAIS_PEDIDO /*CRITERIO-FATURADO-02(F)*/
- ORDER BY X.NUMERO_DOCUMENTO)";
+   /*CRITERIO-FATURADO-02(I)*/ AND Y.NOTAS_IMPRESSAS < Y.NOTAS_FISCAIS /*CRITERIO-FATURADO-02(F)*/
+ ORDER BY Y.NUMERO_DOCUMENTO)";
 
 } // namespace
 

@@ -2,7 +2,6 @@
 // screen opened on the chosen load list, in load-list or freight mode.
 #include "invoicing/screen/U_Faturamento.h"
 
-#include "core/U_KALDO_Consultas.h"
 #include "invoicing/load_list/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/shared/U_Romaneio_Gravacao_SQL.h"
 #include "platform/db/db.h"
@@ -36,26 +35,6 @@ int RomaneiosMarcados(TQuery* q, Variant& marcado) {
     if (!b.IsNull()) q->GotoBookmark(b);
     q->EnableControls();
     return n;
-}
-
-// A slaughter transfer order closed the load list by itself.
-bool RomaneioOrdemTransferencia(double sequencialRomaneio) {
-    auto q = Consulta(QStringLiteral("SELECT /*PRG# 4405*/ 1 FROM KALDO_PCP.ORDEM_TRANSFERENCIA OT "
-                                     "WHERE OT.TRANSF_ROMANEIO = :SEQUENCIAL_ROMANEIO LIMIT 1"));
-    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
-    q->Open();
-    if (q->IsEmpty()) return false;
-    MessageDlg(QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
-                              "Transferência Abate"),
-               mtInformation, TMsgDlgButtons() << mbOK);
-    return true;
-}
-
-// An order of the load list charges its freight to the client.
-bool CobraFreteCliente(double sequencialRomaneio) {
-    const Variant v = BuscaValorCampo(QStringLiteral("KALDO_VEN.PEDIDO"), QStringLiteral("MAX(COALESCE(COBRAR_FRETE_VENDA, 0))"),
-                                      QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio);
-    return !VarIsNull(v) && v.toDouble() > 0;
 }
 
 } // namespace
@@ -99,7 +78,7 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
     const QString local = Q_Romaneio->FieldByName(QStringLiteral("LOCAL_EXPEDICAO"))->AsString();
     bool ok = false;
     const int modalidade = Q_Romaneio->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->AsString().toInt(&ok);
-    if (RomaneioOrdemTransferencia(romaneio)) return;
+    if (RomaneioOrdemTransferenciaAbate(romaneio)) return;
     // 3
     if (forma_faturamento == QLatin1String("R") && local == QLatin1String("L")) {
         auto q = Consulta(QStringLiteral("SELECT /*PRG# 4405*/ 1 FROM KALDO_VEN.ITEM_PEDIDO IP "
@@ -121,7 +100,7 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
     const int m = ok ? modalidade : 0;
     frete = Q_Parametros->Active() &&
             Q_Parametros->FieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO"))->AsInteger() == 1 &&
-            (m == 0 || (m == 3 && CobraFreteCliente(romaneio)));
+            (m == 0 || (m == 3 && cobrarFreteCliente(romaneio)));
     // 5
     Timer1->SetEnabled(false);
     if (frete) grava_romaneio = false;
@@ -160,7 +139,19 @@ void TF_Faturamento::b_freteClick(TObject*) {
             f->frete = false;
         }
     } fim{this};
-    AbreDetalheRomaneio();
+    // The detail reads the load list's company; the timer and the rest of
+    // the screen read the screen's own again afterwards.
+    try {
+        AbreDetalheRomaneio();
+    } catch (...) {
+        try {
+            ReabreParametros(EmpresaEmUso());
+        } catch (...) {
+            // The detail's failure is the one to report.
+        }
+        throw;
+    }
+    ReabreParametros(EmpresaEmUso());
     const bool faturavel = RomaneioFaturavel(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat());
     b_faturar->SetEnabled(faturavel);
     Faturar1->SetEnabled(faturavel);

@@ -259,6 +259,75 @@ TEST_F(ImportacaoArquivos, BoxesBecomeLotRowsOfTheFirstItemAndASecondImportAddsN
 
     EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 0);
     EXPECT_EQ(Caixas(), 4);
+
+    // The file now holds three packs of the lot code stored twice: the third
+    // is new.
+    Escreve(u"027001.EXP"_s, Arquivo({a, b, fixo, fixo, c}));
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 1);
+    EXPECT_EQ(Valor(u"select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27001"_s), u"4"_s);
+    EXPECT_EQ(Caixas(), 5);
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 0);
+}
+
+TEST_F(ImportacaoArquivos, EachOrderIsCommittedAndARerunFinishesTheRestWithoutDuplicates) {
+    // A second open order, whose file names a product nobody has.
+    Insert(u"kaldo_ven.pedido"_s, {{u"sequencial_pedido"_s, 27003}, {u"sequencial_romaneio"_s, 27001},
+                                   {u"situacao"_s, u"A"_s}});
+    Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27004}, {u"sequencial_pedido"_s, 27003},
+                                        {u"sequencial_produto"_s, 27002}});
+    LinhaPeso a, b, outro;
+    b.caixa = u"87654321"_s;
+    outro.pedido = u"027003"_s;
+    outro.produto = u"0047"_s;
+    Escreve(u"027001.EXP"_s, Arquivo({a, b}));
+    Escreve(u"027003.EXP"_s, Arquivo({outro}));
+    const QString m = Mensagem([&] { ImportaArquivosPesos(27001, dir.path()); });
+    EXPECT_TRUE(m.contains(u"027003.EXP"_s) && m.contains(u"0047"_s)) << m.toStdString();
+    EXPECT_FALSE(db->InTransaction());
+    // The first order stays done.
+    EXPECT_EQ(OtherSessionValue("select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27001"),
+              "2");
+    EXPECT_EQ(OtherSessionValue("select expedido from kaldo_ven.item_pedido where sequencial_item_pedido = 27001"), "1");
+    EXPECT_EQ(OtherSessionValue("select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27004"),
+              "0");
+
+    outro.produto = u"0046"_s;
+    Escreve(u"027003.EXP"_s, Arquivo({outro}));
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 1);
+    EXPECT_EQ(Valor(u"select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27001"_s), u"2"_s);
+    EXPECT_EQ(Valor(u"select count(*) from kaldo_ven.item_pedido_lote where sequencial_item_pedido = 27004"_s), u"1"_s);
+}
+
+TEST_F(ImportacaoArquivos, ALineGoesToTheItemOfItsOwnOrderAndTheProductCodeIsMatchedAsANumber) {
+    Insert(u"kaldo_ven.pedido"_s, {{u"sequencial_pedido"_s, 27003}, {u"sequencial_romaneio"_s, 27001},
+                                   {u"situacao"_s, u"A"_s}});
+    Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27004}, {u"sequencial_pedido"_s, 27003},
+                                        {u"sequencial_produto"_s, 27002}});
+    // A code stored with its leading zero, and one whose number it shares
+    // but not its text.
+    Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27003}, {u"codigo_produto"_s, u"0101"_s}});
+    Insert(u"kaldo_ven.produto"_s, {{u"sequencial_produto"_s, 27000}, {u"codigo_produto"_s, u"101"_s}});
+    Insert(u"kaldo_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, 27005}, {u"sequencial_pedido"_s, 27001},
+                                        {u"sequencial_produto"_s, 27003}});
+    // Order 27003's box written into order 27001's file.
+    LinhaPeso alheia, zero;
+    alheia.pedido = u"027003"_s;
+    alheia.produto = u"0046"_s;
+    zero.produto = u"0101"_s;
+    Escreve(u"027001.EXP"_s, Arquivo({alheia, zero}));
+    Escreve(u"027003.EXP"_s, QByteArray());
+    EXPECT_EQ(ImportaArquivosPesos(27001, dir.path()), 2);
+    EXPECT_EQ(Valor(u"select string_agg(concat(sequencial_item_pedido, ':', sequencial_produto), ',' "
+                    "order by sequencial_item_pedido) from kaldo_ven.item_pedido_lote "
+                    "where sequencial_item_pedido between 27000 and 27999"_s),
+              u"27004:27002,27005:27003"_s);
+
+    // A code that is no number of any product stops the import.
+    LinhaPeso outro;
+    outro.produto = u"0102"_s;
+    Escreve(u"027001.EXP"_s, Arquivo({alheia, zero, outro}));
+    const QString m = Mensagem([&] { ImportaArquivosPesos(27001, dir.path()); });
+    EXPECT_TRUE(m.contains(u"linha 3"_s) && m.contains(u"0102"_s)) << m.toStdString();
 }
 
 TEST_F(ImportacaoArquivos, AMissingFileOrAnUnknownProductImportsNothing) {

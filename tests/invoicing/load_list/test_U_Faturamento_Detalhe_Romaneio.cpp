@@ -102,15 +102,57 @@ TEST_F(DetalheRomaneio, TheShowEndsWithThePendingMessagesProcessed) {
 }
 
 TEST_F(DetalheRomaneio, LoadListModeAgainstFreightMode) {
+    const QString leitor = QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por "
+                                          "favor, verifique! ");
+    const QString abate = QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo "
+                                         "Ordem de Transferência Abate");
     const struct {
+        const char* nome;
         const char* fechamentoFrete;
         int romaneio;
         bool modoFrete;
-    } casos[] = {{"NULL", 25001, false}, {"1", 25001, true}, {"1", 25004, false} /* modality 3, no freight */};
+        const char* prepara;   // and its undoing
+        const char* desfaz;
+        TMsgDlgType tipo;      // a refusal instead of the screen
+        const QString* recusa;
+        bool aborta;
+    } casos[] = {
+        {"load list", "NULL", 25001, false, nullptr, nullptr, mtWarning, nullptr, false},
+        {"freight", "1", 25001, true, nullptr, nullptr, mtWarning, nullptr, false},
+        {"modality 3, no freight", "1", 25004, false, nullptr, nullptr, mtWarning, nullptr, false},
+        {"modality 3, freight charged", "1", 25004, true,
+         "UPDATE kaldo_ven.pedido SET cobrar_frete_venda = 1 WHERE sequencial_romaneio = 25004",
+         "UPDATE kaldo_ven.pedido SET cobrar_frete_venda = NULL WHERE sequencial_romaneio = 25004", mtWarning,
+         nullptr, false},
+        {"item of the reader still open", "1", 25001, false,
+         "UPDATE kaldo_ven.item_pedido SET expedido = 0, modo_embarque = 'L' WHERE sequencial_item_pedido = 25112",
+         "UPDATE kaldo_ven.item_pedido SET expedido = 1, modo_embarque = 'B' WHERE sequencial_item_pedido = 25112",
+         mtWarning, &leitor, true},
+        {"closed by a slaughter transfer", "1", 25001, false,
+         "INSERT INTO kaldo_pcp.ordem_transferencia (id_ordem_transferencia, transf_romaneio) VALUES (25001, 25001)",
+         "DELETE FROM kaldo_pcp.ordem_transferencia WHERE id_ordem_transferencia = 25001", mtInformation, &abate,
+         false},
+    };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
         Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET fechamento_frete_faturamento = %1 "
                                "WHERE codigo_empresa = 1").arg(QString::fromLatin1(c.fechamentoFrete)));
+        if (c.prepara) {
+            Restaura(QString::fromUtf8(c.desfaz));
+            Executa(QString::fromUtf8(c.prepara));
+        }
         PesquisaTudo();
+        f->frete = !c.modoFrete;
+        if (c.recusa) {
+            Marca(c.romaneio);
+            ui.ExpectMessage(c.tipo, *c.recusa);
+            const ActionResult r = ui.robot.Click(f->b_fechamento);
+            EXPECT_EQ(r.Aborted(), c.aborta);
+            EXPECT_EQ(r.Ok(), !c.aborta);
+            EXPECT_EQ(f->frete, !c.modoFrete);   // refused before the mode is chosen
+            if (c.desfaz) Executa(QString::fromUtf8(c.desfaz));
+            continue;
+        }
         bool viu = false;
         EXPECT_TRUE(Fechamento(c.romaneio, [&](Detalhe& d) {
                         viu = true;
@@ -135,6 +177,7 @@ TEST_F(DetalheRomaneio, LoadListModeAgainstFreightMode) {
                     }).Ok())
             << c.romaneio;
         EXPECT_TRUE(viu);
+        if (c.desfaz) Executa(QString::fromUtf8(c.desfaz));
     }
     Executa(QStringLiteral("UPDATE kaldo_ven.parametros SET fechamento_frete_faturamento = NULL "
                            "WHERE codigo_empresa = 1"));
@@ -155,6 +198,27 @@ TEST_F(DetalheRomaneio, FreightButtonActsOnTheFocusedRowAndClearsTheFlagAfterwar
     EXPECT_TRUE(ui.robot.Run(f->cxGrid1, [&] { f->b_freteClick(f->b_frete); }).Ok());
     EXPECT_FALSE(f->frete);
     EXPECT_TRUE(f->b_faturar->Enabled());
+}
+
+TEST_F(DetalheRomaneio, FreightUnderAllCompaniesGivesTheScreenItsOwnCompanysParametersBack) {
+    ASSERT_EQ(Valor(QStringLiteral("SELECT kaldo_pkg_kaldo.get_empresa()")), QStringLiteral("1"));
+    Parametro(1, QStringLiteral("pesquisa_automatica_romaneio"), QStringLiteral("1"));
+    Parametro(26, QStringLiteral("pesquisa_automatica_romaneio"), QStringLiteral("0"));
+    Parametro(26, QStringLiteral("tipo_carga"), QStringLiteral("'26'"));
+    EscolheEmpresa(0);   // "<Todas>": the company in use is the session's
+    PesquisaTudo();
+    f->Timer1->SetEnabled(false);
+    ASSERT_TRUE(f->Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 26501));
+    ui.ExpectModal<Detalhe>([&](Detalhe& d) {
+        // The load list's own company while the detail is open.
+        EXPECT_EQ(f->Q_Parametros->FieldByName(QStringLiteral("TIPO_CARGA"))->AsString(), QStringLiteral("26"));
+        Sai(d);
+    });
+    EXPECT_TRUE(ui.robot.Run(f->cxGrid1, [&] { f->b_freteClick(f->b_frete); }).Ok());
+    EXPECT_EQ(f->Q_Parametros->FieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO"))->AsInteger(), 1);
+    EXPECT_NE(f->Q_Parametros->FieldByName(QStringLiteral("TIPO_CARGA"))->AsString(), QStringLiteral("26"));
+    EXPECT_TRUE(f->Timer1->Enabled());
+    f->Timer1->SetEnabled(false);
 }
 
 TEST_F(DetalheRomaneio, InvoicedListOpensDisabledAndSealedListLocked) {
@@ -229,16 +293,31 @@ TEST_F(DetalheRomaneio, ParaguayShowsTheContainerPanelAndANullModalityTakesTheFi
 
 TEST_F(DetalheRomaneio, OwnTransportWithTheFreightTypeCheckNeedsTheCrew) {
     Parametro(1, QStringLiteral("validar_tipo_frete_romaneio"), QStringLiteral("1"));
-    PesquisaTudo();
-    EXPECT_TRUE(Fechamento(25004, [&](Detalhe& d) {
-                    ui.ExpectMessageBox(QStringLiteral("Atenção!\r\nO Frete deste Romaneio está configurado como "
-                                                       "\"Emitente \"\r\nNeste caso, os campos, Motorista, Veículo e "
-                                                       "Transportadora são Obrigatórios. Verifique!"),
-                                        QStringLiteral("Atenção"));
-                    EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
-                    EXPECT_FALSE(f->grava_romaneio);
-                    Sai(d);
-                }).Ok());
+    // A modality left empty counts as 0.
+    const struct {
+        int romaneio;
+        bool limpaModalidade;
+    } casos[] = {{25004, false} /* modality 3 */, {25005, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.romaneio);
+        PesquisaTudo();
+        EXPECT_TRUE(Fechamento(c.romaneio, [&](Detalhe& d) {
+                        if (c.limpaModalidade) {
+                            d.MainTable->Edit();
+                            d.MainTable->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))->Clear();
+                        }
+                        ui.ExpectMessageBox(QStringLiteral("Atenção!\r\nO Frete deste Romaneio está configurado como "
+                                                           "\"Emitente \"\r\nNeste caso, os campos, Motorista, Veículo e "
+                                                           "Transportadora são Obrigatórios. Verifique!"),
+                                            QStringLiteral("Atenção"));
+                        EXPECT_TRUE(ui.robot.Click(d.B_Grava).Aborted());
+                        EXPECT_FALSE(f->grava_romaneio);
+                        Sai(d, d.DadosAlterados());
+                    }).Ok());
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COALESCE(codigo_modalidade_frete::text, 'NULL') FROM kaldo_ven.romaneio "
+                                   "WHERE sequencial_romaneio = 25005")),
+              QStringLiteral("NULL"));
 }
 
 TEST_F(DetalheRomaneio, SavingWritesTheEditedRowAndNeverAnotherRowsTick) {
@@ -835,13 +914,15 @@ TEST_F(EncerramentoRomaneio, ClosingChecksTheSealAndTheWeightsAndStampsTheReleas
                                     .Aborted());
                     EXPECT_EQ(Item(26112), QStringLiteral("|10|1"));
                     EXPECT_EQ(Liberacao(26001), QStringLiteral("|false|false"));
-                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));   // the typed seal locks
+                    // A refused close leaves the screen open for the correction.
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+                    EXPECT_TRUE(d.colPeso->Options()->Editing());
+                    EXPECT_FALSE(d.DBEdit2->ReadOnly());
                     // 13 is within one piece.
                     ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 26111));
                     d.Q_Item_Pedido->Edit();
                     d.Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->SetAsFloat(13);
                     d.Q_Item_Pedido->Post();
-                    d.btnEncerrar->SetCaption(QStringLiteral("&Fechar Romaneio"));
                     ui.ExpectConfirm(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
                     EXPECT_TRUE(ui.robot.Click(d.btnEncerrar).Ok());
                     EXPECT_EQ(Liberacao(26001), QStringLiteral("L26001|true|true"));
@@ -870,6 +951,7 @@ TEST_F(EncerramentoRomaneio, FreightMustBeClosedOnlyWhenItIsDue) {
                                                      "informado o número do lacre!"))
                                     .Aborted());
                     EXPECT_TRUE(f->frete);
+                    EXPECT_EQ(d.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));   // the typed seal locks nothing
                     Sai(d, true);
                 }).Ok());
     PesquisaTudo();

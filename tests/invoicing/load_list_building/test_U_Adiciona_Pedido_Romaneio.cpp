@@ -344,9 +344,11 @@ TEST_F(MontaRomaneio, AddsRemovesAndNumbersOrdersOfANewLoadList) {
         ASSERT_TRUE(ui.robot.Click(t.b_Sobe).Ok());
         EXPECT_EQ(Ordens(r), Q("29001:1 29002:3 29003:2"));
         EXPECT_EQ(t.Q_Pedido_Romaneio->FieldByName(Q("SEQUENCIAL_PEDIDO"))->AsInteger(), 29003);
-        // ">>" onto the list on screen adds the rest after the highest loading order.
+        // ">>" onto the list on screen adds the rest after the highest loading
+        // order and leaves the orders already there as they are, a gap included.
+        Run(QStringLiteral("UPDATE kaldo_ven.pedido SET ordem_carregamento = 7 WHERE sequencial_pedido = 29002"));
         ASSERT_TRUE(ui.robot.Click(t.b_Adiciona_Todos).Ok());
-        EXPECT_EQ(Ordens(r), Q("29001:1 29002:3 29003:2 29004:4 29005:5 29006:6 29007:7"));
+        EXPECT_EQ(Ordens(r), Q("29001:1 29002:7 29003:2 29004:8 29005:9 29006:10 29007:11"));
         EXPECT_TRUE(t.Q_Pedidos->IsEmpty());
         EXPECT_FALSE(t.b_Adiciona->Enabled());
         // Removing an invoiced order is refused as a whole.

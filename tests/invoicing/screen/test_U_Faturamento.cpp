@@ -1,6 +1,7 @@
 // The invoicing screen on the demo rows: showing, the load-list and manifest
 // searches, company switch and invoicing-date control, status panels and
 // their drill-down, the selection routines and the delivery-order print.
+#include "core/U_KALDO_SQL.h"
 #include "forms/base/U_Preview.h"
 #include "invoicing/screen/U_DocumentosInconsistentes.h"
 #include "invoicing/screen/U_Faturamento_Impressao_Parametros.h"
@@ -625,6 +626,46 @@ TEST_F(Faturamento, EachCounterTurnsOnItsBlocksAndListsItsDocuments) {
     f->AdrockDateTimeEdit3_new->SetDate(DiaDaDemo() - 20);
     ui.ExpectMessage(mtInformation, QStringLiteral("Sem dados para exibir!"));
     ASSERT_TRUE(ui.robot.Click(f->DBTXT_Autorizadas).Ok());
+}
+
+TEST_F(Faturamento, ThePrintedAgainstIssuedFilterComparesTheTotalsOfTheWholeResult) {
+    Abre();
+    PainelDoDiaDaDemo(f);
+    // The invoiced documents of the demo day, with and without the filter.
+    auto abre = [&](bool filtro) {
+        std::unique_ptr<TF_DocumentosInconsistentes, TFormFree> d(
+            CreateForm<TF_DocumentosInconsistentes>(static_cast<TComponent*>(nullptr)));
+        TQuery* q = d->Q_DocumentosInconsistentes;
+        AtivaBlocosSQL(*q, BlocosDocumentosInconsistentes, false);
+        QStringList blocos{QStringLiteral("CRITERIO-DATA-SAIDA"), QStringLiteral("CRITERIO-EMISSAO-NORMAL")};
+        if (filtro) blocos << QStringLiteral("CRITERIO-FATURADO-02");
+        AtivaBlocosSQL(*q, blocos, true);
+        q->ParamByName(QStringLiteral("DATA_FATURAMENTO")).SetAsDate(DiaDaDemo());
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(f->combo_empresas->KeyValue().toDouble());
+        q->Open();
+        struct {
+            int linhas = 0, completas = 0;
+            double fiscais = 0, impressas = 0;
+        } r;
+        for (q->First(); !q->Eof(); q->Next()) {
+            ++r.linhas;
+            if (q->FieldByName(QStringLiteral("NOTAS_IMPRESSAS_PEDIDO"))->AsFloat() >=
+                q->FieldByName(QStringLiteral("NOTAS_FISCAIS_PEDIDO"))->AsFloat())
+                ++r.completas;
+            r.fiscais = q->FieldByName(QStringLiteral("NOTAS_FISCAIS"))->AsFloat();
+            r.impressas = q->FieldByName(QStringLiteral("NOTAS_IMPRESSAS"))->AsFloat();
+        }
+        return r;
+    };
+    const auto todas = abre(false);
+    ASSERT_GT(todas.linhas, 0);
+    // Some orders have every note printed, yet the day as a whole has not.
+    ASSERT_GT(todas.completas, 0);
+    ASSERT_LT(todas.impressas, todas.fiscais);
+    const auto filtradas = abre(true);
+    EXPECT_EQ(filtradas.linhas, todas.linhas);
+    EXPECT_EQ(filtradas.fiscais, todas.fiscais);
+    EXPECT_EQ(filtradas.impressas, todas.impressas);
 }
 
 TEST_F(Faturamento, ExibirNotasSendsEachDocumentsLoadListAndSearchesTheirPeriod) {
