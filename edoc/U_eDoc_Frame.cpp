@@ -86,7 +86,7 @@ void TF_eDoc::telaSomenteImpressao() {
     Panel1->SetVisible(false);
     pnlVerificaCertificado->SetVisible(false);
     Pnl_Impressao->SetVisible(true);
-    SetHeight(607 - Pnl_Impressao->Height());
+    SetHeight(607 - Panel1->Height());
     BtnCancelaFormulario->SetEnabled(false);
 }
 

@@ -669,9 +669,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::EntregaNotaGravada(double) {
         MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."),
                    QString::fromUtf8("Informação"), MB_OK | MB_ICONINFORMATION);
         TEntregaNotaImportada& e = EntregaNotaImportada();
-        if (e.ListaAberta && e.ListaAberta() && e.AbreDetalhe) {
+        if (e.ListaAberta && e.ListaAberta() && e.AlteraNaLista) {
             passo = QStringLiteral("abrir a nota");
-            e.AbreDetalhe();
+            e.AlteraNaLista(this);
         }
         passo = QStringLiteral("fechar a tela");
         Close();

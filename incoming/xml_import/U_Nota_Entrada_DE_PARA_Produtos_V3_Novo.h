@@ -76,6 +76,9 @@ struct TEntregaNotaImportada {
     std::function<void(vcl::TObject* sender)> FechaNota;
     // The note opened for editing in the detail screen.
     std::function<void()> AbreDetalhe;
+    // The list's own opening of its current note for editing (company and date locked, the
+    // generated-note flag cleared), with the given sender.
+    std::function<void(vcl::TObject* sender)> AlteraNaLista;
     // The first-version save's refresh: the unit cost of each of the note's items again, through
     // the list narrowed to the note and the item editor; nothing without the list or the editor.
     std::function<void(double nota, double empresa)> AtualizaCustoItens;

@@ -285,8 +285,8 @@ void TNotaKelvor::Pauta(int paginas) {
         const double d = Num(item, "PESO_LIQUIDO") * Num(preco, "PRECO") - Num(item, "TOTAL_ITEM");
         double r = 0, a = 0;
         if (!reducao->IsEmpty()) {
-            TField* fr = reducao->FieldByName(QStringLiteral("REDUCAO_ICMS"));
-            TField* fa = reducao->FieldByName(QStringLiteral("ALIQUOTA_ICMS"));
+            TField* fr = reducao->FieldByName(QStringLiteral("REDUCAO"));
+            TField* fa = reducao->FieldByName(QStringLiteral("ALIQUOTA"));
             if (!fr->IsNull() && !fa->IsNull()) {
                 r = fr->AsFloat() / 100;
                 a = fa->AsFloat() / 100;

@@ -545,7 +545,7 @@ void TF_DigitacaoPedido::ComboPeriodoChange(TObject*) {
 }
 
 QString TF_DigitacaoPedido::EqpVenda() {
-    return ComboCampo->ItemIndex() == 5 && !Word_Search->Text().trimmed().isEmpty() ? SoNumeros(Word_Search->Text())
+    return ComboCampo->ItemIndex() == 5 && !Word_Search->Text().trimmed().isEmpty() ? Word_Search->Text().trimmed()
                                                                                    : QStringLiteral("0");
 }
 

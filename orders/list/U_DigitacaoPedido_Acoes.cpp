@@ -158,10 +158,13 @@ void TF_DigitacaoPedido::MainTableAfterInsert(TDataSet* DataSet) {
     const QString equipe = EqpVenda();
     if (vFiltro_digitacao_pedido == QStringLiteral("E") && !equipe.isEmpty() && equipe != QStringLiteral("0")) {
         auto q = Consulta("SELECT ID_EQUIPE_VENDA, DESCRICAO FROM KALDO_VEN.EQUIPE_VENDA "
-                          "WHERE CODIGO_EQUIPE_VENDA = CAST(:CODIGO_EQUIPE_VENDA AS numeric) ORDER BY ID_EQUIPE_VENDA");
+                          "WHERE CAST(CODIGO_EQUIPE_VENDA AS varchar) = :CODIGO_EQUIPE_VENDA ORDER BY ID_EQUIPE_VENDA");
         q->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).SetAsString(equipe);
         q->Open();
-        poe("CODIGO_EQUIPE_VENDA", equipe.toDouble());
+        // A typed team that is no number finds no team and leaves the code empty.
+        bool numero = false;
+        const double codigo = equipe.toDouble(&numero);
+        poe("CODIGO_EQUIPE_VENDA", numero ? Variant(codigo) : Variant());
         poe("ID_EQUIPE_VENDA", q->IsEmpty() ? Variant() : q->Fields()[0]->Value());
         poe("DESCRICAO_EQUIPE_VENDA", q->IsEmpty() ? Variant() : q->Fields()[1]->Value());
     }

@@ -136,7 +136,7 @@ TEST_F(Centro, APrintOnlyCompanyNeverAsksTheServer) {
         EXPECT_FALSE(f.Panel1->Visible());
         EXPECT_FALSE(f.pnlVerificaCertificado->Visible());
         EXPECT_TRUE(f.Pnl_Impressao->Visible());
-        EXPECT_EQ(f.Height(), 607 - f.Pnl_Impressao->Height());
+        EXPECT_EQ(f.Height(), 607 - 124);   // shrinks by the hidden server panel
         EXPECT_FALSE(f.BtnCancelaFormulario->Enabled());
         EXPECT_FALSE(f.pnlStatusComunicacaoManager->Visible());
         Foto(f, "F_eDoc_impressao.png");

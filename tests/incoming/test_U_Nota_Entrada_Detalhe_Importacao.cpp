@@ -4,7 +4,10 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/db/db.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/cxEditors.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 #include "tests/support/ScreenFixture.h"
@@ -62,4 +65,35 @@ TEST_F(ListaNotas, TheImportFindsTheDetailNarrowsTheListToItsNoteAndLosesTheHook
     form = nullptr;
     EXPECT_FALSE(EntregaNotaImportada().ListaAberta);
     EXPECT_FALSE(EntregaNotaImportada().FechaNota);
+}
+
+TEST_F(ListaNotas, TheImportsOpeningOfItsNoteLocksTheCompanyAndDateThatANewNoteLeftOpenAndLowersTheXmlFlag) {
+    Mostra();
+    // "&Novo" leaves the company and the date open, and is left without saving.
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.DBEdit5->Enabled());
+        EXPECT_TRUE(d.b_empresa->Enabled());
+        EXPECT_TRUE(d.DBDateEdit1->Enabled());
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        d.Close();
+    });
+    EXPECT_TRUE(ui.robot.Click(form->B_Novo).Ok());
+    ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    TEntregaNotaImportada& e = EntregaNotaImportada();
+    ASSERT_TRUE(e.AlteraNaLista);
+    e.MostraNaLista(136016, 1360);
+    NotaGeradaPorXml = true;
+    ui.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_FALSE(d.DBEdit5->Enabled());
+        EXPECT_FALSE(d.b_empresa->Enabled());
+        EXPECT_FALSE(d.DBDateEdit1->Enabled());
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetItens);
+        EXPECT_FALSE(NotaGeradaPorXml);
+        EXPECT_EQ(form->Q_Nota_Entrada->FieldByName(Q("SEQUENCIAL_NOTA_ENTRADA"))->AsInteger(), 136016);
+        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        d.Close();
+    });
+    e.AlteraNaLista(form);
+    NotaGeradaPorXml = false;
+    EXPECT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
 }

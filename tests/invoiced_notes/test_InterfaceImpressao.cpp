@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -183,8 +184,17 @@ TEST_F(Interface, HeaderQueryHasItsColumnsInOrderAndTakesTheLayoutsCondition) {
     n->Q_Imprime_Nota->SQL().Add(QStringLiteral("AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM"
                                                 " KALDO.CLAUSULA_IN WHERE CHAVE = 0) ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
     Run(QStringLiteral("insert into kaldo.clausula_in (chave, numero) values (0, 32011), (0, 32012)"));
+    // 32012 goes by a carrier of its own; 32011 has none.
+    Run(QStringLiteral("insert into kaldo_ven.transportadora (sequencial_transportadora, razao_social) values"
+                       " (32091, 'Rodovias do Norte Ltda') on conflict do nothing"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_transportadora = 32091 where sequencial_nota_saida = 32012"));
     n->Q_Imprime_Nota->Open();
     EXPECT_EQ(n->Q_Imprime_Nota->RecordCount(), 2);
+    QStringList transportadoras;
+    for (n->Q_Imprime_Nota->First(); !n->Q_Imprime_Nota->Eof(); n->Q_Imprime_Nota->Next())
+        transportadoras << n->Q_Imprime_Nota->FieldByName(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"))->AsString();
+    EXPECT_EQ(transportadoras, QStringList({QStringLiteral("O PROPRIO"), QStringLiteral("Rodovias do Norte Ltda")}));
+    n->Q_Imprime_Nota->First();
     const TFields& campos = n->Q_Imprime_Nota->Fields();
     ASSERT_EQ(campos.Count(), 122);
     // As Oracle reports them: unquoted names in upper case, quoted aliases as written.
@@ -235,6 +245,8 @@ TEST_F(Interface, HeaderQueryHasItsColumnsInOrderAndTakesTheLayoutsCondition) {
 }
 
 TEST_F(Interface, OneNoteYieldsEveryKindOfTheMeatPackingItemLines) {
+    // The first item discounted by a value whose product with its weight is not at cents.
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set desconto_item = 0.12345 where sequencial_item_saida_produto = 32001"));
     TQuery* q = AbreDataset(F_Nota_Faturada->Q_Item_Nota_Frig, {{"SEQUENCIAL_NOTA_SAIDA", kNotaGerada}});
     std::set<int> tipos;
     QStringList textos;
@@ -248,8 +260,10 @@ TEST_F(Interface, OneNoteYieldsEveryKindOfTheMeatPackingItemLines) {
     EXPECT_EQ(q->RecordCount(), 15);
     q->First();
     EXPECT_EQ(q->FieldByName(QStringLiteral("QUANTIDADE_REGISTROS"))->AsInteger(), 15);
-    // Items: batch weight × unit value (50 × 10 + 25 × 20); discounts of type 2 enter the total.
-    EXPECT_EQ(q->FieldByName(QStringLiteral("TOTAL_PRODUTOS"))->AsFloat(), 1000 - 25 - 10);
+    // Items: batch weight × unit value after the item discount, at cents (50 × 9,87655 = 493,8275 gives
+    // 493,83; 25 × 20); discounts of type 2 enter the total.
+    EXPECT_EQ(q->FieldByName(QStringLiteral("TOTAL_PRODUTOS"))->AsString(), QStringLiteral("958,83"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("TOTAL_ITEM"))->AsString(), QStringLiteral("493,83"));
     EXPECT_TRUE(textos.contains(QStringLiteral("DESCONTO PROMOCIONAL.....:  2,50%")));
     EXPECT_TRUE(textos.contains(QStringLiteral("DESCONTO CONCEDIDO.......:  1,00%")));
     EXPECT_TRUE(textos.contains(QStringLiteral("NUMERO DO LACRE..........:  L-32")));
@@ -329,12 +343,25 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     EXPECT_TRUE(textos.contains(QStringLiteral("Observação da nota")));
     EXPECT_TRUE(textos.contains(QStringLiteral("PRODUTO P01 BASE ICMS SUBST.: 700,00 ICMS SUBST.: 59,00")));
 
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+                       " tipo, percentual, valor) values (32008, 32011, 'PP', 3, -30)"));
     TQuery* v = AbreDataset(F_Nota_Faturada->Q_Item_Nota_Vordaline, {{"SEQ_NOTA", kNotaGerada}});
-    ASSERT_EQ(v->RecordCount(), 2 + 7 + 1);
+    ASSERT_EQ(v->RecordCount(), 2 + 8 + 1);
     v->First();
     EXPECT_EQ(v->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), QStringLiteral("P01"));
     v->Last();
     EXPECT_EQ(v->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->AsFloat(), 9999999999999999999.0);
+    // The discount rows are named by their type, without the percentage.
+    std::map<double, QString> nomes;
+    for (v->First(); !v->Eof(); v->Next())
+        if (v->FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"))->AsFloat() == 0 &&
+            v->FieldByName(QStringLiteral("OBSERVACAO"))->IsNull())
+            nomes[v->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO"))->AsFloat()] =
+                v->FieldByName(QStringLiteral("NOME_PRODUTO"))->AsString();
+    const std::pair<double, const char*> descontos[] = {
+        {-25, "DESCONTO PROMOCIONAL"}, {-10, "DESCONTO CONCEDIDO"}, {-1, "DESCONTO ESPECIAL"},
+        {-30, "DESCONTO PROMOCIONAL **"}, {-70, "DESCONTO CONCEDIDO"}, {-120, "DESCONTO CONCEDIDO"}};
+    for (const auto& [valor, nome] : descontos) EXPECT_EQ(nomes[valor], QString::fromUtf8(nome)) << valor;
 
     // Remarks of the Vasko layouts: the rural property's state chooses the ICMS group.
     Run(QStringLiteral("insert into kaldo_pec.propriedade_rural (sequencial_propriedade, uf) values (32001, 'GO')"
@@ -366,7 +393,7 @@ TEST_F(Interface, EveryPrintDatasetOpensOnTheFixtureNote) {
         {n->Q_Observacao_MetodoC, {{"SEQUENCIAL_NOTA_SAIDA", nota}}, 1},
         {n->Q_ObservacaoMarchant, {{"SEQUENCIAL_NOTA_SAIDA", nota}}, 1},
         {n->Q_Resumo, {{"SEQUENCIAL_NOTA_SAIDA", nota}}, 2},
-        {n->Q_Frete, {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"tipo_frete", QStringLiteral("C")}}, 1},
+        {n->Q_Frete, {{"SEQUENCIAL_NOTA_SAIDA", nota}, {"tipo_frete", QStringLiteral("1")}}, 1},
         {n->Q_VerificaPauta, {{"sequencial_produto", 32001}, {"sequencial_tabela_preco", 1}}, 0},
         {n->Q_VerificaReducao, {{"sequencial_pedido", 32011}, {"sequencial_produto", 32001}}, 1},
         {n->Q_PesoNota, {{"SEQUENCIAL_NOTA_SAIDA", nota}}, 1},
@@ -379,6 +406,9 @@ TEST_F(Interface, EveryPrintDatasetOpensOnTheFixtureNote) {
         AbreDataset(c.q, c.params);
         EXPECT_EQ(c.q->RecordCount(), c.linhas);
     }
+    EXPECT_NE(n->Q_VerificaReducao->FindField(QStringLiteral("ALIQUOTA")), nullptr);
+    EXPECT_NE(n->Q_VerificaReducao->FindField(QStringLiteral("REDUCAO")), nullptr);
+    EXPECT_EQ(n->Q_Frete->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->AsInteger(), 32001);
     // The remark without its line break, the note's own last.
     TQuery* obs = n->Q_Observacao;
     obs->First();

@@ -316,7 +316,7 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
                         .arg(empresa);
     };
     e.MostraParteDaNota = [&] { chamadas << Q("parte"); };
-    e.AbreDetalhe = [&] { chamadas << Q("detalhe"); };
+    e.AlteraNaLista = [&](TObject* sender) { chamadas << (sender == form ? Q("detalhe") : Q("outro")); };
     Insert(Q("kaldo_fin.parametros"), {{"codigo_empresa", 175}, {"codigo_empresa_local_tit_pagar", 17599}});
     Pronta();
     form->ValorTotal = Q("2034.56");
@@ -462,7 +462,7 @@ TEST_F(GravacaoV2, TheReferencedDocumentsAreWrittenOnlyForACategoryThatRelatesTh
 TEST_F(GravacaoV2, AFailureAfterTheCommitKeepsTheNoteAndNamesTheStep) {
     TEntregaNotaImportada& e = EntregaNotaImportada();
     e.ListaAberta = [] { return true; };
-    e.AbreDetalhe = [] { throw Exception(Q("detalhe indisponível")); };
+    e.AlteraNaLista = [](TObject*) { throw Exception(Q("detalhe indisponível")); };
     Pronta();
     Linha({});
     ui.ExpectMessageBox(Q("Documento 123 - Dados Importados com sucesso."), Q("Informação"));

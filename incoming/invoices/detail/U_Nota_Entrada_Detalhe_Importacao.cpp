@@ -42,6 +42,9 @@ void TF_Nota_Entrada_Detalhe_Novo::RegistraEntregaImportacao() {
         PageControl1->SetActivePage(TabSheetItens);
         AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
     };
+    e.AlteraNaLista = [](TObject* sender) {
+        if (F_Nota_Entrada_Novo) F_Nota_Entrada_Novo->B_AlteraClick(sender);
+    };
     e.MostraParteDaNota = [this] {
         if (!F_Nota_Entrada_Novo) return;
         TQuery* q = F_Nota_Entrada_Novo->Q_Nota_Entrada;

@@ -224,3 +224,34 @@ TEST_F(Nastrel, TheExportsAreReachedThroughTheConfiguredName) {
         EXPECT_EQ(Nota(kNotaGerada), QStringLiteral("I 906"));
     }
 }
+
+// Without the company's freight print the footer shows the note's freight only when
+// the customer's city has a price row of the item's freight type; a row without a
+// type is one of type 1.
+TEST_F(Nastrel, TheFootersFreightFollowsThePriceRowAndARowWithoutATypeIsMeat) {
+    Run(QStringLiteral("update kaldo_ven.parametros set imprime_frete_nota = 0 where codigo_empresa = 32001"));
+    Run(QStringLiteral("update kaldo_ven.produto set tipo_frete = null where sequencial_produto in"
+                       " (select sequencial_produto from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011)"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set frete = 100 where sequencial_nota_saida = 32011"));
+    // The freight type is the last body row's: no seal or delivery-place lines after the products.
+    Run(QStringLiteral("update kaldo_ven.romaneio set numero_lacre = null where sequencial_romaneio = 32001"));
+    Run(QStringLiteral("update kaldo_ven.pedido set sequencial_local_entrega = null where sequencial_pedido = 32011"));
+    Run(QStringLiteral("delete from kaldo_pec.preco_frete where id_preco_frete between 32000 and 32999"));
+    const struct {
+        const char* preco;   // the price row's type; nullptr: no row
+        const char* frete;
+    } casos[] = {{nullptr, "0,00"}, {"2", "0,00"}, {"", "100,00"}, {"1", "100,00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.preco ? c.preco : "no row");
+        Run(QStringLiteral("delete from kaldo_pec.preco_frete where id_preco_frete = 32001"));
+        if (c.preco)
+            Run(QStringLiteral("insert into kaldo_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, tipo_frete, valor)"
+                               " values (32001, 32001, 32001, nullif('%1', ''), 5)").arg(QString::fromLatin1(c.preco)));
+        enviados.clear();
+        TF_Nota_Faturada* f = Prepara({kNotaGerada});
+        EsperaSetup();
+        Impressao_Nota_Saida_Nastrel(&F_Nota_Faturada);
+        Volta();
+        EXPECT_EQ(Em(f->RDprint->Trabalho(), 59, 19), QString::fromLatin1(c.frete));
+    }
+}

@@ -936,7 +936,8 @@ TEST_F(GravacaoPedido, TheListsRoutines) {
         const char* texto;
         const char* equipe;
         const char* regiao;
-    } buscas[] = {{5, " 801 ", "801", "0"}, {6, " 8001 ", "0", "8001"}, {3, "8001", "0", "0"}, {5, "", "0", "0"}};
+    } buscas[] = {{5, " 801 ", "801", "0"}, {6, " 8001 ", "0", "8001"}, {3, "8001", "0", "0"}, {5, "", "0", "0"},
+                   {5, " 12-A ", "12-A", "0"}};
     for (const auto& b : buscas) {
         lista->ComboCampo->SetItemIndex(b.campo);
         lista->Word_Search->SetText(Q(b.texto));
