@@ -106,7 +106,10 @@ void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QStri
     bool numero = false;
     if (vcl::VarIsNull(ativa) || ativa.toDouble(&numero) != 0 || !numero) return;
     if (UsuarioAtual() == QLatin1String("KALDO") || !HabilitaLogAuditoria) return;
+    EscreveLogAuditoria(textoLog, acao, nomeForm);
+}
 
+bool EscreveLogAuditoria(const QString& textoLog, const QString& acao, const QString& nomeForm) {
     vcl::TDatabase* db = vcl::DatabaseByName(kDataBase);
     db->CheckConnected();
     try {
@@ -126,13 +129,15 @@ void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QStri
                              "form=%s action=%s log=%s\n",
                              qPrintable(UmaLinha(e.Message())), qPrintable(UmaLinha(nomeForm)),
                              qPrintable(UmaLinha(acao)), qPrintable(UmaLinha(textoLog)));
-                return;
+                return false;
             }
             InsereLog(*outra, textoLog, acao, nomeForm);
         }
     } catch (const vcl::Exception&) {
         // An audit row that cannot be written never stops the action it records.
+        return false;
     }
+    return true;
 }
 
 vcl::TDatabase* ConexaoAuditoria() { return Auditoria().db.get(); }

@@ -89,6 +89,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntrega() {
     check_enderecoprincipal->SetCaption(S("Endereço Principal"));
     check_outro = Make<TCheckBox>(this, TbS_Local, QStringLiteral("check_outro"), {480, 4, 70, 17});
     check_outro->SetCaption(QStringLiteral("Outro"));
+    check_outro->SetAlignment(taLeftJustify);
     GroupBox1 = Make<TGroupBox>(this, TbS_Local, QStringLiteral("GroupBox1"), {340, 24, 490, 94});
     GroupBox1->SetCaption(QStringLiteral("Local de Entrega"));
     B_Local_Entrega = Make<TSpeedButton>(this, GroupBox1, QStringLiteral("B_Local_Entrega"), {8, 18, 22, 21});
@@ -153,6 +154,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntrega() {
     dblkModalidadeFrete->OnCloseUp = Method(this, &TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp);
     chkCobrarFrete = Make<TDBCheckBox>(this, TabFretes, QStringLiteral("chkCobrarFrete"), {8, 54, 160, 17});
     chkCobrarFrete->SetCaption(QStringLiteral("Cobrar Frete do Cliente"));
+    chkCobrarFrete->SetAlignment(taLeftJustify);
     chkCobrarFrete->SetDataField(QStringLiteral("COBRAR_FRETE_VENDA"));
     chkCobrarFrete->SetValueChecked(QStringLiteral("1"));
     chkCobrarFrete->SetValueUnchecked(QStringLiteral("0"));

@@ -129,6 +129,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     MainTable->BeforeDelete = Method(this, &TF_DigitacaoPedido::MainTableBeforeDelete);
 
     Q_Empresa = Consulta(this, QStringLiteral("Q_Empresa"), sq::kEmpresa);
+    Q_Empresa->AfterOpen = Method(this, &TF_DigitacaoPedido::Q_EmpresaAfterScroll);
+    Q_Empresa->AfterScroll = Method(this, &TF_DigitacaoPedido::Q_EmpresaAfterScroll);
     DsQ_Empresa = Make<TDataSource>(this, QStringLiteral("DsQ_Empresa"));
     DsQ_Empresa->SetDataSet(Q_Empresa);
     Q_VerificaPermissao = Consulta(this, QStringLiteral("Q_VerificaPermissao"), sq::kVerificaPermissao);
@@ -419,6 +421,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         marca->SetValueChecked(1);
         marca->SetValueUnchecked(0);
         marca->SetImmediatePost(true);
+        // The box's own post only stores the mark: the save checks stay out of it.
+        marca->OnEditValueChanged = [this](TObject*) { vSelecao = true; };
         Coluna(v, QStringLiteral("view_PedidoSEQUENCIAL_PEDIDO"), "SEQUENCIAL_PEDIDO", QStringLiteral("Sequencial"), 70, 9);
         Coluna(v, QStringLiteral("view_PedidoSITUACAO"), "SITUACAO", S("Situação"), 40, 9);
         Coluna(v, QStringLiteral("view_PedidoCONDICAO_PEDIDO"), "CONDICAO_PEDIDO", S("Condição"), 80, 9);
@@ -467,8 +471,7 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender) {
     const bool razao = Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), ComboEmpresa->KeyValue()) &&
                        Q_Empresa->FieldByName(QStringLiteral("TIPO_NOME_CLIENTE"))->AsString() == QStringLiteral("R");
     view_PedidoNOME_CLIENTE->SetCaption(razao ? S("Razão Social") : QStringLiteral("Nome Fantasia"));
-    ProcessoSimplificadoExpedicaoManual =
-        !Q_Empresa->IsEmpty() && Q_Empresa->FieldByName(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA"))->AsInteger() == 1;
+    Q_EmpresaAfterScroll(Q_Empresa);
     MainTableOriginal = MainTable->SQL().Text();
     if (!F_SEFAZ) F_SEFAZ = new TF_SEFAZ(this);
     validarGravacaoPedido = true;
@@ -481,6 +484,13 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender) {
     const TDateTime hoje = std::floor(DataHoraServidor());
     Data->SetDate(hoje);
     DataFinal->SetDate(hoje);
+}
+
+// The company moves with the choice in ComboEmpresa; its flag goes with it.
+void TF_DigitacaoPedido::Q_EmpresaAfterScroll(TDataSet*) {
+    ProcessoSimplificadoExpedicaoManual =
+        Q_Empresa->Active() && !Q_Empresa->IsEmpty() &&
+        Q_Empresa->FieldByName(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA"))->AsInteger() == 1;
 }
 
 void TF_DigitacaoPedido::AbrePermissao() {
@@ -759,9 +769,9 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject*) {
 void TF_DigitacaoPedido::Word_SearchKeyDown(TObject*, Word& Key, TShiftState) {
     if ((Key == VK_RETURN || Key == VK_TAB) && !Word_Search->Text().trimmed().isEmpty()) {
         B_LocalizaClick(this);
-        // Enter on an order number found once opens that order.
-        if (Key == VK_RETURN && ComboCampo->ItemIndex() == 0 && MainTable->Active() && MainTable->RecordCount() == 1 &&
-            B_Altera->Visible() && B_Altera->Enabled())
+        // An order number compared by "=" and found once opens that order.
+        if (ComboCampo->ItemIndex() == 0 && ComboOperador->Text() == QLatin1String("=") && MainTable->Active() &&
+            MainTable->RecordCount() == 1 && B_Altera->Visible() && B_Altera->Enabled())
             B_AlteraClick(this);
     }
 }

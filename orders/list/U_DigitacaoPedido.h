@@ -214,6 +214,7 @@ public:
     void view_PedidoFocusedRecordChanged();
     void MainTableAfterOpen(vcl::TDataSet* DataSet);
     void MainTableBeforeEdit(vcl::TDataSet* DataSet);
+    void Q_EmpresaAfterScroll(vcl::TDataSet* DataSet);
     void MainTableBeforePost(vcl::TDataSet* DataSet);
     void MainTableAfterPost(vcl::TDataSet* DataSet);
     void MainTableNewRecord(vcl::TDataSet* DataSet);

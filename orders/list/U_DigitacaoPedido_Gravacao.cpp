@@ -895,8 +895,8 @@ void TF_DigitacaoPedido::Registra_Log_Kaldo(QString& log, const QString& action,
     const Variant ativa = BuscaConfiguracao(QStringLiteral("ativa_log_auditoria"));
     bool numero = false;
     if (VarIsNull(ativa) || ativa.toDouble(&numero) != 0 || !numero) return;
-    GravaLogAuditoria(log, action, form);
-    log.clear();
+    // The setting is the only condition here; a row not written keeps its text.
+    if (EscreveLogAuditoria(log, action, form)) log.clear();
 }
 
 namespace {

@@ -452,7 +452,13 @@ bool TF_LiberacaoPrecoProduto::Completa() const {
     return v_codigo_representante != 0 && v_codigo_cliente != 0 && v_sequencial_tabela_preco != 0;
 }
 
-void TF_LiberacaoPrecoProduto::FormCreate(TObject* Sender) { TF_Single_Form5::FormCreate(Sender); }
+void TF_LiberacaoPrecoProduto::FormCreate(TObject* Sender) {
+    TF_Single_Form5::FormCreate(Sender);
+    // The library's "Windows Standard" sheet, found by name: this unit sits below the library.
+    if (TComponent* dm = Application ? Application->FindComponent(QStringLiteral("DataModule_Library")) : nullptr)
+        if (auto* f = dynamic_cast<TcxGridTableViewStyleSheet*>(dm->FindComponent(QStringLiteral("Default"))))
+            DTVProduto->Styles()->SetStyleSheet(f);
+}
 
 void TF_LiberacaoPrecoProduto::FormShow(TObject* Sender) {
     TF_Single_Form5::FormShow(Sender);
@@ -772,8 +778,13 @@ void TF_LiberacaoPrecoProduto::B_AdicionaClick(TObject*) {
 
 void TF_LiberacaoPrecoProduto::B_ExcluiClick(TObject*) {
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes) return;
-    if (Q_Produtos->State() == dsInsert) Q_Produtos->Cancel();
-    else if (Q_Produtos->State() == dsEdit) Q_Produtos->Post();
+    // A row being inserted was never written: cancelling it is the whole
+    // delete, the cursor then standing on a stored row of another product.
+    if (Q_Produtos->State() == dsInsert) {
+        Q_Produtos->Cancel();
+        return;
+    }
+    if (Q_Produtos->State() == dsEdit) Q_Produtos->Post();
     if (EmpresaEscolhida() == 0) {
         MessageDlg(kSemEmpresa, mtWarning, mbOKOnly);
         Abort();

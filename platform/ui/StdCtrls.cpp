@@ -420,6 +420,12 @@ void TCustomCheckBox::SetAllowGrayed(bool v) {
     if (auto* cb = static_cast<QCheckBox*>(Widget())) cb->setTristate(v);
 }
 
+void TCustomCheckBox::SetAlignment(TAlignment a) {
+    alignment_ = a;
+    // The box goes to the far side of the text.
+    Widget()->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void TCustomCheckBox::Toggle() {
     switch (state_) {
     case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;

@@ -216,6 +216,10 @@ public:
     void SetAllowGrayed(bool v);
     // The user's toggle (space or click).
     void Toggle();
+    // Which side of the box the text is on: taRightJustify (the default) puts
+    // it at the right, taLeftJustify at the left.
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
 
 protected:
     explicit TCustomCheckBox(TComponent* owner);
@@ -224,6 +228,7 @@ protected:
 private:
     void ApplyState();
     TCheckBoxState state_ = cbUnchecked;
+    TAlignment alignment_ = taRightJustify;
     bool allowGrayed_ = false;
     bool applying_ = false;
 };

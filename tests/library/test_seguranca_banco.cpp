@@ -239,6 +239,10 @@ protected:
                    "percentual_maximo, tipo_faixa) VALUES (81001, 0, 5, 'P')");
         Sql(admin, "INSERT INTO kaldo_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario) "
                    "VALUES (81001, 'KALDO_T_SEG_BETO')");
+        Sql(admin, "INSERT INTO kaldo_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, "
+                   "percentual_maximo, tipo_faixa) VALUES (81002, 8, 12, 'P')");
+        Sql(admin, "INSERT INTO kaldo_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario) "
+                   "VALUES (81002, 'KALDO_T_SEG_BETO')");
         Sql(admin, "INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor) "
                    "VALUES (81001, 81001, 100), (81002, 81001, 100), (81003, 81001, 100)");
         Sql(admin, "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, "
@@ -260,21 +264,30 @@ protected:
         Sql(admin, "DELETE FROM kaldo_fin.historico_cancelamento_receber WHERE sequencial_titulo_receber BETWEEN 81001 AND 81003");
         Sql(admin, "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 81001 AND 81003");
         Sql(admin, "DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco BETWEEN 81001 AND 81009");
-        Sql(admin, "DELETE FROM kaldo_ven.faixa_liberacao_preco_user WHERE id_faixa_liberacao_preco = 81001");
-        Sql(admin, "DELETE FROM kaldo_ven.faixa_liberacao_preco WHERE id_faixa_liberacao_preco = 81001");
+        Sql(admin, "DELETE FROM kaldo_ven.faixa_liberacao_preco_user WHERE id_faixa_liberacao_preco IN (81001, 81002)");
+        Sql(admin, "DELETE FROM kaldo_ven.faixa_liberacao_preco WHERE id_faixa_liberacao_preco IN (81001, 81002)");
         Sql(admin, "DELETE FROM kaldo_rh.funcionario WHERE username LIKE 'KALDO_T_SEG_%'");
     }
 };
 
-// Insert of a release of product 1 at `liberado` against a table price of 10.
-std::string Libera(int id, const char* liberado, int foraAlcada = 0) {
-    return "SELECT kaldo_ven.insere_liberacao_preco(" + std::to_string(id) + ", 1, 81001, 1, 1, NULL, 1, 10, " +
-           liberado + ", '2026-12-01', 0, 0, NULL, NULL, 0, 0, " + std::to_string(foraAlcada) + ", NULL, 0, NULL)";
+// Insert of a release of product 1 at `liberado` against a table price of 10
+// (or `anterior`).
+std::string Libera(int id, const char* liberado, int foraAlcada = 0, const char* anterior = "10") {
+    return "SELECT kaldo_ven.insere_liberacao_preco(" + std::to_string(id) + ", 1, 81001, 1, 1, NULL, 1, " + anterior +
+           ", " + liberado + ", '2026-12-01', 0, 0, NULL, NULL, 0, 0, " + std::to_string(foraAlcada) + ", NULL, 0, NULL)";
+}
+
+// The sheet's write of product 1 at `liberado` against `anterior`.
+std::string LiberaPlanilha(int id, const char* anterior, const char* liberado) {
+    return "SELECT kaldo_ven.grava_liberacao_preco_planilha(" + std::to_string(id) + ", 1, 81001, 1, 1, 0, 1, " +
+           anterior + ", " + liberado + ", NULL, '2026-12-01', '2026-12-31', 0, 0, 0, 0, 0)";
 }
 
 } // namespace
 
-// Ana has no right; Beto may cancel settlements and release a 0-5 % discount.
+// Ana has no right; Beto may cancel settlements and release a discount of
+// 0-5 % or 8-12 %, rounded to two places as the screens round it; the sheet
+// decides by the bands grouped by type (here 0-12 %), the list by each band.
 // The database refuses Ana each write (the buttons are not the only gate);
 // nobody deletes a settlement or writes a release around the routines.
 TEST_F(EscritasDeDinheiro, AUserWithoutTheRightIsRefusedByTheDatabaseAndOneWithItSucceeds) {
@@ -303,6 +316,13 @@ TEST_F(EscritasDeDinheiro, AUserWithoutTheRightIsRefusedByTheDatabaseAndOneWithI
         {"a release outside every band (20 %)", Libera(81003, "8"), "42501", "42501"},
         {"a release marked out of band without the permission", Libera(81004, "9.9", 1), "42501", "42501"},
         {"a release at the table price", Libera(81005, "10"), "", ""},
+        {"a release of 5.004 %, 5.00 on the screen", Libera(81007, "9.4996"), "42501", ""},
+        {"a release of 5.00025 %, 5.00 on the screen", Libera(81007, "189.99", 0, "199.99"), "42501", ""},
+        {"a release of 5.01 %", Libera(81007, "9.499"), "42501", "42501"},
+        {"a release of 6 %, between the two bands", Libera(81007, "9.4"), "42501", "42501"},
+        {"the sheet's write of 6 %, inside the grouped bands", LiberaPlanilha(81007, "10", "9.4"), "42501", ""},
+        {"the sheet's write of 5.00025 %", LiberaPlanilha(81007, "199.99", "189.99"), "42501", ""},
+        {"the sheet's write of 13 %", LiberaPlanilha(81007, "10", "8.7"), "42501", "42501"},
         {"an edit of a release beyond the band",
          "SELECT kaldo_ven.altera_liberacao_preco(81001, 5, NULL, 0, 0, 0, 0, 0, NULL, 0)", "42501", "42501"},
         {"an edit of a release inside the band",

@@ -5,10 +5,14 @@
 
 -- Refuses a release the user may not make: a discount (table price less the
 -- released price, as an amount for a "V" band, else as a percentage of the
--- table price) outside every band of the user without the out-of-band
--- permission, or a release marked out of band by a user without it.
+-- table price, both to two places as the screens round them) that the user's
+-- bands do not hold, for a user without the out-of-band permission, or a
+-- release marked out of band by a user without it. The list's bands hold it
+-- when any one does; the sheet's (p_agrupada) when the last of the bands
+-- grouped by type, by their lowest minimum, does, as each screen decides.
 CREATE OR REPLACE FUNCTION kaldo_ven.confere_liberacao_preco(p_preco_anterior numeric, p_preco_liberado numeric,
-                                                            p_liberado_preco_fora_alcada numeric)
+                                                            p_liberado_preco_fora_alcada numeric,
+                                                            p_agrupada boolean)
  RETURNS void
  LANGUAGE plpgsql
  STABLE SECURITY DEFINER
@@ -33,11 +37,21 @@ BEGIN
   END IF;
   valor := COALESCE(p_preco_anterior, 0) - COALESCE(p_preco_liberado, 0);
   percentual := valor * 100 / NULLIF(p_preco_anterior, 0);
-  SELECT bool_or(CASE WHEN l.tipo_faixa = 'V' THEN valor ELSE percentual END
-                 BETWEEN l.percentual_minimo AND l.percentual_maximo) INTO dentro
-    FROM kaldo_ven.faixa_liberacao_preco l
-    JOIN kaldo_ven.faixa_liberacao_preco_user u ON u.id_faixa_liberacao_preco = l.id_faixa_liberacao_preco
-   WHERE trim(u.usuario) = trim(upper(session_user));
+  -- A half at the third place may round either way on the screen (binary
+  -- floating point): both neighbours count, so no tie refuses what it passed.
+  WITH faixas AS (
+    SELECT l.percentual_minimo minimo, l.percentual_maximo maximo, l.tipo_faixa
+      FROM kaldo_ven.faixa_liberacao_preco l
+      JOIN kaldo_ven.faixa_liberacao_preco_user u ON u.id_faixa_liberacao_preco = l.id_faixa_liberacao_preco
+     WHERE trim(u.usuario) = trim(upper(session_user))),
+  decidem AS (
+    SELECT minimo, maximo, tipo_faixa FROM faixas WHERE NOT p_agrupada
+    UNION ALL
+    (SELECT min(minimo), max(maximo), tipo_faixa FROM faixas WHERE p_agrupada
+      GROUP BY tipo_faixa ORDER BY 1 DESC, tipo_faixa DESC LIMIT 1))
+  SELECT bool_or(round(d, 2) BETWEEN minimo AND maximo OR ceil(d * 100 - 0.5) / 100 BETWEEN minimo AND maximo)
+    INTO dentro
+    FROM (SELECT minimo, maximo, CASE WHEN tipo_faixa = 'V' THEN valor ELSE percentual END d FROM decidem) x;
   IF NOT COALESCE(dentro, false) THEN
     RAISE EXCEPTION 'Usuário não tem permissão para liberação de preço.' USING ERRCODE = '42501';
   END IF;
@@ -58,7 +72,7 @@ CREATE OR REPLACE FUNCTION kaldo_ven.insere_liberacao_preco(
  SET search_path TO 'pg_catalog', 'pg_temp'
 AS $function$
 BEGIN
-  PERFORM kaldo_ven.confere_liberacao_preco(p_preco_anterior, p_preco_liberado, p_liberado_preco_fora_alcada);
+  PERFORM kaldo_ven.confere_liberacao_preco(p_preco_anterior, p_preco_liberado, p_liberado_preco_fora_alcada, false);
   INSERT INTO kaldo_ven.liberacao_preco
     (id_liberacao_preco, codigo_cliente, codigo_empresa, codigo_representante, sequencial_tabela_preco,
      sequencial_condicao_pagamento, sequencial_produto, preco_anterior, preco_liberado, data_vencimento, comissao,
@@ -86,7 +100,7 @@ AS $function$
 BEGIN
   PERFORM kaldo_ven.confere_liberacao_preco(
     (SELECT l.preco_anterior FROM kaldo_ven.liberacao_preco l WHERE l.id_liberacao_preco = p_id_liberacao_preco),
-    p_preco_liberado, p_liberado_preco_fora_alcada);
+    p_preco_liberado, p_liberado_preco_fora_alcada, false);
   UPDATE kaldo_ven.liberacao_preco
      SET preco_liberado = p_preco_liberado,
          preco_custo_liberado = p_preco_custo_liberado,
@@ -132,7 +146,7 @@ BEGIN
   IF p_preco_liberado = 0 THEN
     RETURN;
   END IF;
-  PERFORM kaldo_ven.confere_liberacao_preco(p_preco_anterior, p_preco_liberado, p_liberado_preco_fora_alcada);
+  PERFORM kaldo_ven.confere_liberacao_preco(p_preco_anterior, p_preco_liberado, p_liberado_preco_fora_alcada, true);
   UPDATE kaldo_ven.liberacao_preco l
      SET preco_anterior = p_preco_anterior,
          preco_liberado = p_preco_liberado,

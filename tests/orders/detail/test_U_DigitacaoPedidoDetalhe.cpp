@@ -554,6 +554,25 @@ TEST_F(DetalhePedido, TheTwoPlaceBoxesAndThePlaceLabels) {
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
+// "Cobrar Frete do Cliente" and "Outro" have their text at the left of the box.
+TEST_F(DetalhePedido, TheFreightChargeAndOtherPlaceBoxesHaveTheirTextAtTheLeft) {
+    Pedido(7701);
+    Abre(7701);
+    const struct {
+        TCustomCheckBox* caixa;
+        TAlignment alinhamento;
+        Qt::LayoutDirection direcao;
+    } casos[] = {{form->chkCobrarFrete, taLeftJustify, Qt::RightToLeft},
+                 {form->check_outro, taLeftJustify, Qt::RightToLeft},
+                 {form->check_enderecoprincipal, taRightJustify, Qt::LeftToRight}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa->Name().toStdString());
+        EXPECT_EQ(c.caixa->Alignment(), c.alinhamento);
+        EXPECT_EQ(c.caixa->Widget()->layoutDirection(), c.direcao);
+    }
+    Fecha();
+}
+
 TEST_F(DetalhePedido, APlaceSearchWithoutClientIsRefused) {
     Pedido(7701);
     Abre(7701);

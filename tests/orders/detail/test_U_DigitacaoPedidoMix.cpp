@@ -450,7 +450,8 @@ TEST_F(MixPedido, TheReleaseOpensTheItemsOwnThenAFreeThenANewOne) {
 // the re-invoicing order 88401 holds product 88406 already.
 class BoletimPedido : public MixPedido {
 protected:
-    void Boletim(int rastreabilidade, const char* sefaz = "H") {
+    // The bulletin is company 884's; `semPedido` leaves out the order it came from.
+    void Boletim(int rastreabilidade, const char* sefaz = "H", bool semPedido = false) {
         Run(Q("UPDATE kaldo_ven.parametros SET rastreabilidade_refaturamento = %1 WHERE codigo_empresa = 884").arg(rastreabilidade));
         Pedido(88490, 0);
         // Returned items: a unit item boxed, a weight item loose, one by the unit.
@@ -459,8 +460,10 @@ protected:
                                          "quantidade_faturamento = 8, valor_unitario_faturamento = 12");
         Item(88493, 88490, 88405, 4, 13);
         Item(88494, 88490, 88406, 4, 13);
-        Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, "
-              "codigo_motivo_devolucao_venda, refaturamento, pendente_refaturamento) VALUES (88401, 88490, 'R', 88401, 1, 1)"));
+        Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_empresa, sequencial_pedido, "
+              "operacao, codigo_motivo_devolucao_venda, refaturamento, pendente_refaturamento) "
+              "VALUES (88401, 884, %1, 'R', 88401, 1, 1)")
+                .arg(semPedido ? Q("NULL") : Q("88490")));
         Run(Q("INSERT INTO kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_item_pedido, "
               "sequencial_produto, quantidade, peso, valor_unitario, codigo_unidade_medida) VALUES "
               "(88401, 88491, 88401, 2.5, 5, 11, 'UN'), (88401, 88492, 88402, 3, 7.5, 12, 'KG'), "
@@ -482,20 +485,23 @@ protected:
 // Products the order holds or with nothing left are skipped; "P" takes the
 // weight; traceability on: the boxed returned item comes boxed with its
 // units shipped (2.5 stored as 3), the loose one loose with the lock and
-// nothing shipped; off: everything boxed and the order shipped. A second
-// click adds nothing.
+// nothing shipped; off: everything boxed and the order shipped. The
+// bulletin's own company decides, also for a bulletin without an order. A
+// second click adds nothing.
 TEST_F(BoletimPedido, TheBulletinsProductsBecomeItemsOnce) {
     struct Caso {
         int rastreabilidade;
+        bool semPedido;
         const char* itens;
         const char* expedido;
     } casos[] = {
-        {1, "88401:U:2.5:B:0:3:5:1 88402:P:7.5:L:1:0:0:1:7.5", "0"},
-        {0, "88401:U:2.5:B:0:3:5:1 88402:P:7.5:B:0:3:7.5:1:7.5", "1"},
+        {1, false, "88401:U:2.5:B:0:3:5:1 88402:P:7.5:L:1:0:0:1:7.5", "0"},
+        {0, false, "88401:U:2.5:B:0:3:5:1 88402:P:7.5:B:0:3:7.5:1:7.5", "1"},
+        {1, true, "88401:U:2.5:B:0:3:5:1 88402:P:7.5:L:1:0:0:1:7.5", "0"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.rastreabilidade);
-        Boletim(c.rastreabilidade);
+        SCOPED_TRACE(std::to_string(c.rastreabilidade) + (c.semPedido ? " sem pedido" : ""));
+        Boletim(c.rastreabilidade, "H", c.semPedido);
         const double total = form->MainTable->FieldByName(Q("VALOR_TOTAL"))->AsFloat();
         ui.robot.Click(form->B_AdicionaItens);
         EXPECT_EQ(Itens(), Q(c.itens));

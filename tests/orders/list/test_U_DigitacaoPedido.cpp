@@ -325,6 +325,53 @@ TEST_F(ListaPedidos, PrintMarksAndColours) {
         if (vd->Rows(i).Selected() || vd->Rows(i).Focused()) continue;
         EXPECT_EQ(st.FontColor, s == Q("Aprovado") ? clBlue : static_cast<TColor>(0x286FFF)) << s.toStdString();
     }
+    // A click on a row's box is a print mark too: order 7601, whose client has
+    // no address in the registry, fails the header checks, yet the mark is
+    // set without a word and nothing waits in the cache.
+    form->validarGravacaoPedido = true;
+    const int chave = form->view_Pedido->IndexOfColumn(form->view_Pedido->GetColumnByFieldName(Q("SEQUENCIAL_PEDIDO")));
+    int linha = -1;
+    for (int i = 0; i < vd->RowCount(); ++i)
+        if (vd->Rows(i).IsData() && vd->Rows(i).Values(chave).toInt() == 7601) linha = i;
+    ASSERT_GE(linha, 0);
+    EXPECT_TRUE(TickRow(ui.robot, form->view_Pedido, linha, form->view_PedidoSELECIONA).Ok());
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    ASSERT_TRUE(m->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(7601)));
+    EXPECT_EQ(m->FieldByName(QStringLiteral("SELECIONA"))->AsInteger(), 1);
+    EXPECT_EQ(m->State(), dsBrowse);
+    EXPECT_FALSE(form->MainTable->UpdatesPending());
+}
+
+// The company's simplified manual shipping follows the company chosen, as the
+// detail and item screens read it.
+TEST_F(ListaPedidos, TheSimplifiedShippingFlagFollowsTheChosenCompany) {
+    Run(Q("INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social) VALUES (77, 'Empresa Simplificada')"));
+    Run(Q("INSERT INTO kaldo_ven.parametros (codigo_empresa, filtro_digitacao_pedido, expedicao_manual_simplificada) "
+          "VALUES (77, 'R', 1)"));
+    Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) SELECT upper(session_user), e "
+          "FROM unnest(ARRAY[76, 77]) e WHERE NOT EXISTS (SELECT 1 FROM kaldo.empresas_permitidas_dados d "
+          "WHERE d.usuario = upper(session_user) AND d.codigo_empresa = e)"));
+    form->Q_Empresa->Close();
+    form->Q_Empresa->Open();
+    auto escolhe = [&](int empresa) {
+        int indice = -1;
+        TDataSet* e = form->Q_Empresa;
+        int i = 0;
+        for (e->First(); !e->Eof(); e->Next(), ++i)
+            if (e->FieldByName(Q("CODIGO_EMPRESA"))->AsInteger() == empresa) indice = i;
+        ASSERT_GE(indice, 0) << empresa;
+        e->First();
+        EXPECT_TRUE(ui.robot.Run(form->ComboEmpresa, [&] { form->ComboEmpresa->UserSelect(indice); }).Ok());
+    };
+    for (const auto& [empresa, simplificado] : {std::pair{77, true}, std::pair{76, false}, std::pair{77, true}}) {
+        SCOPED_TRACE(empresa);
+        escolhe(empresa);
+        EXPECT_EQ(form->ComboEmpresa->KeyValue().toInt(), empresa);
+        EXPECT_EQ(form->ProcessoSimplificadoExpedicaoManual, simplificado);
+    }
+    Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 77 AND usuario = upper(session_user)"));
+    Run(Q("DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 77"));
+    Run(Q("DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 77"));
 }
 
 // Every search field with every operator it is meant for: the value is bound (a quote or "%" in

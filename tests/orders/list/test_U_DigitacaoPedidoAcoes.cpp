@@ -398,18 +398,20 @@ TEST_F(AcoesPedido, AlterChecksTheRightsAndSearchesAgain) {
     }
 }
 
-// Enter on an order number opens the order when the search found exactly one;
-// Tab only searches, and two orders found stay listed.
+// Enter or Tab on an order number compared by "=" opens the order when the
+// search found exactly one; another operator only searches, even when it
+// finds one, and several orders found stay listed.
 TEST_F(AcoesPedido, EnterOnASingleOrderNumberOpensIt) {
     Pedido(8501, "A", 1);
     Pedido(8511, "A", 1);
     Pedido(8512, "A", 1);
     const struct {
         const char* texto;
-        int operador;   // ComboOperador: 0 "Contendo", 3 "="
+        int operador;   // ComboOperador: 0 "Contendo" ("2" finds order 12 alone), 3 "="
         Word tecla;
         bool abre;
-    } casos[] = {{"1", 3, VK_RETURN, true}, {"1", 3, VK_TAB, false}, {"1", 0, VK_RETURN, false}, {"99", 3, VK_RETURN, false}};
+    } casos[] = {{"1", 3, VK_RETURN, true},   {"1", 3, VK_TAB, true},     {"1", 0, VK_RETURN, false},
+                 {"2", 0, VK_RETURN, false},  {"2", 0, VK_TAB, false},    {"99", 3, VK_RETURN, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " " + std::to_string(c.operador) + " " + std::to_string(c.tecla));
         form->ComboCampo->SetItemIndex(0);

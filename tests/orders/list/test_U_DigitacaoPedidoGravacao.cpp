@@ -4,6 +4,7 @@
 // through the fake document server, and the list's offered routines.
 #include "orders/detail/U_DigitacaoPedidoDetalhe.h"
 
+#include "core/U_KALDO_Auditoria.h"
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_SQL.h"
 #include "integrations/U_SEFAZ.h"
@@ -958,10 +959,31 @@ TEST_F(GravacaoPedido, TheListsRoutines) {
     EXPECT_FALSE(lista->ValidaTipoFretePedidoRomaneio(8090));
     EXPECT_TRUE(lista->ValidaTipoFretePedidoRomaneio(8091));
     Done();
-    // The audit writer clears the text only when it writes.
+    // The audit writer writes whenever "ativa_log_auditoria" is 0 (the
+    // shared writer's switch and user do not count here) and clears the text
+    // only when it wrote the row.
     QString log = Q("alterou");
     lista->Registra_Log_Kaldo(log, Q("A"), Q("F_DigitacaoPedido"));
     EXPECT_EQ(log, Q("alterou"));
+    const QString linhas = Q("SELECT count(*) FROM kaldo.log_kaldo WHERE form = 'F_DigitacaoPedido' AND observacao = 'alterou' "
+                             "AND action = 'A' AND usuario = upper(session_user)");
+    EXPECT_QEQ(Valor(linhas), Q("0"));
+    const QString ativa = Valor(Q("SELECT COALESCE(ativa_log_auditoria::text, 'NULL') FROM kaldo.config_kaldo"));
+    Run(Q("UPDATE kaldo.config_kaldo SET ativa_log_auditoria = 0"));
+    const bool habilitado = HabilitaLogAuditoria;
+    HabilitaLogAuditoria = false;
+    Run(Q("CREATE FUNCTION public.t80_log() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'falha'; END$$"));
+    Run(Q("CREATE TRIGGER t80_log BEFORE INSERT ON kaldo.log_kaldo FOR EACH ROW EXECUTE FUNCTION public.t80_log()"));
+    lista->Registra_Log_Kaldo(log, Q("A"), Q("F_DigitacaoPedido"));   // the insert fails: kept
+    EXPECT_EQ(log, Q("alterou"));
+    Run(Q("DROP TRIGGER t80_log ON kaldo.log_kaldo"));
+    Run(Q("DROP FUNCTION public.t80_log()"));
+    lista->Registra_Log_Kaldo(log, Q("A"), Q("F_DigitacaoPedido"));
+    EXPECT_EQ(log, QString());
+    EXPECT_QEQ(Valor(linhas), Q("1"));
+    HabilitaLogAuditoria = habilitado;
+    Run(Q("UPDATE kaldo.config_kaldo SET ativa_log_auditoria = %1").arg(ativa));
+    Run(Q("DELETE FROM kaldo.log_kaldo WHERE form = 'F_DigitacaoPedido'"));
     // Deletions: a failing step leaves the order with its items.
     Run(Q("INSERT INTO kaldo_ven.pedido_integracao (sequencial_pedido, situacao_integracao) VALUES (8002, 'P')"));
     Item(8021, 8002, 8001);

@@ -39,6 +39,8 @@ const CasoFaixa kCasosFaixa[] = {
     {"sem faixas e sem permissao", {}, 0, 100, 99, false, TFaixaLiberacao::Recusada, ""},
     {"sem faixas e sem funcionario", {}, -1, 100, 99, false, TFaixaLiberacao::Recusada, ""},
     {"sem faixas com a permissao", {}, 1, 100, 1, false, TFaixaLiberacao::ForaFaixa, nullptr},
+    {"5,00025% e 5,00 na tela", {{1, 0, 5, "P"}}, 0, 199.99, 189.99, false, TFaixaLiberacao::DentroFaixa, nullptr},
+    {"6% entre duas faixas", {{1, 0, 5, "P"}, {2, 8, 12, "P"}}, 0, 100, 94, false, TFaixaLiberacao::Recusada, "6%"},
     {"no preco da tabela nada e verificado", {}, 0, 100, 100, false, TFaixaLiberacao::SemDesconto, nullptr},
     {"acima do preco da tabela nada e verificado", {}, 0, 100, 120, false, TFaixaLiberacao::SemDesconto, nullptr},
     // The sheet: the last group by type decides (0-10 % and 0-1).
@@ -48,12 +50,18 @@ const CasoFaixa kCasosFaixa[] = {
      TFaixaLiberacao::DentroFaixa, nullptr},
     {"planilha: o ultimo grupo e o de maior minimo", {{1, 2, 10, "P"}, {2, 0, 1, "V"}}, 0, 20, 18.5, true,
      TFaixaLiberacao::DentroFaixa, nullptr},
+    {"planilha: 6% no grupo de 0-5 e 8-12", {{1, 0, 5, "P"}, {2, 8, 12, "P"}}, 0, 100, 94, true,
+     TFaixaLiberacao::DentroFaixa, nullptr},
+    {"planilha: 5,00025% e 5,00 na tela", {{1, 0, 5, "P"}}, 0, 199.99, 189.99, true, TFaixaLiberacao::DentroFaixa,
+     nullptr},
     {"planilha: preco liberado 0 e desconto de 100%", {{1, 0, 10, "P"}}, 0, 20, 0, true, TFaixaLiberacao::Recusada,
      "100%"},
 };
 
 } // namespace
 
+// What a screen accepts, its write routine (which the database runs as the
+// user, repeating the check) accepts too.
 TEST_F(LiberacaoTest, BandsDecideByTypeBoundsAndOrderAndTheRefusalIsWrittenAsTheSystemWritesNumbers) {
     for (const CasoFaixa& c : kCasosFaixa) {
         SCOPED_TRACE(c.nome);
@@ -65,6 +73,22 @@ TEST_F(LiberacaoTest, BandsDecideByTypeBoundsAndOrderAndTheRefusalIsWrittenAsThe
         if (c.mensagem)
             ui.ExpectMessage(mtWarning, *c.mensagem ? kRecusa + QString::fromUtf8(c.mensagem) : kSemFaixa);
         EXPECT_EQ(form->DecideFaixa(c.anterior, c.liberado, c.agrupada), c.esperado);
+        if (c.esperado == TFaixaLiberacao::Recusada) continue;
+        const QString fora = c.esperado == TFaixaLiberacao::ForaFaixa ? QStringLiteral("1") : QStringLiteral("0");
+        const QString precos = QStringLiteral("%1, %2").arg(c.anterior).arg(c.liberado);
+        const QString escrita =
+            c.agrupada ? QStringLiteral("select kaldo_ven.grava_liberacao_preco_planilha(7390, 7301, 7301, 7301, 7301, 0, "
+                                        "7301, %1, null, '2026-12-01', '2026-12-31', 0, 0, 0, 0, %2)")
+                       : QStringLiteral("select kaldo_ven.insere_liberacao_preco(7390, 7301, 7301, 7301, 7301, null, 7301, "
+                                        "%1, '2026-12-01', 0, 0, null, null, 0, 0, %2, null, 0, null)");
+        QString erro;
+        try {
+            db->Execute(escrita.arg(precos, fora));
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro, QString());
+        Run(QStringLiteral("delete from kaldo_ven.liberacao_preco where id_liberacao_preco = 7390"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The release sheet and the default products: the header's choice, the rows
 // of the choice and their writes, each committed on its own.
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "library/U_Datamodule_Library.h"
 #include "orders/price_release/U_LiberacaoPrecoProduto.h"
 #include "tests/orders/price_release/LiberacaoFixture.h"
 #include "platform/ui/cxGridRobot.h"
@@ -179,6 +180,7 @@ TEST_F(PlanilhaTest, DeleteRemovesTheMatchingReleasesAndDefaultRowsCannotBeDelet
     LiberacaoPeriodo(10, 7301, "2026-12-01", "2026-12-31", 9);
     LiberacaoPeriodo(11, 7301, "2026-12-10", "2026-12-12", 9);
     LiberacaoPeriodo(12, 7301, "2026-12-11", "2026-12-12", 9);   // does not cover the 10th: kept
+    LiberacaoPeriodo(13, 7302, "2026-12-01", "2026-12-31", 9);   // the default product's
     Abre("1");
     ASSERT_TRUE(Linha("7302"));
     EXPECT_FALSE(sheet->B_Exclui->Enabled());
@@ -186,18 +188,35 @@ TEST_F(PlanilhaTest, DeleteRemovesTheMatchingReleasesAndDefaultRowsCannotBeDelet
     EXPECT_TRUE(sheet->B_Exclui->Enabled());
     ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrNo);
     sheet->B_ExcluiClick(nullptr);
-    EXPECT_EQ(Valor(QStringLiteral("select count(1) from kaldo_ven.liberacao_preco")), QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(1) from kaldo_ven.liberacao_preco")), QStringLiteral("4"));
+    // A new row deleted before it was saved was never written: cancelling it
+    // leaves the neighbouring stored rows' releases alone, a default one's too.
+    for (const char* vizinha : {"7301", "7302"}) {
+        SCOPED_TRACE(vizinha);
+        ASSERT_TRUE(Linha(vizinha));
+        sheet->Q_Produtos->Insert();
+        ASSERT_TRUE(sheet->B_Exclui->Enabled());
+        ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrYes);
+        sheet->B_ExcluiClick(nullptr);
+        EXPECT_EQ(sheet->Q_Produtos->State(), dsBrowse);
+        EXPECT_EQ(Valor(QStringLiteral("select count(1) from kaldo_ven.liberacao_preco")), QStringLiteral("4"));
+    }
+    ASSERT_TRUE(Linha("7301"));
     ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrYes);
     sheet->B_ExcluiClick(nullptr);
-    EXPECT_EQ(Valor(QStringLiteral("select string_agg(id_liberacao_preco::text, ',') from kaldo_ven.liberacao_preco")),
-              QStringLiteral("12"));
+    EXPECT_EQ(Valor(QStringLiteral("select string_agg(id_liberacao_preco::text, ',' order by id_liberacao_preco) "
+                                   "from kaldo_ven.liberacao_preco")),
+              QStringLiteral("12,13"));
     EXPECT_FALSE(Linha("7301"));
 }
 
 // The product grid heads its rows with the new-item row: a click starts a
-// product row, and Enter moves across the row's cells.
+// product row, and Enter moves across the row's cells. Its view wears the
+// library's "Windows Standard" sheet.
 TEST_F(PlanilhaTest, TheNewItemRowStartsAProductRowAndEnterMovesAcrossItsCells) {
     Abre("1");
+    ASSERT_NE(DataModule_Library->Default, nullptr);
+    EXPECT_EQ(sheet->DTVProduto->Styles()->StyleSheet(), DataModule_Library->Default);
     sheet->Show();
     ASSERT_TRUE(sheet->cxGrid1->Enabled());
     const auto mostradas = sheet->cxGrid1->ShownRows();
