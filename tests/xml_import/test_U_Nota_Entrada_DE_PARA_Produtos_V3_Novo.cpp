@@ -425,6 +425,15 @@ TEST_F(TelaV3, TheAutomaticTaxesFollowTheWholeDayOfTheEntryDate) {
         EXPECT_EQ(form->cxGrid1DBBandedTableView1CfopPara->Options()->Focusing(), !c.ligado) << c.entrada;
         EXPECT_EQ(form->cxGrid1DBBandedTableView1CofinsDe->Options()->Focusing(), !c.ligado) << c.entrada;
     }
+    // A date picked from the calendar switches them at once, the edit not left; a date half typed changes nothing.
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 2));
+    EXPECT_TRUE(form->vImpostoEntradaAutomatico);
+    EXPECT_TRUE(form->btnVisualizaRegrasImpostos->Visible());
+    form->edt_Data->SetText(Q("29/0"));
+    EXPECT_TRUE(form->vImpostoEntradaAutomatico);
+    form->edt_Data->SetDate(EncodeDate(2024, 2, 29));
+    EXPECT_FALSE(form->vImpostoEntradaAutomatico);
+    EXPECT_FALSE(form->btnVisualizaRegrasImpostos->Visible());
     Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = null"));
     form->edt_Data->SetDate(EncodeDate(2024, 3, 2));
     form->HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -1103,6 +1112,18 @@ TEST_F(PesquisaV3, TheButtonsOpenTheirLookUpsAndWriteTheChoice) {
     v->UserClickButton(0, Coluna("IcmsPara"));
     EXPECT_EQ(Campo("IcmsPara"), Q("020"));
     EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    // The units the line's material converts from.
+    Run(Q("insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values "
+          "('CX', 'Caixa'), ('UN', 'Unidade'), ('KG', 'Quilo') on conflict do nothing"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), (QStringList{Q("CX"), Q("UN")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("CX")));
+        ui.robot.Click(p.B_OK);
+    });
+    v->UserClickButton(0, Coluna("UnidadeMaterial"));
+    EXPECT_EQ(Campo("UnidadeMaterial"), Q("CX"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    Run(Q("delete from kaldo_mat.unidade_medida where (codigo_unidade_medida, descricao) in (('UN', 'Unidade'), ('KG', 'Quilo'))"));
     // The warehouses that keep the line's material, of the company.
     ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
         EXPECT_EQ(Codigos(p.Query), QStringList{Q("15902")});
@@ -1238,9 +1259,12 @@ TEST_F(RemessaV3, ARemittanceNoteMustBeTheSuppliersOwn) {
             EXPECT_EQ(Campo("SequencialNotaSaida"), Q(sequencial));
         }
     }
-    // The button lists the supplier's remittances of the material only.
+    // The button lists the supplier's remittances of the material only, by number and date.
     ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
         EXPECT_EQ(Codigos(p.Query), QStringList{Q("501")});
+        QStringList colunas;
+        for (int i = 0; i < p.Query->FieldCount(); ++i) colunas << p.Query->Fields().Fields(i)->FieldName();
+        EXPECT_EQ(colunas, (QStringList{Q("Nota Saída"), Q("Data Saída")}));
         ui.robot.Click(p.B_OK);
     });
     form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("NotaRemessa"));
