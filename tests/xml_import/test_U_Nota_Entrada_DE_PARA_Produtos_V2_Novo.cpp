@@ -1,6 +1,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "platform/ui/cxGridRobot.h"
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -154,6 +155,29 @@ protected:
         form->RxMemoryData->Post();
     }
 };
+
+TEST_F(TelaV2, EnterAndTabMoveToTheNextCellOfTheItemGrid) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->Show();
+    Linha();
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    std::vector<TcxGridColumn*> focaveis;
+    for (TcxGridColumn* c : v->DisplayColumns())
+        if (c->Options()->Focusing()) focaveis.push_back(c);
+    ASSERT_GE(focaveis.size(), 3u);
+    const auto clique = vcl::test::ClickCell(ui.robot, v, 0, focaveis[0]);
+    ASSERT_TRUE(clique.Ok()) << clique.message.toStdString();
+    struct Passo {
+        Word tecla;
+        TShiftState shift;
+        size_t depois;
+    };
+    for (const Passo& p : {Passo{VK_RETURN, {}, 1}, Passo{VK_TAB, {}, 2}, Passo{VK_TAB, TShiftState(ssShift), 1},
+                           Passo{VK_RETURN, TShiftState(ssShift), 0}}) {
+        ASSERT_TRUE(ui.robot.PressKey(form->cxGrid1, p.tecla, p.shift).Ok());
+        EXPECT_EQ(v->Controller()->FocusedColumn(), focaveis[p.depois]) << p.tecla << " -> " << p.depois;
+    }
+}
 
 TEST_F(TelaV2, AnNFeFillsTheHeaderIssuerTransportAndTitles) {
     Carrega(Fixture("nfe_310.xml"), Q("NFE"));
