@@ -55,8 +55,8 @@ inline void NotasEmpresa60001SemTitulos(PGconn* c) {
             " sequencial_produto, quantidade, peso, valor_unitario)"
             " SELECT 600000 + k * 20 + g, 60000 + k, 60001 + g % 10, 1, 10, 10"
             " FROM generate_series(1, 200) k, generate_series(1, 14) g;"
-            "INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-            " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao)"
+            "INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+            " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
             " SELECT 60000 + k, 60000 + k, 1, 1, 5101, 1400, 12, 168, 'Integral' FROM generate_series(1, 200) k;");
 }
 

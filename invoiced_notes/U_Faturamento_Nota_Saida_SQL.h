@@ -3,8 +3,9 @@
 
 namespace kaldo::faturamento_nota_saida_sql {
 
-// The stand-in table also keeps numeric tipo_imposto and tipo_tributacao
-// columns; the columns are listed so the two texts below keep those names.
+// The columns are listed: the two descriptions below take the names
+// TIPO_IMPOSTO and TIPO_TRIBUTACAO; OBSERVACAO is the remark's first 20
+// characters.
 inline constexpr const char* Tributacao_Saida = R"(SELECT T.ID_TRIBUTACAO_SAIDA,
        T.SEQUENCIAL_NOTA_SAIDA,
        T.CODIGO_TIPO_IMPOSTO,
@@ -13,7 +14,8 @@ inline constexpr const char* Tributacao_Saida = R"(SELECT T.ID_TRIBUTACAO_SAIDA,
        T.BASE_CALCULO,
        T.ALIQUOTA,
        T.IMPOSTO_DEBITADO,
-       T.OBSERVACAO,
+       T.OBSERVACOES,
+       SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO,
        TI.DESCRICAO TIPO_IMPOSTO,
        CASE T.CODIGO_TIPO_TRIBUTACAO
          WHEN 1 THEN 'Tributado'

@@ -73,8 +73,8 @@ void Linhas(PGconn* c) {
             " sequencial_produto, quantidade, peso, valor_unitario)"
             " SELECT 600000 + k * 10 + g, 60000 + k, 60001 + g % 10, 1, 10, 10"
             " FROM generate_series(1, 200) k, generate_series(1, 8) g;"
-            "INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-            " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao)"
+            "INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+            " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
             " SELECT 60000 + k, 60000 + k, 1, 1, 5101, 800, 12, 96, 'Integral' FROM generate_series(1, 200) k;");
 }
 

@@ -99,8 +99,8 @@ INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
                                                      sequencial_pedido, titulo_adiantamento)
 VALUES (38501, 38501, 38501, 0), (38502, 38501, 38501, 0), (38503, 38501, 38501, 0), (38504, 38502, 38502, 0),
        (38505, 38503, 38503, 0), (38506, 38503, 38503, 0);
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
 VALUES (38501, 38501, 1, 1, 5101, 14820.00, 12, 1778.40, 'Tributação integral'),
        (38502, 38502, 1, 1, 5101, 1960.00, 12, 235.20, 'Tributação integral'),
        (38503, 38503, 1, 1, 5101, 1050.00, 12, 126.00, 'Tributação integral');

@@ -74,7 +74,7 @@ VALUES (39001, '0-1', 1050.00, 39002, 39001, timestamp '2025-01-20', timestamp '
 INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
                                                      sequencial_pedido, titulo_adiantamento)
 VALUES (39001, 39004, 39004, 0), (39002, 39004, 39004, 0);
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
 SELECT 39000 + k, 39000 + k, 1, 1, 5101, r * 100.0, 12, r * 12.0, 'Tributação integral'
   FROM (VALUES (1, 10), (2, 17), (3, 18), (4, 21)) v (k, r);

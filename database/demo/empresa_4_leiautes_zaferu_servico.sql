@@ -76,8 +76,8 @@ SELECT 5101, 'Venda de produção do estabelecimento'
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)
 SELECT 5933, 'Prestação de serviço tributado pelo ISSQN'
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 5933);
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
 VALUES (37001, 37001, 1, 1, 5101, 5836.00, 12, 700.32, 'Base reduzida');
 
 -- Two stand-alone service invoices of company 4 with their documents and ISS rows.
@@ -93,5 +93,5 @@ VALUES (37001, 37002, 3701, 'Abate de bovinos', 'UN', 25, NULL, 60.00, 1500.00),
        (37002, 37002, 3702, 'Desossa e embalagem a vácuo', 'KG', NULL, 1750.0, 0.20, 350.00),
        (37003, 37003, 3703, 'Armazenagem em câmara fria (diária por tonelada)', 'UN', 14, NULL, 30.00, 420.00);
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
-                                        codigo_tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor)
+                                        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
 VALUES (37002, 37002, 11, 1, 5933, 1850.00, 5, 92.50), (37003, 37003, 11, 1, 5933, 420.00, 5, 21.00);

@@ -113,8 +113,8 @@ SELECT 697000 + k * 50 + 49, 69700 + k, extra, 1, 10.00, 5.0 FROM demo_cem_linha
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
 SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 5.0, concat('D', sequencial_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 69701 AND 69709;
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
 SELECT 69700 + k, 69700 + k, 1, 1, 5101, rows * 50.0, 12, rows * 6.0, 'Tributação integral'
   FROM demo_cem_linhas;
 -- The titles: the note's number is given to them when it prints.

@@ -113,8 +113,8 @@ SELECT 38000 + g, concat('38101-', g), 485.00, 37001, 38001, timestamp '2025-01-
 INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
                                                      sequencial_pedido, titulo_adiantamento)
 SELECT 38000 + g, 38001, 38001, 0 FROM generate_series(1, 6) g;
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
 VALUES (38001, 38001, 1, 1, 5101, 2860.00, 12, 343.20, 'Base reduzida'),
        (38003, 38003, 1, 1, 5101, 595.00, 12, 71.40, 'Base reduzida'),
        (38005, 38005, 1, 1, 5101, 980.00, 12, 117.60, 'Base reduzida'),

@@ -88,9 +88,9 @@ INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 SELECT 1120100 + t, 11201 FROM generate_series(1, 5) t;
 
 -- Company 6's tax rows: the summary by nature code and the retained-ICMS line.
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, codigo_tipo_imposto,
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,
+                                        codigo_natureza_operacao, aliquota, codigo_tipo_imposto,
                                         codigo_tipo_tributacao, base_calculo, imposto_debitado, observacoes)
-VALUES (1120301, 11203, 1, 1, 5101, 8400.00, 12, 1008.00, 1, 1, 8400.00, 1008.00, 'CARNE BOVINA'),
-       (1120401, 11204, 1, 1, 5101, 6000.00, 12, 720.00, 1, 1, 6000.00, 720.00, 'CARNE BOVINA'),
-       (1120402, 11204, 1, 1, 6101, 3600.00, 7, 252.00, 1, 1, 3600.00, 252.00, 'CARNE BOVINA INTEREST.');
+VALUES (1120301, 11203, 5101, 12, 1, 1, 8400.00, 1008.00, 'CARNE BOVINA'),
+       (1120401, 11204, 5101, 12, 1, 1, 6000.00, 720.00, 'CARNE BOVINA'),
+       (1120402, 11204, 6101, 7, 1, 1, 3600.00, 252.00, 'CARNE BOVINA INTEREST.');

@@ -114,13 +114,14 @@ SELECT r, 69800 + k, 69800 + k, CASE WHEN k = 7 THEN 'EX' ELSE 'GE' END FROM dem
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)
 SELECT 5101, 'Venda de produção do estabelecimento'
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101);
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, base_calculo, observacoes)
-SELECT 69800 + k, 69800 + k, 1, 1, 5101, rows * 40.0, 12, rows * 4.2, rows * 40.0, NULL
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
+                                        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                        imposto_debitado, observacoes)
+SELECT 69800 + k, 69800 + k, 1, 1, 5101, rows * 40.0, 12, rows * 4.2, NULL
   FROM demo_plemarok WHERE k <> 3
 UNION ALL
-VALUES (69803, 69803, 1, 1, 5101, 412.50, 12, 49.50, 412.50, 'Base reduzida'),
-       (69808, 69803, 1, 1, 5101, 385.00, 7, 26.95, 385.00, 'Base reduzida');
+VALUES (69803, 69803, 1, 1, 5101, 412.50, 12, 49.50, 'Base reduzida'),
+       (69808, 69803, 1, 1, 5101, 385.00, 7, 26.95, 'Base reduzida');
 -- The titles, numbered after the note ("6981-1" ...).
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       data_vencimento, data_vencimento_original)

@@ -90,8 +90,8 @@ SELECT r, 69900 + k, 69900 + k, 'GE' FROM demo_halvestrominades;
 INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 699000 + k * 20 + g, 69900 + k, p, 1, 10.00, 5.0 FROM demo_halvestrominades, generate_series(1, n) g;
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
 SELECT 69900 + k, 69900 + k, 1, 1, 5101, n * 50.0, 12, n * 6.0, 'Base reduzida' FROM demo_halvestrominades;
 -- Titles: the number is given to them when the note is numbered; company 6990's in dollars.
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,

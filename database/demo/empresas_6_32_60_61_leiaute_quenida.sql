@@ -66,8 +66,8 @@ SELECT 329000 + k * 100 + g, 32900 + k, 32901 + g % 2, 1, 10.00, 10.0
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
 SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 10.0, concat('Q', sequencial_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 32901 AND 32906;
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
 VALUES (32901, 32901, 1, 1, 5101, 800, 12, 96, 'Tributação integral'),
        (32902, 32902, 1, 1, 5101, 600, 12, 72, 'Tributação integral'),
        (32903, 32902, 1, 1, 5102, 400, 7, 28, 'Redução de base'),

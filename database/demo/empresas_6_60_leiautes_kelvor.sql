@@ -83,8 +83,9 @@ SELECT 696000 + k * 50 + g, 69600 + k, 69601 + (g - 1) % produtos, 1, 10.00, 5.0
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
 SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 5.0, concat('K', sequencial_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 69601 AND 69610;
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                        codigo_natureza_operacao, base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
+                                        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                        imposto_debitado, observacoes)
 SELECT 69600 + k, 69600 + k, 1, 1, CASE WHEN k = 7 THEN 7101 ELSE 5101 END, rows * 50.0, 12, rows * 6.0,
        'Tributação integral'
   FROM demo_kelvor;

@@ -222,10 +222,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria() {
             l->Append();
             f("ProdutoDe")->SetAsString(t("cProd"));
             f("ProdutoDescricao")->SetAsString(t("xProd").left(40));
-            numero("ProdutoQtde", t("qCom"));
+            // Assigned whatever the text: an empty one is no number either.
+            f("ProdutoQtde")->SetAsFloat(Numero(t("qCom")));
             f("UnidadeMedida")->SetAsString(t("uCom"));
-            numero("ProdutoUnitario", t("vUnCom"));
-            numero("ProdutoValor", t("vProd"));
+            f("ProdutoUnitario")->SetAsFloat(Numero(t("vUnCom")));
+            f("ProdutoValor")->SetAsFloat(Numero(t("vProd")));
             f("CfopDe")->SetAsString(t("CFOP"));
             // 2
             Q_MaterialFornecedor->Close();

@@ -382,6 +382,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTela() {
     v->DataController()->SetDataSource(DS_RxMemoryData);
     v->OptionsView()->SetGroupByBox(false);
     v->OptionsView()->SetFooter(true);
+    v->OptionsBehavior()->SetGoToNextCellOnEnter(true);
+    v->OptionsBehavior()->SetFocusCellOnTab(true);
     v->OptionsData()->SetInserting(false);
     v->OptionsData()->SetDeleting(false);
     for (const char* banda : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"})

@@ -209,7 +209,7 @@ SELECT M.CODIGO_MATERIAL, CAST(NULL AS varchar(15)), M.NOME FROM KALDO_MAT.MATER
     case 8:
         // The accounts the material's group allows: its own, its list, or every consumption account.
         valores = {{QStringLiteral("MATERIAL"), material}};
-        sql = QStringLiteral(R"(SELECT P.CODIGO_EMPENHO "Código", P.DESCRICAO "Descrição"
+        sql = QStringLiteral(R"(SELECT P.CODIGO_EMPENHO "Conta Contábil", P.DESCRICAO "Descrição"
   FROM KALDO_GER.EMPENHO P
   JOIN KALDO_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO
  WHERE P.ATIVO = 1
@@ -297,14 +297,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column2P
     int direta = VarToStr(BuscaValorCampo(QStringLiteral("KALDO_MAT.MATERIAL"), QStringLiteral("COALESCE(APLICACAO_DIRETA, 0)"),
                                           QStringLiteral("CODIGO_MATERIAL"), material))
                      .toInt();
-    // 3: an order of the supplier from a purchase request of type 2 for this material.
+    // 3: an order of the supplier for this material whose purchase process holds a request of type 2.
     const QString ordens = Ordens(Memo_OrdemCompra);
     if (direta == 0 && !RxMemoryOrdemCompra->IsEmpty())
         direta = Abre(QStringLiteral(R"(SELECT 1 FROM KALDO_MAT.ORDEM_COMPRA O
-  JOIN KALDO_MAT.ITEM_COMPRA I ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
-  JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ID_SOLICITACAO_COMPRA = I.ID_SOLICITACAO_COMPRA AND S.TIPO = 2
+  JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = O.ANO_PROCESSO AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO AND S.TIPO = 2
  WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\n'))
-   AND O.CODIGO_FORNECEDOR = :FORNECEDOR AND I.CODIGO_MATERIAL = :MATERIAL)"),
+   AND O.CODIGO_FORNECEDOR = :FORNECEDOR
+   AND EXISTS (SELECT 1 FROM KALDO_MAT.ITEM_COMPRA I
+                WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                  AND I.CODIGO_MATERIAL = :MATERIAL))"),
                       {{QStringLiteral("ORDENS"), ordens},
                        {QStringLiteral("FORNECEDOR"), codFornec},
                        {QStringLiteral("MATERIAL"), material}})

@@ -110,16 +110,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
     ClienteBOCnpj = c->FieldByName(QStringLiteral("CGC"))->AsString();
     // The customer's code and CNPJ are bound, never written into the statement.
     const QString escolha = PesquisaDocumento(
-        QStringLiteral(R"(SELECT B.ID_BOLETIM_OCORRENCIA_DEV "Número", B.DATA_OCORRENCIA "Data", B.SEQUENCIAL_PEDIDO "Pedido",
+        QStringLiteral(R"(SELECT B.ID_BOLETIM_OCORRENCIA_DEV "Número", B.DATA "Data", B.SEQUENCIAL_PEDIDO "Pedido",
        CASE WHEN B.GERA_RECEPCAO_FISICA = 1 THEN 'Sim' ELSE 'Não' END "Efetuar Devolução Física",
        C.CODIGO_CLIENTE "Código", C.RAZAO_SOCIAL "Cliente"
   FROM KALDO_VEN.BOLETIM_OCORRENCIA_DEV B
-  JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
-  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+  JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = B.CODIGO_CLIENTE
  WHERE COALESCE(B.NOTA_ENTRADA, 0) = 0
    AND COALESCE(B.OPERACAO, ' ') <> 'R'
-   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND (CAST(C.CODIGO_CLIENTE AS varchar) = :CODIGO_CLIENTE OR C.CGC_MATRIZ = :CGC_CLIENTE))"),
+   AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND (CAST(B.CODIGO_CLIENTE AS varchar) = :CODIGO_CLIENTE OR C.CGC_MATRIZ = :CGC_CLIENTE)
+ ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV)"),
         1,
         {{QStringLiteral("CODIGO_EMPRESA"), CodigoEmpresa},
          {QStringLiteral("CODIGO_CLIENTE"), FloatToStr(ClienteBOCodigo)},
@@ -195,7 +195,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick(TObject*) {
         Aviso(QStringLiteral("É necessário informar o fornecedor!"));
     }
     const QString escolha = PesquisaDocumento(
-        QStringLiteral(R"(SELECT X.* FROM (
+        QStringLiteral(R"(SELECT X."Contrato", X."Descrição", X."Tipo", X."Descrição Tipo", X."Valor Pendente" FROM (
 SELECT C.ID_CONTRATO "Contrato", C.DESCRICAO "Descrição", C.ID_TIPO_CONTRATO "Tipo", TC.DESCRICAO "Descrição Tipo",
        KALDO.TO_CHAR_ORA((SELECT COALESCE(SUM(T.VALOR), 0) )") +
             QString::fromUtf8(kTitulosAbertos) +

@@ -468,8 +468,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTela() {
     b_Pesquisa = Make<TSpeedButton>(this, pnlCabecalho, QStringLiteral("b_Pesquisa"), {178, 57, 23, 21});
     b_Pesquisa->SetCaption(QStringLiteral("..."));
     lblCategoria = rotulo("lblCategoria", "", {206, 61, 240, 13});
-    edt_Data->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesChange);
-    edt_Data->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged);
+    // A date picked from the calendar changes the value without leaving the edit: the
+    // automatic-tax switch follows each complete date (or the emptied edit), not the exit.
+    edt_Data->OnChange = [this](TObject* Sender) {
+        edt_DataPropertiesChange(Sender);
+        TDateTime d = 0;
+        if (edt_Data->IsEmpty() || TryStrToDate(edt_Data->Text().trimmed(), d)) edt_DataPropertiesEditValueChanged(Sender);
+    };
     edt_CategoriaEntrada->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaChange);
     edt_CategoriaEntrada->OnExit = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit);
     lblDataEmi = rotulo("lblDataEmi", "Data Emissão", {452, 42, 90, 13});
@@ -1266,8 +1271,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         vPermiteTrasporteInterestadual = inteiro("PERMITIR_TRANSP_INTERESTADUAL");
         if (old_Categoria == 0) {
             buscaDeParaCategoria();
-            // The listed orders refresh the lines' materials.
-            if (!OrdensDoMemo(Memo_OrdemCompra).isEmpty() || !RxMemoryOrdemCompra->IsEmpty()) atualizaMemoOrdemCompra();
+            // Also without orders: it refreshes the lines' materials and refuses a blocked one.
+            atualizaMemoOrdemCompra();
         }
         vRealizaApontamentoRetornoNotaRemessa = inteiro("REALIZAR_APONTAMENTO_RET_REM");
         vCategoriaServico = inteiro("SERVICOS");

@@ -55,8 +55,9 @@ QString Ordens(TMemo* memo) {
 }
 
 // The supplier's own remittance notes holding the material: issued, of a
-// storage-remittance order category, to the customer that is its entity.
-const char* const kNotasRemessa = R"(SELECT N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída", N.SEQUENCIAL_NOTA_SAIDA
+// storage-remittance order category, to the customer that is its entity;
+// %1 the columns: the search's two, or the key the validation needs.
+const char* const kNotasRemessa = R"(SELECT %1
   FROM KALDO_MAT.NOTA_SAIDA N
   JOIN KALDO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
   JOIN KALDO_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE
@@ -85,7 +86,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate);
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
     for (const char* nome :
-         {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "CodigoAlmoxarifado", "NotaRemessa"}) {
+         {"ProdutoPara", "UnidadeMaterial", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "CodigoAlmoxarifado",
+          "NotaRemessa"}) {
         auto* p = v->GetColumnByFieldName(QString::fromLatin1(nome))->SetPropertiesClass<TcxButtonEditProperties>();
         const QString f = QString::fromLatin1(nome);
         p->OnButtonClick = [this, f](TObject*, int) { cxGrid1ColunaButtonClick(f); };
@@ -284,7 +286,8 @@ SELECT M.CODIGO_MATERIAL, CAST(NULL AS varchar(15)), M.NOME FROM KALDO_MAT.MATER
     }
     case 10:
         valores = {{QStringLiteral("FORNECEDOR"), codigo_fornecedor}, {QStringLiteral("MATERIAL"), material}};
-        return QString::fromUtf8(kNotasRemessa) + QStringLiteral(" ORDER BY 2");
+        return QString::fromUtf8(kNotasRemessa).arg(QStringLiteral(R"(N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída")")) +
+               QStringLiteral(" ORDER BY 2");
     default:
         return QString();
     }
@@ -303,13 +306,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1ColunaButtonClick(const QS
                          campo == QLatin1String("IpiPara") || campo == QLatin1String("CofinsPara");
     if (imposto && vImpostoEntradaAutomatico) return;
     if (RxMemoryData->IsEmpty()) return;
-    const int tipo = campo == QLatin1String("ProdutoPara")   ? 0
-                     : campo == QLatin1String("CfopPara")    ? 1
-                     : campo == QLatin1String("IcmsPara")    ? 2
-                     : campo == QLatin1String("IpiPara")     ? 3
-                     : campo == QLatin1String("CofinsPara")  ? 4
-                     : campo == QLatin1String("NotaRemessa") ? 10
-                                                             : 5;
+    const int tipo = campo == QLatin1String("ProdutoPara")       ? 0
+                     : campo == QLatin1String("UnidadeMaterial") ? 7
+                     : campo == QLatin1String("CfopPara")        ? 1
+                     : campo == QLatin1String("IcmsPara")        ? 2
+                     : campo == QLatin1String("IpiPara")         ? 3
+                     : campo == QLatin1String("CofinsPara")      ? 4
+                     : campo == QLatin1String("NotaRemessa")     ? 10
+                                                                 : 5;
     const QString escolha = pesquisaPara(tipo);
     if (escolha.isEmpty()) return;
     TRxMemoryData* l = RxMemoryData;
@@ -330,10 +334,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1ColunaButtonClick(const QS
     const QString ordens = Ordens(Memo_OrdemCompra);
     if (direta == 0 && !ordens.isEmpty())
         direta = Abre(QStringLiteral(R"(SELECT 1 FROM KALDO_MAT.ORDEM_COMPRA O
-  JOIN KALDO_MAT.ITEM_COMPRA I ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
-  JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ID_SOLICITACAO_COMPRA = I.ID_SOLICITACAO_COMPRA AND S.TIPO = 2
+  JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = O.ANO_PROCESSO AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO AND S.TIPO = 2
  WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA = ANY(string_to_array(:ORDENS, E'\n'))
-   AND O.CODIGO_FORNECEDOR = :FORNECEDOR AND I.CODIGO_MATERIAL = :MATERIAL)"),
+   AND O.CODIGO_FORNECEDOR = :FORNECEDOR
+   AND EXISTS (SELECT 1 FROM KALDO_MAT.ITEM_COMPRA I
+                WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                  AND I.CODIGO_MATERIAL = :MATERIAL))"),
                       {{QStringLiteral("ORDENS"), ordens},
                        {QStringLiteral("FORNECEDOR"), codFornec},
                        {QStringLiteral("MATERIAL"), material}})
@@ -461,7 +467,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(T
         saida->Clear();
         return;
     }
-    auto q = Abre(QString::fromUtf8(kNotasRemessa) + QStringLiteral(" AND N.NOTA_SAIDA = :NOTA ORDER BY 2 LIMIT 1"),
+    auto q = Abre(QString::fromUtf8(kNotasRemessa).arg(QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA")) +
+                      QStringLiteral(" AND N.NOTA_SAIDA = :NOTA ORDER BY N.DATA_SAIDA LIMIT 1"),
                   {{QStringLiteral("FORNECEDOR"), codigo_fornecedor},
                    {QStringLiteral("MATERIAL"), Codigo(RxMemoryData->FieldByName(QStringLiteral("ProdutoPara"))->AsString())},
                    {QStringLiteral("NOTA"), Codigo(Sender->AsString())}});

@@ -1,10 +1,13 @@
 #include "incoming/xml_import/U_Nota_Importada_Gravacao.h"
 
+#include "incoming/xml_import/U_Situacao_IPI_Memoria.h"
+
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 
+#include <QByteArray>
 #include <QDate>
 
 #include <cfenv>
@@ -275,9 +278,12 @@ void MemorizaDeParaCategoria(double categoria, const TMemoriaDePara& m) {
              !m.CofinsDe.trimmed().isEmpty());
 }
 
+// The line's code comes padded to three digits and the table keeps its own
+// two: both sides are compared padded, as the grids' checks do.
 TSituacaoEntrada SituacaoIpiEntrada(const QString& codigo) {
-    return Situacao("SELECT CODIGO_TIPO_TRIBUTACAO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO",
-                    codigo, false, false);
+    static const QByteArray sql = QByteArray("SELECT CODIGO_TIPO_TRIBUTACAO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_IPI S WHERE ") +
+                                  kCodigoSituacaoIpiTresDigitos + " = :CODIGO";
+    return Situacao(sql.constData(), CodigoSituacaoIpiTresDigitos(codigo), false, false);
 }
 
 TSituacaoEntrada SituacaoIcmsEntrada(const QString& codigo) {

@@ -92,16 +92,16 @@ SELECT 1 parte, 0 ordem, concat('VALOR DO ICMS DESCONTADO R$ ',
 HAVING sum(I.BASE_CALCULO_ICMS) IS NOT NULL
 UNION ALL
 SELECT DISTINCT 2, T.ID_TRIBUTACAO_SAIDA, concat('Nat. Op.: ', lpad(CAST(T.CODIGO_NATUREZA_OPERACAO AS text), 4, '0'),
-       ' Base Calc. Prod.: ', replace(replace(replace(to_char(T.BASE, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
-       ' Valor ', CASE T.TIPO_IMPOSTO WHEN 1 THEN 'ICMS' WHEN 3 THEN 'PIS' ELSE 'COFINS' END,
-       ' Prod.: ', replace(replace(replace(to_char(T.VALOR, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
+       ' Base Calc. Prod.: ', replace(replace(replace(to_char(T.BASE_CALCULO, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
+       ' Valor ', CASE T.CODIGO_TIPO_IMPOSTO WHEN 1 THEN 'ICMS' WHEN 3 THEN 'PIS' ELSE 'COFINS' END,
+       ' Prod.: ', replace(replace(replace(to_char(T.IMPOSTO_DEBITADO, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
        ' Aliq.: ', replace(replace(replace(to_char(T.ALIQUOTA, 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.'),
-       ' ', substr(T.OBSERVACAO, 1, 20), '; ')
+       ' ', substr(T.OBSERVACOES, 1, 20), '; ')
   FROM KALDO_MAT.NOTA_SAIDA NS
   JOIN KALDO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
   JOIN KALDO_FIS.TRIBUTACAO_SAIDA T ON T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
  WHERE :TPNF IN ('F', 'A') AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND T.TIPO_IMPOSTO IN (1, 3, 4) AND T.TIPO_TRIBUTACAO = 1
+   AND T.CODIGO_TIPO_IMPOSTO IN (1, 3, 4) AND T.CODIGO_TIPO_TRIBUTACAO = 1
    AND COALESCE(CP.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND COALESCE(CP.CATEGORIA_SEROSA, 0) = 0
 UNION ALL
 SELECT DISTINCT 3, 0, trim(G.OBSERVACAO)

@@ -253,13 +253,13 @@ void ImprimeFecho(TNotaSegundaFamilia& n, int linha, bool soap) {
     TRDprint& rd = n.rd;
     TDataSet* nota = n.nota;
     auto retido = Consulta(QStringLiteral(
-        "SELECT /*PRG#4492*/ SUM(T.BASE) BASE_CALCULO, SUM(T.VALOR) IMPOSTO_DEBITADO\n"
+        "SELECT /*PRG#4492*/ SUM(T.BASE_CALCULO) BASE_CALCULO, SUM(T.IMPOSTO_DEBITADO) IMPOSTO_DEBITADO\n"
         "  FROM KALDO_FIS.TRIBUTACAO_SAIDA T, KALDO_MAT.NOTA_SAIDA N\n"
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA\n"
         "   AND N.CODIGO_EMPRESA = 6\n"
-        "   AND T.TIPO_IMPOSTO = 1\n"
+        "   AND T.CODIGO_TIPO_IMPOSTO = 1\n"
         "   AND T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-        "HAVING SUM(T.VALOR) > 0"));
+        "HAVING SUM(T.IMPOSTO_DEBITADO) > 0"));
     retido->ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(Num(nota, "SEQUENCIAL_NOTA_SAIDA"));
     retido->Open();
     if (!retido->IsEmpty())

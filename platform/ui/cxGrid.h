@@ -752,9 +752,18 @@ public:
     // A new record takes the focus on its first focusable cell.
     bool FocusFirstCellOnNewRecord() const { return focusFirstCellOnNewRecord_; }
     void SetFocusFirstCellOnNewRecord(bool v) { focusFirstCellOnNewRecord_ = v; }
+    // Tab (Shift+Tab) moves the focus to the next (previous) focusable cell of
+    // the row instead of to the next control.
+    bool FocusCellOnTab() const { return focusCellOnTab_; }
+    void SetFocusCellOnTab(bool v) { focusCellOnTab_ = v; }
+    // With FocusCellOnTab: past the row's last (first) cell Tab goes on to the
+    // next (previous) row's first (last) cell.
+    bool FocusCellOnCycle() const { return focusCellOnCycle_; }
+    void SetFocusCellOnCycle(bool v) { focusCellOnCycle_ = v; }
 
 private:
-    bool goToNextCellOnEnter_ = false, focusFirstCellOnNewRecord_ = false;
+    bool goToNextCellOnEnter_ = false, focusFirstCellOnNewRecord_ = false, focusCellOnTab_ = false,
+         focusCellOnCycle_ = false;
 };
 
 // The row at the top of a view that starts a new record when clicked.
@@ -872,8 +881,9 @@ public:
     void UserToggleGroup(int rowIndex);
     // Clicks the new-item row: the row being edited is posted and a record appended.
     void UserClickNewItemRow();
-    // Enter (or Shift+Enter) with GoToNextCellOnEnter: the next (previous) cell.
-    void UserGoToNextCell(bool backwards = false);
+    // Enter (or Shift+Enter) with GoToNextCellOnEnter, Tab with FocusCellOnTab:
+    // the next (previous) cell; with cycle, past the row's end the next row's.
+    void UserGoToNextCell(bool backwards = false, bool cycle = false);
 
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
     TNotifyEvent OnDblClick;

@@ -1176,17 +1176,27 @@ void TcxCustomGridTableView::UserClickNewItemRow() {
     ds->Append();
 }
 
-void TcxCustomGridTableView::UserGoToNextCell(bool backwards) {
+void TcxCustomGridTableView::UserGoToNextCell(bool backwards, bool cycle) {
     const std::vector<TcxGridColumn*> cols = DisplayColumns();
     if (cols.empty()) return;
+    const int n = static_cast<int>(cols.size());
     const auto at = std::find(cols.begin(), cols.end(), state_->focusedColumn);
     int i = at == cols.end() ? -1 : static_cast<int>(at - cols.begin());
-    // The next focusable cell of the row; at its end the focus stays.
-    for (int k = backwards ? i - 1 : i + 1; k >= 0 && k < static_cast<int>(cols.size()); k += backwards ? -1 : 1) {
-        if (!cols[static_cast<size_t>(k)]->Options()->Focusing()) continue;
-        controller_.SetFocusedColumn(cols[static_cast<size_t>(k)]);
-        return;
-    }
+    const int passo = backwards ? -1 : 1;
+    auto focaDesde = [&](int k) {
+        for (; k >= 0 && k < n; k += passo) {
+            if (!cols[static_cast<size_t>(k)]->Options()->Focusing()) continue;
+            controller_.SetFocusedColumn(cols[static_cast<size_t>(k)]);
+            return true;
+        }
+        return false;
+    };
+    // The next focusable cell of the row; at its end the focus stays, unless it cycles to the next row.
+    if (focaDesde(i + passo) || !cycle) return;
+    const int linha = controller_.FocusedRowIndex() + passo;
+    if (linha < 0 || linha >= viewData_.RowCount()) return;
+    controller_.SetFocusedRowIndex(linha);
+    focaDesde(backwards ? n - 1 : 0);
 }
 
 namespace {

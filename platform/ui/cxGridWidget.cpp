@@ -354,13 +354,19 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
     // the next cell's editor opens.
     auto* editor = qobject_cast<QWidget*>(object);
     TcxCustomGridTableView* view = grid_->ActiveView();
-    if (editor && view && event->type() == QEvent::KeyPress && view->OptionsBehavior()->GoToNextCellOnEnter()) {
+    if (editor && view && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        TcxGridTableOptionsBehavior* o = view->OptionsBehavior();
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o->GoToNextCellOnEnter();
+        // Tab with FocusCellOnTab likewise, instead of Qt's own move to the next item.
+        const bool tab = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && o->FocusCellOnTab() &&
+                         !(k->modifiers() & Qt::ControlModifier);
+        if (enter || tab) {
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            const bool back = k->modifiers() & Qt::ShiftModifier;
-            GuardedCall(view, [&] { view->UserGoToNextCell(back); });
+            const bool back = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Backtab;
+            const bool cycle = tab && o->FocusCellOnCycle();
+            GuardedCall(view, [&] { view->UserGoToNextCell(back, cycle); });
             auto* tree = static_cast<QTableView*>(grid_->TreeWidget());
             ViewState* s = view->State();
             const int col = s->focusedColumn ? s->focusedColumn->VisibleIndex() : -1;
@@ -867,6 +873,10 @@ void TcxGrid::KeyDown(Word& key, TShiftState shift) {
         if (!v->OptionsBehavior()->GoToNextCellOnEnter() || row < 0 || groupRow) return;
         v->UserGoToNextCell(shift.Contains(ssShift));
         break;
+    case VK_TAB:
+        if (!v->OptionsBehavior()->FocusCellOnTab() || shift.Contains(ssCtrl) || row < 0 || groupRow) return;
+        v->UserGoToNextCell(shift.Contains(ssShift), v->OptionsBehavior()->FocusCellOnCycle());
+        break;
     case VK_SPACE:
         if (row < 0 || groupRow) return;
         if (ctl->FocusedColumn() && ctl->FocusedColumn()->PropertiesAs<TcxCheckBoxProperties>()) {
@@ -898,7 +908,7 @@ void TcxGrid::KeyPress(Char& key) {
         if (v->OnKeyPress) v->OnKeyPress(v, key);
 }
 
-bool TcxGrid::WantsKey(Word key, TShiftState) const {
+bool TcxGrid::WantsKey(Word key, TShiftState shift) const {
     switch (key) {
     case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
         return true;
@@ -906,6 +916,11 @@ bool TcxGrid::WantsKey(Word key, TShiftState) const {
         // Enter is the grid's own when it moves between cells.
         TcxCustomGridTableView* v = ActiveView();
         return v && v->OptionsBehavior()->GoToNextCellOnEnter();
+    }
+    case VK_TAB: {
+        // So is Tab; Ctrl+Tab still leaves the grid.
+        TcxCustomGridTableView* v = ActiveView();
+        return v && v->OptionsBehavior()->FocusCellOnTab() && !shift.Contains(ssCtrl);
     }
     default:
         return false;

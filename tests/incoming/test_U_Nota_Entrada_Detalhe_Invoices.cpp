@@ -9,6 +9,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxGridRobot.h"
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 
@@ -102,6 +103,27 @@ TEST_F(InvoicesNota, ADuplicateInvoiceIsRefusedANewRowGoesAndAStoredOneComesBack
         ui.ExpectConfirm(Q("Deseja excluir registro?"), mrYes);
         EXPECT_TRUE(ui.robot.Click(d.SpeedButton6).Ok());
         EXPECT_EQ(Linhas(), Q("147001|600.00,147002|400.00"));
+    });
+}
+
+TEST_F(InvoicesNota, TabMovesBetweenTheFocusableCellsAndWrapsToTheNextRow) {
+    Altera(147018, [&](Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabInvoice);
+        TcxGridDBTableView* v = d.cxGrid1DBTableView1;
+        auto coluna = [&](const char* c) { return v->GetColumnByFieldName(Q(c)); };
+        ASSERT_TRUE(vcl::test::ClickCell(ui.robot, v, 0, coluna("CODIGO_EMPRESA")).Ok());
+        // "Ordem de Venda" and "Descrição" take no focus.
+        struct Passo {
+            TShiftState shift;
+            const char* campo;
+            int linha;
+        };
+        for (const Passo& p : {Passo{{}, "NUMERO_INVOICE", 0}, Passo{{}, "VALOR", 0}, Passo{{}, "CODIGO_EMPRESA", 1},
+                               Passo{TShiftState(ssShift), "VALOR", 0}}) {
+            ASSERT_TRUE(ui.robot.PressKey(d.cxGrid1, VK_TAB, p.shift).Ok());
+            EXPECT_EQ(v->Controller()->FocusedColumn(), coluna(p.campo)) << p.campo;
+            EXPECT_EQ(v->Controller()->FocusedRowIndex(), p.linha) << p.campo;
+        }
     });
 }
 

@@ -67,8 +67,8 @@ protected:
                  "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (5101, 5102)",
                  "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) values"
                  " (5101, 'Venda de produção'), (5102, 'Venda de mercadoria')",
-                 "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-                 " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao) values"
+                 "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+                 " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) values"
                  " (32001, 32011, 1, 1, 5101, 1000, 12, 120, 'Base reduzida'),"
                  " (32002, 32011, 1, 1, 5102, 500, 7, 35, null), (32003, 32011, 1, 2, 5101, 300, 17, 51, null)",
              })

@@ -104,8 +104,8 @@ protected:
             "base_calculo_cofins, aliquota_percentual_cofins, valor_cofins_nfe) VALUES (" + s + ", " + s +
             ", 33001, 10, 10, 5933, 0, 100, 18, 18, 1, 100, 1.65, 1.65, 1, 100, 7.6, 7.6)");
         if (tributada)
-            Sql("INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao, "
-                "codigo_natureza_operacao, base, aliquota, valor) VALUES (" + s + ", " + s + ", 1, 1, 5933, 100, 18, 18)");
+            Sql("INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+                "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (" + s + ", " + s + ", 1, 1, 5933, 100, 18, 18)");
     }
     TF_NFe* Form() {
         if (!f) f = CreateForm<TF_NFe>(nullptr);

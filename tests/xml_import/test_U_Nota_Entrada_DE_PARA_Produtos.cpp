@@ -428,6 +428,30 @@ TEST_F(TelaV1, TheCategoryLoadsTheNFeLinesOnceFromItsMemories) {
     EXPECT_EQ(L("IcmsPara"), Q("020"));
 }
 
+TEST_F(TelaV1, AnEmptyOrNonNumericQuantityPriceOrValueRaisesTheConversionError) {
+    struct Caso {
+        const char *de, *para, *erro;
+    };
+    const Caso casos[] = {
+        {"<qCom>2.0000</qCom>", "<qCom></qCom>", "'' is not a valid floating point value"},
+        {"<vUnCom>50.0000</vUnCom>", "<vUnCom></vUnCom>", "'' is not a valid floating point value"},
+        {"<vProd>100.00</vProd><vFrete>", "<vProd></vProd><vFrete>", "'' is not a valid floating point value"},
+        {"<qCom>2.0000</qCom>", "<qCom>dois</qCom>", "'dois' is not a valid floating point value"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.para);
+        form->Free();
+        form = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(Application);
+        Abre(Troca(Fixture("nfe_200.xml"), c.de, c.para), false);
+        try {
+            Categoria("16901");
+            ADD_FAILURE() << "the line was built";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), Q(c.erro));
+        }
+    }
+}
+
 TEST_F(TelaV1, ACTeLoadsItsFreightComponentsByTheSavedParameters) {
     Abre(Fixture("cte_104.xml"), true);
     Categoria("16901");
@@ -1316,30 +1340,29 @@ TEST_F(GravacaoNotaV1, AnItemsIpiIcmsAndBasesFollowItsMappedSituations) {
     struct Caso {
         const char* nome;
         const char* ipi;
-        const char* tipoIpi;   // null: the situation is not registered
+        const char* tipoIpi;   // the situation's CODIGO_TIPO_TRIBUTACAO
         const char* esperado;  // VALOR_IPI VALOR_IPI_NFE CREDITA_IPI ALIQUOTA_IPI_NFE BASE_CALCULO_IPI IPI VALOR_MERCADORIA VALOR_TOTAL
     };
     const Caso casos[] = {
         {"taxed", "03", "1", "0 5 1 5 100 5 98 98"},
-        {"not registered counts as taxed", "02", nullptr, "0 5 1 5 100 5 98 98"},
         {"not taxed keeps the IPI in the cost, base goods less discount", "49", "2", "5 5 0 0 98 5 98 98"},
+        {"registered without a taxation type is not taxed", "02", "null", "5 5 0 0 98 5 98 98"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Pronta();
         form->RxMemoryData->SetRecNo(1);
         Escreve("IpiPara", c.ipi);
-        // The save looks the situation up with three digits.
-        if (c.tipoIpi)
-            Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
-                  "values (lpad('%1', 3, '0'), 'x', 'E', %2)")
-                    .arg(Q(c.ipi), Q(c.tipoIpi)));
+        // The table keeps the two-digit codes the memory pads to three. An unknown code cannot reach the
+        // save: the screen's check refuses it first.
+        Run(Q("update kaldo_fis.situacao_tributaria_ipi set codigo_tipo_tributacao = %2 where codigo_situacao_ipi = '%1'")
+                .arg(Q(c.ipi), Q(c.tipoIpi)));
         Salva();
         EXPECT_EQ(DaNota("valor_ipi, valor_ipi_nfe, credita_ipi, aliquota_ipi_nfe, base_calculo_ipi, ipi, valor_mercadoria, valor_total",
                          "kaldo_mat.item_entrada", "codigo_material limit 1"),
                   Q(c.esperado));
         LimpaNotas();
-        Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where length(codigo_situacao_ipi) = 3"));
+        Run(Q("update kaldo_fis.situacao_tributaria_ipi set codigo_tipo_tributacao = null"));
     }
     // A taxed ICMS with substitution is credited; an ICMS base of 0 is the rounded base (expenses in),
     // any other base of 0 the goods less discount.
@@ -1477,18 +1500,18 @@ TEST_F(GravacaoNotaV1, TheItemsUnitCostIsRefreshedAfterTheCommitOnlyWhenATaxWasC
         EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota)), Q("1"));
         chamadas << Q("%1").arg(empresa);
     };
-    // The fixture's IPI situations, kept with three digits, are not registered: taxed, so credited.
+    // One line's IPI situation taxed: credited, so the cost is refreshed.
+    Run(Q("update kaldo_fis.situacao_tributaria_ipi set codigo_tipo_tributacao = 1 where codigo_situacao_ipi = '49'"));
     Pronta();
     Salva();
     EXPECT_EQ(chamadas, QStringList{Q("169")});
     LimpaNotas();
-    // Every situation registered and none taxed: nothing is credited, nothing refreshed.
-    Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
-          "values ('049', 'x', 'E', 2), ('003', 'x', 'E', 2)"));
+    // Every situation registered (two digits, as the table keeps them) and none taxed: nothing is credited, nothing refreshed.
+    Run(Q("update kaldo_fis.situacao_tributaria_ipi set codigo_tipo_tributacao = 2"));
     Pronta();
     Salva();
     EXPECT_EQ(chamadas.size(), 1);
-    Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('049', '003')"));
+    Run(Q("update kaldo_fis.situacao_tributaria_ipi set codigo_tipo_tributacao = null"));
     EntregaNotaImportada() = TEntregaNotaImportada{};
 }
 

@@ -56,11 +56,12 @@ protected:
                                                   {"nome", "Uso e consumo"}});
         Insert(Q("kaldo_fis.tipo_credito_cfop"), {{"codigo_natureza_operacao", 1556}, {"codigo_tipo_credito", 3}});
         Insert(Q("kaldo_fis.tipo_credito_cfop"), {{"codigo_natureza_operacao", 1556}, {"codigo_tipo_credito", 2}});
-        // 75x taxed, 76x not; ICMS 751 with tax substitution, PIS/COFINS 77 taxed at rate zero.
+        // 75x taxed, 76x not; ICMS 751 with tax substitution, PIS/COFINS 77 taxed at rate zero. The IPI
+        // situations keep the table's two digits: 00 taxed, 03 not.
         for (const auto& [c, tipo, st] : {std::tuple{"750", 1, 0}, {"751", 1, 1}, {"760", 2, 0}})
             Insert(Q("kaldo_fis.situacao_tributaria"), {{"codigo_situacao_tributaria", c}, {"descricao", c},
                                                         {"codigo_tipo_tributacao", tipo}, {"substituicao_tributaria", st}});
-        for (const auto& [c, tipo] : {std::pair{"750", 1}, {"760", 2}})
+        for (const auto& [c, tipo] : {std::pair{"00", 1}, {"03", 2}})
             Insert(Q("kaldo_fis.situacao_tributaria_ipi"), {{"codigo_situacao_ipi", c}, {"descricao", c}, {"operacao", "E"},
                                                             {"codigo_tipo_tributacao", tipo}});
         for (const auto& [c, tipo, zero] : {std::tuple{"75", 1, 0}, {"76", 2, 0}, {"77", 1, 1}})
@@ -94,7 +95,7 @@ protected:
               "delete from kaldo_fin.parametros where codigo_empresa = 175",
               "delete from kaldo_mat.parametro_materiais where codigo_empresa = 175",
               "delete from kaldo_fis.situacao_tributaria where codigo_situacao_tributaria in ('750', '751', '760')",
-              "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('750', '760')",
+              "delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('00', '03')",
               "delete from kaldo_fis.situacao_tributaria_pis_cofins where codigo_situacao_pis_cofins in ('75', '76', '77')",
               "delete from kaldo_fis.tipo_credito_cfop where codigo_natureza_operacao = 1556",
               "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 1556",
@@ -145,7 +146,7 @@ protected:
         const std::pair<const char*, QVariant> padrao[] = {
             {"ProdutoDe", "AB-123"}, {"ProdutoPara", "175001"}, {"DescricaoProdutoPara", "Material 175001"},
             {"CfopDe", "5102"}, {"CfopPara", "1556"}, {"IcmsDe", ""}, {"IcmsPara", "760"}, {"IpiDe", "49"},
-            {"IpiPara", "760"}, {"CofinsDe", ""}, {"CofinsPara", "76"}, {"ProdutoQtde", 10}, {"QuantidadeConvertida", 10},
+            {"IpiPara", "03"}, {"CofinsDe", ""}, {"CofinsPara", "76"}, {"ProdutoQtde", 10}, {"QuantidadeConvertida", 10},
             {"ProdutoValor", 100}, {"UnidadeMedida", "CX"}, {"UnidadeMaterial", "KG"}, {"UnidadeEstoque", "KG"},
             {"FatorConversao", 1}, {"CodigoAlmoxarifado", 17501}, {"AgruparMaterial", "False"}, {"AplicacaoDireta", 0}};
         for (const auto& [c, v] : padrao) d->FieldByName(Q(c))->SetValue(v);
@@ -353,7 +354,7 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
               Q("175001 CX 1"));
     EXPECT_EQ(Valor(Q("select codigo_situacao_ipi_de, codigo_situacao_ipi_para from kaldo_mat.depara_situacao_tributaria_ipi "
                       "where sequencial_categoria_entrada = 17501 order by 1")),
-              Q("049 760"));
+              Q("049 003"));
     EXPECT_EQ(Valor(Q("select codigo_st_de, codigo_st_para from kaldo_mat.depara_situacao_tributaria "
                       "where sequencial_categoria_entrada = 17501")),
               Q("000 760"));
@@ -477,8 +478,8 @@ TEST_F(GravacaoV2, LinesOfOneMaterialAreGroupedByTheirCheckBoxes) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"none checked: quantities added", false, false, "175001 20 20 200 10 10 1556 760 10"},
-        {"second and third checked: the last checked line's quantity", true, true, "175001 5 5 200 40 40 1556 760 10"},
+        {"none checked: quantities added", false, false, "175001 20 20 200 10 10 1556 3 10"},
+        {"second and third checked: the last checked line's quantity", true, true, "175001 5 5 200 40 40 1556 3 10"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -516,8 +517,8 @@ TEST_F(GravacaoV2, TheCreditRulesFollowEachSituationAndTheComputedBase) {
         const char* esperado;   // credita icms, icms st, ipi, pis; aliquota icms, ipi nfe, pis; valor ipi nfe, pis nfe; base ipi
     };
     const Caso casos[] = {
-        {"all taxed, ICMS with substitution", "751", "750", "75", "1 1 1 1 18 5 1.65 5.5065 1.8171 110.13"},
-        {"none taxed", "760", "760", "76", "0 0 0 0 0 0 0 2 0 0"},
+        {"all taxed, ICMS with substitution", "751", "00", "75", "1 1 1 1 18 5 1.65 5.5065 1.8171 110.13"},
+        {"none taxed", "760", "03", "76", "0 0 0 0 0 0 0 2 0 0"},
         {"situations not registered count as taxed; PIS at rate zero does not", "999", "999", "77",
          "1 0 1 0 18 5 0 5.5065 0 110.13"},
     };
@@ -548,7 +549,7 @@ TEST_F(GravacaoV2, AHandMappedCTeLineIsRememberedOnceAndTheNoteTakesTheTotalAsIt
         form->Especie = Q("57");
         form->ValorTotal = Q("100.00");
         form->valorServico = Q("100.00");
-        Linha({{"ProdutoDescricao", descricao}, {"IcmsPara", "750"}, {"AliquotaIcms", 12}, {"IpiPara", "760"},
+        Linha({{"ProdutoDescricao", descricao}, {"IcmsPara", "750"}, {"AliquotaIcms", 12}, {"IpiPara", "03"},
                {"CofinsPara", "75"}, {"AliquotaPis", 1.65}, {"AliquotaCofins", 7.6}, {"BaseCalculoPIS", 100},
                {"BaseCalculoCofins", 100}});
         Salva();
@@ -559,7 +560,7 @@ TEST_F(GravacaoV2, AHandMappedCTeLineIsRememberedOnceAndTheNoteTakesTheTotalAsIt
     EXPECT_EQ(Valor(Q("select material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, "
                       "aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins from kaldo_mat.parametro_import_xml_cte "
                       "where sequencial_categoria_entrada = 17501")),
-              Q("FRETE PESO 175001 KG 750 12 760 0 75 1,65 7,6"));
+              Q("FRETE PESO 175001 KG 750 12 3 0 75 1,65 7,6"));
     // Once per process: a second hand mapping of another description is not remembered.
     Run(Q("delete from kaldo_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 17501"));
     cte("Frete Valor");

@@ -1,6 +1,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "platform/ui/cxGridRobot.h"
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -154,6 +155,29 @@ protected:
         form->RxMemoryData->Post();
     }
 };
+
+TEST_F(TelaV2, EnterAndTabMoveToTheNextCellOfTheItemGrid) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->Show();
+    Linha();
+    TcxGridDBBandedTableView* v = form->cxGrid1DBBandedTableView1;
+    std::vector<TcxGridColumn*> focaveis;
+    for (TcxGridColumn* c : v->DisplayColumns())
+        if (c->Options()->Focusing()) focaveis.push_back(c);
+    ASSERT_GE(focaveis.size(), 3u);
+    const auto clique = vcl::test::ClickCell(ui.robot, v, 0, focaveis[0]);
+    ASSERT_TRUE(clique.Ok()) << clique.message.toStdString();
+    struct Passo {
+        Word tecla;
+        TShiftState shift;
+        size_t depois;
+    };
+    for (const Passo& p : {Passo{VK_RETURN, {}, 1}, Passo{VK_TAB, {}, 2}, Passo{VK_TAB, TShiftState(ssShift), 1},
+                           Passo{VK_RETURN, TShiftState(ssShift), 0}}) {
+        ASSERT_TRUE(ui.robot.PressKey(form->cxGrid1, p.tecla, p.shift).Ok());
+        EXPECT_EQ(v->Controller()->FocusedColumn(), focaveis[p.depois]) << p.tecla << " -> " << p.depois;
+    }
+}
 
 TEST_F(TelaV2, AnNFeFillsTheHeaderIssuerTransportAndTitles) {
     Carrega(Fixture("nfe_310.xml"), Q("NFE"));
@@ -435,6 +459,57 @@ TEST_F(TelaV2, TheMaterialSearchKeepsTheOrdersBoundAndShowsTheDistributionOfADir
     EXPECT_FALSE(form->GBDistribuicao->Visible());
     form->RxMemoryData->Post();
     Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
+}
+
+TEST_F(TelaV2, TheMaterialSearchFindsTheOrdersType2RequestByItsPurchaseProcess) {
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    Linha();
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("ProdutoValor"))->SetAsFloat(100);
+    form->RxMemoryData->Post();
+    form->codFornec = 17391;
+    // Order 901's process 2023/77 has a type-2 request its item does not name (it names a type-1 one);
+    // order 902's item names a type-2 request of another process, and its own process 2023/78 has none.
+    for (const char* sql :
+         {"insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values (173002, 'Fubá', 'D', 0)",
+          "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_fornecedor, "
+          "ano_processo, numero_processo) values (2023, 901, '2023/901', 17391, 2023, 77), (2023, 902, '2023/902', 17391, 2023, 78)",
+          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo) values "
+          "(173901, 2, 2023, 77), (173902, 2, 2023, 99), (173903, 1, 2023, 77)",
+          "update kaldo_mat.solicitacao_compra set codigo_empenho = 173901 where id_solicitacao_compra in (173902, 173903)",
+          "insert into kaldo_ger.empenho (codigo_empenho, descricao) values (173901, 'Obras')",
+          "insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(173901, 173, '173901', 'Obras')",
+          "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "valor_total, id_solicitacao_compra, codigo_empenho) values (173901, 2023, 901, 173002, 100, 173903, 173901), "
+          "(173902, 2023, 902, 173002, 100, 173902, 173901)"})
+        Run(Q(sql));
+    struct Caso {
+        const char* ordem;
+        int direta;
+    };
+    for (const Caso& c : {Caso{"2023/901", 1}, Caso{"2023/902", 0}}) {
+        SCOPED_TRACE(c.ordem);
+        form->Memo_OrdemCompra->Lines()->SetText(Q(c.ordem));
+        form->RxMemoryOrdemCompra->Append();
+        form->RxMemoryOrdemCompra->FieldByName(Q("NUMERO_ORDEM_COMPRA"))->SetAsString(Q(c.ordem));
+        form->RxMemoryOrdemCompra->Post();
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 173002));
+            ui.robot.Click(p.B_OK);
+        });
+        form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1, 0);
+        EXPECT_EQ(form->RxMemoryData->FieldByName(Q("AplicacaoDireta"))->AsInteger(), c.direta);
+        if (form->RxMemoryData->State() != dsBrowse) form->RxMemoryData->Post();
+        form->RxMemoryOrdemCompra->EmptyTable();
+    }
+    for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra in (173901, 173902)",
+                            "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra in (173901, 173902, 173903)",
+                            "delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra in (901, 902)",
+                            "delete from kaldo_fis.conta_contabil where codigo_conta_contabil = 173901",
+                            "delete from kaldo_ger.empenho where codigo_empenho = 173901",
+                            "delete from kaldo_mat.material where codigo_material = 173002"})
+        Run(Q(sql));
 }
 
 TEST_F(TelaV2, TheMaterialSearchListsTheOrdersItemsFirst) {
@@ -1318,6 +1393,14 @@ TEST_F(DistribuicaoV2, ALineIsAddedRemovedAndCheckedForItsAccountCostObjectAndVa
     // Value 0 without an account is allowed.
     form->BIncluirDistribuicaoClick(form->sbIncluiDistribuicao);
     EXPECT_EQ(Linhas(), QStringList{Q("173601    0.00 i3")});
+    // The account search's columns.
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        QStringList colunas;
+        for (int i = 0; i < p.Query->FieldCount(); ++i) colunas << p.Query->Fields().Fields(i)->FieldName();
+        EXPECT_EQ(colunas, (QStringList{Q("Conta Contábil"), Q("Descrição")}));
+        ui.robot.Click(p.B_Cancela);
+    });
+    form->cxGrid5DBCodigoContaContabilPropertiesButtonClick(nullptr, 0);
     TRxMemoryData* d = form->RxMDistribuicaoCusto;
     d->Edit();
     ui.ExpectMessageBox(Q("4567 - Conta Contábil não existe!"), Q("Distribuição de Custo"));

@@ -346,7 +346,8 @@ TEST_F(LinhasXmlV3, ACTeGivesOneFreightLineWhateverItsComponents) {
     Categoria(15911);
     form->RxMemoryData->First();
     EXPECT_EQ(Campo("ProdutoPara"), Q("159602"));
-    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("frete"));
+    // The parameter's description, then the material's name once the category refreshes the lines.
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("Frete"));
     // The ICMS memory wins over the parameter's situation.
     EXPECT_EQ(Campo("IcmsPara"), Q("090"));
     EXPECT_DOUBLE_EQ(Valor("AliquotaIcms"), 12);
@@ -377,6 +378,28 @@ TEST_F(LinhasXmlV3, AUnitWithoutConversionIsRefusedAndABlockedMaterialIsNone) {
     }
     EXPECT_EQ(Campo("ProdutoPara"), QString());
     l->Cancel();
+}
+
+TEST_F(LinhasXmlV3, TheFirstCategoryRefreshesTheLinesMaterialsAlsoWithoutOrders) {
+    // The supplier's memory maps A-10 to 159601; no order is listed. With the field checks off, the
+    // lines' materials are still refreshed after the lines are built, and a blocked one refused.
+    Carrega(Nfe({{"A-10", "100.00", kIcms00}}));
+    ASSERT_TRUE(form->Memo_OrdemCompra->Lines()->Text().trimmed().isEmpty());
+    form->Confere = false;
+    Categoria(15910);
+    form->RxMemoryData->First();
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("Parafuso"));
+    EXPECT_EQ(Campo("UnidadeEstoque"), Q("UN"));
+    NovaTela();
+    Run(Q("update kaldo_mat.material set situacao = 'B' where codigo_material = 159601"));
+    Carrega(Nfe({{"A-10", "100.00", kIcms00}}));
+    form->Confere = false;
+    try {
+        Categoria(15910);
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Material não existe ou está bloqueado!"));
+    }
 }
 
 TEST_F(LinhasXmlV3, TheStockQuantityFollowsTheCategorysFlag) {
@@ -676,12 +699,18 @@ protected:
                  "insert into kaldo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) values "
                  "(159601, 159, 159601), (159602, 159, 159602), (159603, 159, 159603), (159604, 160, 159601), "
                  "(159605, 159, 159601), (159606, 159, 159601)",
+                 // A bulletin names its own customer and company: 159604's order is of company 159 and the
+                 // customer, the bulletin of company 160; 159608 has no order.
                  "insert into kaldo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, "
-                 "nota_entrada, gera_recepcao_fisica, data_ocorrencia) values "
-                 "(159601, 159601, 'P', 0, 1, '2024-01-10'), (159602, 159602, 'I', 0, 0, '2024-01-11'), "
-                 "(159603, 159603, 'I', 0, 0, '2024-01-11'), (159604, 159604, 'I', 0, 0, '2024-01-11'), "
-                 "(159605, 159605, 'R', 0, 0, '2024-01-11'), (159606, 159606, 'I', 777, 0, '2024-01-11'), "
-                 "(159607, 159602, 'I', 0, 0, '2024-01-12')",
+                 "nota_entrada, gera_recepcao_fisica, data_ocorrencia, data, codigo_cliente, codigo_empresa) values "
+                 "(159601, 159601, 'P', 0, 1, '2024-01-10', '2024-01-09', 159601, 159), "
+                 "(159602, 159602, 'I', 0, 0, '2024-01-11', '2024-01-11', 159602, 159), "
+                 "(159603, 159603, 'I', 0, 0, '2024-01-11', '2024-01-11', 159603, 159), "
+                 "(159604, 159605, 'I', 0, 0, '2024-01-11', '2024-01-11', 159601, 160), "
+                 "(159605, 159605, 'R', 0, 0, '2024-01-11', '2024-01-11', 159601, 159), "
+                 "(159606, 159606, 'I', 777, 0, '2024-01-11', '2024-01-11', 159601, 159), "
+                 "(159607, 159602, 'I', 0, 0, '2024-01-12', '2024-01-12', 159602, 159), "
+                 "(159608, NULL, 'I', 0, 0, NULL, '2024-01-13', 159601, 159)",
                  "insert into kaldo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido) values "
                  "(159601, 159601), (159602, 159602)",
                  "insert into kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida) values "
@@ -709,8 +738,8 @@ protected:
               "delete from kaldo_pec.propriedade_rural where sequencial_propriedade = 159601",
               "delete from kaldo_pec.pecuarista where id_pecuarista = 159601",
               "delete from kaldo_mat.nota_saida where sequencial_nota_saida = 159601",
-              "delete from kaldo_ven.boletim_ocorrencia_dev_item where id_boletim_ocorrencia_dev between 159601 and 159607",
-              "delete from kaldo_ven.boletim_ocorrencia_dev where id_boletim_ocorrencia_dev between 159601 and 159607",
+              "delete from kaldo_ven.boletim_ocorrencia_dev_item where id_boletim_ocorrencia_dev between 159601 and 159608",
+              "delete from kaldo_ven.boletim_ocorrencia_dev where id_boletim_ocorrencia_dev between 159601 and 159608",
               "delete from kaldo_ven.pedido where sequencial_pedido between 159601 and 159606",
               "delete from kaldo_fin.cliente where codigo_cliente between 159601 and 159603"})
             Run(Q(sql));
@@ -722,14 +751,23 @@ protected:
         for (q->First(); !q->Eof(); q->Next()) r << q->Fields().Fields(c)->AsString();
         return r;
     }
+    static QStringList Colunas(TQuery* q) {
+        QStringList r;
+        for (int i = 0; i < q->FieldCount(); ++i) r << q->Fields().Fields(i)->FieldName();
+        return r;
+    }
 };
 
 TEST_F(DocumentosV3, ABulletinOfTheIssuersCustomerOrHeadOffice) {
     Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
-    // Open, not refused, of the company, of the customer or a branch of its head office.
+    // Open, not refused, of the company, of the customer or a branch of its head office, with or without an order;
+    // its date is the bulletin's.
     ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
-        EXPECT_EQ(Coluna(p.Query), (QStringList{Q("159601"), Q("159602"), Q("159607")}));
-        EXPECT_EQ(Coluna(p.Query, 3), (QStringList{Q("Sim"), Q("Não"), Q("Não")}));
+        EXPECT_EQ(Coluna(p.Query), (QStringList{Q("159601"), Q("159602"), Q("159607"), Q("159608")}));
+        EXPECT_EQ(Coluna(p.Query, 3), (QStringList{Q("Sim"), Q("Não"), Q("Não"), Q("Não")}));
+        EXPECT_EQ(Colunas(p.Query),
+                  (QStringList{Q("Número"), Q("Data"), Q("Pedido"), Q("Efetuar Devolução Física"), Q("Código"), Q("Cliente")}));
+        EXPECT_EQ(Coluna(p.Query, 1).first(), Q("09/01/2024"));
         ASSERT_TRUE(p.Query->Locate(Q("Número"), 159601));
         ui.robot.Click(p.B_OK);
     });
@@ -796,6 +834,7 @@ TEST_F(DocumentosV3, TheSuppliersContractAndItsOpenInstalment) {
     ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
         EXPECT_EQ(Coluna(p.Query), QStringList{Q("159601")});
         EXPECT_EQ(Coluna(p.Query, 4), QStringList{Q("3.000,50")});
+        EXPECT_EQ(Colunas(p.Query), (QStringList{Q("Contrato"), Q("Descrição"), Q("Tipo"), Q("Descrição Tipo"), Q("Valor Pendente")}));
         ui.robot.Click(p.B_OK);
     });
     form->btnContratoClick(form->btnContrato);
@@ -1455,10 +1494,8 @@ TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
         const char* ipiPara;
         const char* esperado;
     };
-    // Goods 100, discount 10; IPI situations 00 taxed, 03 not taxed, 99 unknown. The save looks the
-    // situation up padded to three digits.
-    Run(Q("insert into kaldo_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) "
-          "values ('000', 'Tributada', 1, 'E'), ('003', 'Não tributada', 2, 'E')"));
+    // Goods 100, discount 10; the fixture's IPI situations, kept with two digits as the table keeps
+    // them: 00 taxed, 03 not taxed; 99 unknown.
     const Caso casos[] = {
         {"the XML's IPI of 5 lifts the total", "<IPI><IPITrib><CST>50</CST><vBC>90.00</vBC><pIPI>0</pIPI><vIPI>5.00</vIPI></IPITrib></IPI>",
          "00", "90|95|1|0|90|5|5"},
@@ -1502,7 +1539,6 @@ TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
         Run(QStringLiteral("delete from kaldo_mat.item_entrada where sequencial_nota_entrada = %1").arg(nota, 0, 'f', 0));
         Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
     }
-    Run(Q("delete from kaldo_fis.situacao_tributaria_ipi where codigo_situacao_ipi in ('000', '003')"));
 }
 
 TEST_F(RecusasV3, TheTitlesAreNumberedByDueDateAndAdvancesTiedToTheNote) {

@@ -425,6 +425,15 @@ TEST_F(TelaV3, TheAutomaticTaxesFollowTheWholeDayOfTheEntryDate) {
         EXPECT_EQ(form->cxGrid1DBBandedTableView1CfopPara->Options()->Focusing(), !c.ligado) << c.entrada;
         EXPECT_EQ(form->cxGrid1DBBandedTableView1CofinsDe->Options()->Focusing(), !c.ligado) << c.entrada;
     }
+    // A date picked from the calendar switches them at once, the edit not left; a date half typed changes nothing.
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 2));
+    EXPECT_TRUE(form->vImpostoEntradaAutomatico);
+    EXPECT_TRUE(form->btnVisualizaRegrasImpostos->Visible());
+    form->edt_Data->SetText(Q("29/0"));
+    EXPECT_TRUE(form->vImpostoEntradaAutomatico);
+    form->edt_Data->SetDate(EncodeDate(2024, 2, 29));
+    EXPECT_FALSE(form->vImpostoEntradaAutomatico);
+    EXPECT_FALSE(form->btnVisualizaRegrasImpostos->Visible());
     Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = null"));
     form->edt_Data->SetDate(EncodeDate(2024, 3, 2));
     form->HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -1103,6 +1112,18 @@ TEST_F(PesquisaV3, TheButtonsOpenTheirLookUpsAndWriteTheChoice) {
     v->UserClickButton(0, Coluna("IcmsPara"));
     EXPECT_EQ(Campo("IcmsPara"), Q("020"));
     EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    // The units the line's material converts from.
+    Run(Q("insert into kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) values "
+          "('CX', 'Caixa'), ('UN', 'Unidade'), ('KG', 'Quilo') on conflict do nothing"));
+    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        EXPECT_EQ(Codigos(p.Query), (QStringList{Q("CX"), Q("UN")}));
+        ASSERT_TRUE(p.Query->Locate(Q("Código"), Q("CX")));
+        ui.robot.Click(p.B_OK);
+    });
+    v->UserClickButton(0, Coluna("UnidadeMaterial"));
+    EXPECT_EQ(Campo("UnidadeMaterial"), Q("CX"));
+    EXPECT_EQ(form->RxMemoryData->State(), dsBrowse);
+    Run(Q("delete from kaldo_mat.unidade_medida where (codigo_unidade_medida, descricao) in (('UN', 'Unidade'), ('KG', 'Quilo'))"));
     // The warehouses that keep the line's material, of the company.
     ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
         EXPECT_EQ(Codigos(p.Query), QStringList{Q("15902")});
@@ -1159,6 +1180,45 @@ TEST_F(PesquisaV3, TheMaterialLookUpListsTheOrdersItemsFirst) {
     EXPECT_EQ(form->pesquisaPara(0), QString());
     // Kinds without a look-up here give nothing.
     EXPECT_EQ(form->pesquisaPara(11), QString());
+}
+
+TEST_F(PesquisaV3, TheMaterialButtonFindsTheOrdersType2RequestByItsPurchaseProcess) {
+    form->codFornec = 15991;
+    // Order 901's process 2024/77 has a type-2 request its items do not name; order 902's item names a
+    // type-2 request of another process, and its own process 2024/78 has none.
+    for (const char* sql :
+         {"insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values (159503, 'Arame', 'D', 0)",
+          "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_fornecedor, "
+          "ano_processo, numero_processo) values (2024, 901, '2024/901', 15991, 2024, 77), (2024, 902, '2024/902', 15991, 2024, 78)",
+          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo) values "
+          "(159901, 2, 2024, 77), (159902, 2, 2024, 99)",
+          "insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(159001, 159, '159001', 'Manutenção')",
+          "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "valor_total, id_solicitacao_compra, codigo_empenho) values (159091, 2024, 901, 159503, 100, NULL, 159001), "
+          "(159092, 2024, 902, 159503, 100, 159902, 159001)"})
+        Run(Q(sql));
+    struct Caso {
+        const char* ordem;
+        const char* direta;
+    };
+    for (const Caso& c : {Caso{"2024/901", "1"}, Caso{"2024/902", "0"}}) {
+        SCOPED_TRACE(c.ordem);
+        form->Memo_OrdemCompra->Lines()->SetText(Q(c.ordem));
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 159503));
+            ui.robot.Click(p.B_OK);
+        });
+        form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("ProdutoPara"));
+        EXPECT_EQ(Campo("AplicacaoDireta"), Q(c.direta));
+        if (form->RxMemoryData->State() != dsBrowse) form->RxMemoryData->Post();
+    }
+    for (const char* sql : {"delete from kaldo_mat.item_compra where id_item_compra in (159091, 159092)",
+                            "delete from kaldo_mat.solicitacao_compra where id_solicitacao_compra in (159901, 159902)",
+                            "delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2024 and numero_ordem_compra in (901, 902)",
+                            "delete from kaldo_fis.conta_contabil where codigo_conta_contabil = 159001",
+                            "delete from kaldo_mat.material where codigo_material = 159503"})
+        Run(Q(sql));
 }
 
 TEST_F(PesquisaV3, AWarehouseMustKeepTheMaterial) {
@@ -1238,9 +1298,12 @@ TEST_F(RemessaV3, ARemittanceNoteMustBeTheSuppliersOwn) {
             EXPECT_EQ(Campo("SequencialNotaSaida"), Q(sequencial));
         }
     }
-    // The button lists the supplier's remittances of the material only.
+    // The button lists the supplier's remittances of the material only, by number and date.
     ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
         EXPECT_EQ(Codigos(p.Query), QStringList{Q("501")});
+        QStringList colunas;
+        for (int i = 0; i < p.Query->FieldCount(); ++i) colunas << p.Query->Fields().Fields(i)->FieldName();
+        EXPECT_EQ(colunas, (QStringList{Q("Nota Saída"), Q("Data Saída")}));
         ui.robot.Click(p.B_OK);
     });
     form->cxGrid1DBBandedTableView1->UserClickButton(0, Coluna("NotaRemessa"));

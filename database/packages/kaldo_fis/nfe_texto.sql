@@ -4,7 +4,8 @@ CREATE OR REPLACE FUNCTION kaldo_fis.base_icms(p_sequencial_nota numeric)
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT sum(t.base) FROM kaldo_fis.tributacao_saida t WHERE t.sequencial_nota_saida = p_sequencial_nota AND t.tipo_imposto = 1
+  SELECT sum(t.base_calculo) FROM kaldo_fis.tributacao_saida t
+   WHERE t.sequencial_nota_saida = p_sequencial_nota AND t.codigo_tipo_imposto = 1
 $function$;
 
 CREATE OR REPLACE FUNCTION kaldo_fis.valor_icms(p_sequencial_nota numeric)
@@ -12,7 +13,8 @@ CREATE OR REPLACE FUNCTION kaldo_fis.valor_icms(p_sequencial_nota numeric)
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT sum(t.valor) FROM kaldo_fis.tributacao_saida t WHERE t.sequencial_nota_saida = p_sequencial_nota AND t.tipo_imposto = 1
+  SELECT sum(t.imposto_debitado) FROM kaldo_fis.tributacao_saida t
+   WHERE t.sequencial_nota_saida = p_sequencial_nota AND t.codigo_tipo_imposto = 1
 $function$;
 
 -- ICMS substitution base and value of an incoming note: its ICMS lines of

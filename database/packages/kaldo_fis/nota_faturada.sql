@@ -5,8 +5,8 @@ CREATE OR REPLACE FUNCTION kaldo_fis.base_icms_substituicao(p_sequencial_nota_sa
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT COALESCE(SUM(t.base), 0) FROM kaldo_fis.tributacao_saida t
-   WHERE t.sequencial_nota_saida = p_sequencial_nota_saida AND t.tipo_imposto = 1 AND t.tipo_tributacao = 2
+  SELECT COALESCE(SUM(t.base_calculo), 0) FROM kaldo_fis.tributacao_saida t
+   WHERE t.sequencial_nota_saida = p_sequencial_nota_saida AND t.codigo_tipo_imposto = 1 AND t.codigo_tipo_tributacao = 2
 $function$;
 
 CREATE OR REPLACE FUNCTION kaldo_fis.valor_icms_substituicao(p_sequencial_nota_saida numeric)
@@ -14,8 +14,8 @@ CREATE OR REPLACE FUNCTION kaldo_fis.valor_icms_substituicao(p_sequencial_nota_s
  LANGUAGE sql
  STABLE
 AS $function$
-  SELECT COALESCE(SUM(t.valor), 0) FROM kaldo_fis.tributacao_saida t
-   WHERE t.sequencial_nota_saida = p_sequencial_nota_saida AND t.tipo_imposto = 1 AND t.tipo_tributacao = 2
+  SELECT COALESCE(SUM(t.imposto_debitado), 0) FROM kaldo_fis.tributacao_saida t
+   WHERE t.sequencial_nota_saida = p_sequencial_nota_saida AND t.codigo_tipo_imposto = 1 AND t.codigo_tipo_tributacao = 2
 $function$;
 
 -- The ICMS rate of a note: the highest rate of its ICMS rows of taxation 1; 0 when it has none.

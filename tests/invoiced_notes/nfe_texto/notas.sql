@@ -110,8 +110,8 @@ VALUES (33101, 33101, 3301, 20.5, 20.5, 40.00, NULL, 5101, 'KG', 'P', 0, 3, 820.
         NULL, NULL, NULL, NULL, 7, NULL, NULL, NULL, 7, NULL, NULL, NULL);
 INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
 VALUES (33101, 33104, 400.005, 'L-A'), (33102, 33104, 200.005, 'L-B');
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao, codigo_natureza_operacao,
-                                        base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
+                                        base_calculo, aliquota, imposto_debitado, observacoes)
 VALUES (33101, 33101, 1, 1, 5101, 820.00, 12, 98.40, 'Produção própria'), (33102, 33101, 3, 1, 5101, 1345.00, 1.65, 22.19, NULL),
        (33103, 33101, 4, 1, 5101, 1345.00, 7.6, 102.22, NULL), (33104, 33102, 1, 2, 7101, 0, 0, 0, NULL),
        (33105, 33103, 1, 2, 5101, 0, 0, 0, NULL);

@@ -69,8 +69,8 @@ VALUES (33201, 33201, 3301, 'Complemento de preço' || chr(13) || chr(10) || 'pi
        (33203, 33202, NULL, 'Bovinos machos', 12, 5400, 400.00, 'CB', 5201, NULL, 41, NULL, NULL, NULL, NULL, NULL, 7, 7);
 UPDATE kaldo_ven.produto SET codigo_unidade_peso = 'KG', descricao = 'PICANHA BOVINA' WHERE sequencial_produto = 3301;
 UPDATE kaldo_ven.produto SET descricao = 'FRALDINHA BOVINA' WHERE sequencial_produto = 3302;
-INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao, codigo_natureza_operacao,
-                                        base, aliquota, valor, observacao)
+INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
+                                        base_calculo, aliquota, imposto_debitado, observacoes)
 VALUES (33201, 33201, 1, 1, 5101, 82.00, 12, 9.84, NULL), (33202, 33202, 1, 2, 5201, 0, 0, 0, NULL),
        (33203, 33203, 1, 1, 5202, 600.00, 12, 72.00, NULL), (33204, 33203, 1, 1, 5411.1, 0, 0, 0, NULL);
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, sequencial_nota_saida, codigo_empresa, codigo_cliente,

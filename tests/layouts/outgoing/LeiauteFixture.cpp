@@ -146,8 +146,8 @@ void LeiauteNota::InsertRows() {
              "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
              " select 5101, 'Venda de producao do estabelecimento'"
              " where not exists (select 1 from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 5101)",
-             "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-             " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao) values"
+             "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+             " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) values"
              " (32001, 32011, 1, 1, 5101, 1000, 12, 120, 'Base reduzida')",
              "insert into kaldo_rh.funcionario (username, codigo_funcionario, nome) values"
              " ('MOTORISTA_32', 32001, 'Jose da Silva') on conflict do nothing",

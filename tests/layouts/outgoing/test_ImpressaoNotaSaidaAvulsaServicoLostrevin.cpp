@@ -53,8 +53,8 @@ public:
   FROM KALDO_MAT.ITEM_NOTA_SERVICO I
  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
  ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO)");
-        Q_Tributacao = q("Q_Tributacao", R"(SELECT DISTINCT T.ID_TRIBUTACAO_SAIDA, T.BASE BASE_CALCULO, T.ALIQUOTA,
-       T.VALOR IMPOSTO_DEBITADO
+        Q_Tributacao = q("Q_Tributacao", R"(SELECT DISTINCT T.ID_TRIBUTACAO_SAIDA, T.BASE_CALCULO, T.ALIQUOTA,
+       T.IMPOSTO_DEBITADO
   FROM KALDO_FIS.TRIBUTACAO_SAIDA T
  WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
    AND T.CODIGO_TIPO_IMPOSTO = 11 AND T.CODIGO_TIPO_TRIBUTACAO = 1
@@ -92,7 +92,7 @@ protected:
                  " case when g = 3 then 0 else g end, 10 * g, 50, 50 * g from generate_series(1, 25) g",
                  "delete from kaldo_fis.tributacao_saida where id_tributacao_saida between 37000 and 37999",
                  "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
-                 " codigo_tipo_imposto, codigo_tipo_tributacao, base, aliquota, valor) values"
+                 " codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado) values"
                  " (37001, 37001, 11, 1, 1250, 5, 62.5), (37002, 37001, 11, 1, 1, 1, 1)",
                  "insert into kaldo.clausula_in (chave, numero) values (3, 37001), (3, 37002)",
              })

@@ -210,8 +210,8 @@ TEST_F(Kelvor, AForeignCustomerGetsTheExportBlockAndTheLowerPageNumber) {
 }
 
 TEST_F(Kelvor, TwoSummaryRowsPutTheListPricesFromLine53AndAtMostThreeRows) {
-    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-                       " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao) values"
+    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+                       " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) values"
                        " (32002, 32011, 1, 1, 5102, 200, 7, 14, 'Outra')"));
     Run(QStringLiteral("insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
                        " select 5102, 'Venda' where not exists"

@@ -87,10 +87,11 @@ const char* const kNotaDoMapa[] = {
     "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao)"
     " select 5932, 'Venda de mercadoria produzida pelo estabelecimento abatedor'"
     " where not exists (select 1 from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 5932)",
-    "update kaldo_fis.tributacao_saida set codigo_natureza_operacao = 5932, base = 1010.10, valor = 121.21,"
-    " observacao = 'Reducao de base 20%' where id_tributacao_saida = 32001",
-    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-    " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor) values (32002, 32011, 1, 2, 5932, 222.22, 12, 26.67)",
+    "update kaldo_fis.tributacao_saida set codigo_natureza_operacao = 5932, base_calculo = 1010.10, imposto_debitado = 121.21,"
+    " observacoes = 'Reducao de base 20%' where id_tributacao_saida = 32001",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+    " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) values"
+    " (32002, 32011, 1, 2, 5932, 222.22, 12, 26.67)",
     "update kaldo_ven.produto set descricao_faturamento = 'Dianteiro bovino resfriado com osso embalado a vacuo'"
     " where sequencial_produto = 32001",
     "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"

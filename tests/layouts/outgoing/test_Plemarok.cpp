@@ -259,8 +259,10 @@ TEST_F(Plemarok, TheTaxLineOfAPublicBodyOrOfTwoReducedRates) {
                        " sequencial_categoria_pedido, destino, aliquota, reducao)"
                        " select 32901, 32001, 32001, e.codigo_regiao_uf, 12, 25 from kaldo_mat.estado e where e.uf = 'MT'"));
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set base_calculo = 500 where sequencial_nota_saida = 32011"));
-    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-                       " tipo_tributacao, base_calculo, aliquota, observacoes) values"
+    // The note's reduced rows alone: the fixture's own ICMS row, with its remark, would add to the 12% base.
+    Run(QStringLiteral("delete from kaldo_fis.tributacao_saida where sequencial_nota_saida = 32011"));
+    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+                       " codigo_tipo_tributacao, base_calculo, aliquota, observacoes) values"
                        " (32010, 32011, 1, 1, 375, 12, 'Reducao'), (32011, 32011, 1, 1, 200, 7, 'Reducao'),"
                        " (32012, 32011, 1, 1, 100, 7, 'Reducao'), (32013, 32011, 1, 1, 999, 4, ' ')"));
     Prepara({kNotaGerada});

@@ -122,8 +122,8 @@ TEST_F(Quenida, AnEntityAbroadLeavesTheStateAndTheDocumentEmpty) {
 }
 
 TEST_F(Quenida, TwoSummaryRowsCloseAtLineSixty) {
-    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-                       " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao) values"
+    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+                       " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) values"
                        " (32002, 32011, 1, 1, 5101, 200, 7, 14, 'Segunda')"));
     Parametros(QStringLiteral("percentual_base = 0, imprime_frete_nota = 0"));
     Prepara({kNotaGerada});

@@ -73,9 +73,9 @@ protected:
     }
     void Tributacao(int id, int seq, int tributacao, double base, double imposto, int natureza = 5101) {
         Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
-                           " tipo_imposto, tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor,"
-                           " codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, imposto_debitado, observacoes)"
-                           " values (%1, %2, 1, %3, %6, %4, 12, %5, 1, %3, %4, %5, 'CARNE BOVINA')")
+                           " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"
+                           " imposto_debitado, observacoes)"
+                           " values (%1, %2, 1, %3, %6, %4, 12, %5, 'CARNE BOVINA')")
                 .arg(id).arg(seq).arg(tributacao).arg(base).arg(imposto).arg(natureza));
     }
     // The texts of a page that contain `parte`, as "line,column text".

@@ -56,11 +56,10 @@ const char* const kNotaDoMapa[] = {
     " where sequencial_item_nota_servico = 1040101",
     "update kaldo_mat.item_nota_servico set descricao = 'Costela bovina', codigo_unidade_medida = 'CX', icms = 7,"
     " ipi = 5, codigo_situacao_tributaria = '041' where sequencial_item_nota_servico = 1040102",
-    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
-    " aliquota, valor, imposto_debitado, observacoes) values"
-    " (10401, 10401, 1, 1, 1, 1, 5933, 1000, 1000, 12, 120, 120, 'Base reduzida'),"
-    " (10402, 10401, 1, 2, 1, 2, 5933, 200, 200, 12, 24, 24, 'Substituicao')",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+    " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) values"
+    " (10401, 10401, 1, 1, 5933, 1000, 12, 120, 'Base reduzida'),"
+    " (10402, 10401, 1, 2, 5933, 200, 12, 24, 'Substituicao')",
     // The ICMS observation of the first item's group for the customer's region.
     "insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 5) on conflict (uf) do update set codigo_regiao_uf = 5",
     "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms = 10401",
@@ -150,9 +149,9 @@ const char* const kBemEServico[] = {
     "update kaldo_mat.item_nota_servico set tipo = 'P', codigo_natureza_operacao = 5933"
     " where sequencial_item_nota_servico = 1040101",
     "update kaldo_mat.item_nota_servico set tipo = 'S', irrf = 1.5 where sequencial_item_nota_servico = 1040102",
-    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
-    " aliquota, valor, imposto_debitado) values (10403, 10401, 11, 1, 11, 1, 5933, 510, 510, 6, 30.6, 30.6)",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+    " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo,"
+    " aliquota, imposto_debitado) values (10403, 10401, 11, 1, 5933, 510, 6, 30.6)",
     "update kaldo_mat.nota_saida set marca = 'MARCA700' where sequencial_nota_saida = 10401",
     "update kaldo_fin.cliente set nome_fantazia = 'Boi Bravo Fantasia' where codigo_cliente = 1041",
     "insert into kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao) values (10401, '30/60 DIAS')",
@@ -174,9 +173,9 @@ const char* const kRetencoes[] = {
     "update kaldo_ven.produto set observacao = 'Servico com garantia de noventa dias' where codigo_produto = '1042'",
     "insert into kaldo_fis.tipo_imposto (codigo_tipo_imposto, descricao) values (1041, 'IRRF RETIDO')"
     " on conflict (codigo_tipo_imposto) do update set descricao = excluded.descricao",
-    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
-    " aliquota, valor, imposto_debitado) values (10404, 10401, 1041, 1, 1041, 1, 5933, 510, 510, 1.5, 7.65, 7.65)",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+    " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo,"
+    " aliquota, imposto_debitado) values (10404, 10401, 1041, 1, 5933, 510, 1.5, 7.65)",
 };
 
 // The plain-text form: its customer block from the customer row (long where the form cuts),
@@ -192,9 +191,9 @@ const char* const kNotaEmTexto[] = {
     " inscricao_estadual = '1310419991234567890' where codigo_cliente = 1041",
     "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) values (6933, 'Venda interestadual de terceiros')"
     " on conflict do nothing",
-    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-    " tipo_tributacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base, base_calculo,"
-    " aliquota, valor, imposto_debitado) values (10405, 10401, 1, 1, 1, 1, 6933, 10, 10, 12, 1.2, 1.2)",
+    "insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+    " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo,"
+    " aliquota, imposto_debitado) values (10405, 10401, 1, 1, 6933, 10, 12, 1.2)",
     "update kaldo_mat.item_nota_servico set quantidade = 1234 where sequencial_item_nota_servico = 1040102",
     "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 10401",
     "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"

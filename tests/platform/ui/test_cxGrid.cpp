@@ -484,6 +484,36 @@ TEST_F(cxGridTest, EnterMovesToTheNextCellANewRecordTakesTheFirstAndATypedValueP
     EXPECT_FALSE(form->cxGrid1->WantsKey(VK_RETURN, TShiftState()));
 }
 
+// Tab moves between the cells of the row like Enter (Shift+Tab back); with
+// FocusCellOnCycle past the last cell it goes on to the next row's first;
+// without the option Tab is the form's.
+TEST_F(cxGridTest, TabMovesToTheNextCellAndCyclesToTheNextRowWhenAsked) {
+    TcxGridDBTableView* tv = form->tv;
+    EXPECT_FALSE(form->cxGrid1->WantsKey(VK_TAB, TShiftState()));
+    tv->OptionsBehavior()->SetFocusCellOnTab(true);
+    EXPECT_TRUE(form->cxGrid1->WantsKey(VK_TAB, TShiftState()));
+    EXPECT_FALSE(form->cxGrid1->WantsKey(VK_TAB, TShiftState(ssCtrl)));
+    ASSERT_TRUE(vcl::test::ClickCell(ui.robot, tv, 1, form->Regiao).Ok());
+    struct Passo {
+        TShiftState shift;
+        TcxGridColumn* depois;
+        int linha;
+    };
+    for (const Passo& p : {Passo{{}, form->Peso, 1}, Passo{{}, form->Tipo, 1}, Passo{{}, form->Tipo, 1},
+                           Passo{TShiftState(ssShift), form->Peso, 1}}) {
+        ASSERT_TRUE(ui.robot.PressKey(form->cxGrid1, VK_TAB, p.shift).Ok());
+        EXPECT_EQ(tv->Controller()->FocusedColumn(), p.depois) << p.depois->Name().toStdString();
+        EXPECT_EQ(tv->Controller()->FocusedRowIndex(), p.linha);
+    }
+    tv->OptionsBehavior()->SetFocusCellOnCycle(true);
+    TcxGridColumn* primeira = tv->DisplayColumns().front();
+    for (const Passo& p : {Passo{{}, form->Tipo, 1}, Passo{{}, primeira, 2}, Passo{TShiftState(ssShift), form->Tipo, 1}}) {
+        ASSERT_TRUE(ui.robot.PressKey(form->cxGrid1, VK_TAB, p.shift).Ok());
+        EXPECT_EQ(tv->Controller()->FocusedColumn(), p.depois) << p.depois->Name().toStdString();
+        EXPECT_EQ(tv->Controller()->FocusedRowIndex(), p.linha);
+    }
+}
+
 // The new-item row heads the rows with its hint; a click appends a record,
 // shown and focused in the view; a view that may not insert ignores it.
 TEST_F(cxGridTest, TheNewItemRowShowsItsHintAndAClickAppendsARecord) {
