@@ -397,6 +397,31 @@ TEST_F(NotaSaida, IcmsGroupDefaultsAndRefusal) {
     });
 }
 
+// Several positive prices of the product in the fiscal price table: the one of
+// the lowest key (payment condition) is taken, whatever order they were stored in.
+TEST_F(NotaSaida, TheFiscalPriceIsTheFirstByKey) {
+    Run(QStringLiteral("delete from kaldo_ven.item_preco where sequencial_tabela_preco = 32990"));
+    Run(QStringLiteral("insert into kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco,"
+                       " sequencial_condicao_pagamento) values (32990, 32001, 7.5, 2), (32990, 32001, 0, null),"
+                       " (32990, 32001, 5.25, 1)"));
+    Config(QStringLiteral("tabela_pauta"), QStringLiteral("32990"));
+    // Read in the order stored, as a table without a usable index gives them.
+    Run(QStringLiteral("set enable_indexscan = off"));
+    Run(QStringLiteral("set enable_bitmapscan = off"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        TDataSet* i = e.Q_Item_Saida;
+        i->Insert();
+        i->FieldByName(QStringLiteral("codigo_produto"))->SetAsString(QStringLiteral("32001"));
+        i->Post();
+        EXPECT_DOUBLE_EQ(i->FieldByName(QStringLiteral("valor_unitario_pauta"))->AsFloat(), 5.25);
+        i->CancelUpdates();
+        Fecha(e);
+    });
+    Run(QStringLiteral("reset enable_indexscan"));
+    Run(QStringLiteral("reset enable_bitmapscan"));
+    Run(QStringLiteral("delete from kaldo_ven.item_preco where sequencial_tabela_preco = 32990"));
+}
+
 TEST_F(NotaSaida, AuditTextsOfTheItemButtons) {
     Config(QStringLiteral("ativa_log_auditoria"), QStringLiteral("0"));
     Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
@@ -634,6 +659,44 @@ TEST_F(NotaSaida, DiscountTypesFromThePickList) {
     EXPECT_EQ(Coluna(QStringLiteral("select concat(tipo, '=', valor) from kaldo_mat.nota_saida_desconto"
                                     " where sequencial_nota_saida = 32021 order by tipo")),
               (QStringList{QStringLiteral("SF=2.5"), QStringLiteral("TR=3")}));
+}
+
+// The collection kind and the agent are whole numbers: a typed letter or
+// separator never reaches the edit, so the look-up on leaving finds the code.
+TEST_F(NotaSaida, CollectionKindAndAgentTakeWholeNumbersOnly) {
+    Run(QStringLiteral("update kaldo_fin.representante set razao_social = 'Representações Trinta e Dois'"
+                       " where codigo_representante = 32001"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet4).Ok());
+        struct Caso {
+            bool especie;
+            const char *digitado, *fica, *descricao;
+        } casos[] = {
+            {true, "320a01", "32001", "Carteira"},
+            {true, "3200.1", "32001", "Carteira"},
+            {true, "3200,1", "32001", "Carteira"},
+            {false, "32x001", "32001", "Representações Trinta e Dois"},
+            {false, "3200.1", "32001", "Representações Trinta e Dois"},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            TCustomEdit* ed = c.especie ? static_cast<TCustomEdit*>(e.Edit1) : static_cast<TCustomEdit*>(e.Edit2);
+            TLabel* rotulo = c.especie ? e.Label24 : e.Label25;
+            rotulo->SetCaption(QString());
+            EXPECT_TRUE(ui.robot.TypeOver(ed, QString::fromUtf8(c.digitado)).Ok());
+            EXPECT_TRUE(ui.robot.Focus(e.Edit3).Ok());
+            EXPECT_EQ(ed->Text(), QString::fromUtf8(c.fica));
+            EXPECT_EQ(rotulo->Caption(), QString::fromUtf8(c.descricao));
+        }
+        // Letters typed into the emptied edit leave it empty, which reads as not informed.
+        e.Edit1->SetText(QString());
+        EXPECT_TRUE(ui.robot.Type(e.Edit1, QStringLiteral("abc")).Ok());
+        EXPECT_TRUE(ui.robot.Focus(e.Edit3).Ok());
+        EXPECT_EQ(e.Edit1->Text(), QString());
+        ui.ExpectMessage(mtWarning, QStringLiteral("Espécie de cobrança deve ser informada!"));
+        EXPECT_TRUE(ui.robot.Click(e.b_GerarTitulo).Aborted());
+        Fecha(e);
+    });
 }
 
 TEST_F(NotaSaida, TitleGenerationChecksInOrder) {
