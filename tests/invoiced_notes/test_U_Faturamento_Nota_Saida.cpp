@@ -274,6 +274,8 @@ TEST_F(NotaSaida, TotalsByProfile) {
         int freteFixo;         // frete_valor_fixo of the note's category
         const char* descontos; // (type, value) rows
         double total;
+        const char* item = nullptr;   // a change of the fixture's item (10 units of weight 20 at 10.00)
+        double produtos = 100;
     } casos[] = {
         {"ordinary: products and freight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_A'", 0, nullptr, 110},
         {"METODO_D: IPI, no freight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_D'", 0, nullptr, 107},
@@ -283,6 +285,9 @@ TEST_F(NotaSaida, TotalsByProfile) {
         {"FRIG with fixed freight", kRomaneioFrig, kFrig, kNotaGerada, "'METODO_A'", 1, nullptr, 110 + 7},
         {"FRIG keeps ES discounts out", kRomaneioFrig, kFrig, kNotaGerada, "'METODO_A'", 0, "('ES', 4), ('PR', 1)",
          99 + 7},
+        // Kept on purpose: by its weight, as the item list shows its line, not by its pieces.
+        {"an unweighed weight item counts its weight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_A'", 0, nullptr,
+         200 + 10, "tipo_unidade_medida = 'P'", 200},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -290,8 +295,11 @@ TEST_F(NotaSaida, TotalsByProfile) {
         Run(QStringLiteral("update kaldo_ven.categoria_pedido set frete_valor_fixo = %1 where sequencial_categoria_pedido"
                            " = 32001").arg(c.freteFixo));
         Run(QStringLiteral("update kaldo_mat.nota_saida set frete = 10 where sequencial_nota_saida = %1").arg(c.nota));
-        Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1 where"
-                           " sequencial_item_saida_produto = 32001").arg(c.nota));
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1, tipo_unidade_medida = 'U'"
+                           " where sequencial_item_saida_produto = 32001").arg(c.nota));
+        if (c.item)
+            Run(QStringLiteral("update kaldo_ven.item_saida_produto set %1 where sequencial_item_saida_produto = 32001")
+                    .arg(QString::fromLatin1(c.item)));
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 32000 and 32999"));
         if (c.descontos)
             Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
@@ -308,7 +316,12 @@ TEST_F(NotaSaida, TotalsByProfile) {
             e.Atualiza_Totais();
             TDataSet* nota = n->Q_Nota_Fiscal;
             EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("valor_total"))->AsFloat(), c.total);
-            EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("total_produtos"))->AsFloat(), 100);
+            EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("total_produtos"))->AsFloat(), c.produtos);
+            // The products' total is the sum of the lines the item list shows.
+            double linhas = 0;
+            for (e.Q_Item_Saida->First(); !e.Q_Item_Saida->Eof(); e.Q_Item_Saida->Next())
+                linhas += e.Q_Item_Saida->FieldByName(QStringLiteral("valor_total"))->AsFloat();
+            EXPECT_DOUBLE_EQ(linhas, c.produtos);
             // quantidade_volumes counts the item's quantity.
             EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("quantidade_volumes"))->AsFloat(), 10);
             nota->Cancel();
