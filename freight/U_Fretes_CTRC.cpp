@@ -32,6 +32,8 @@ TF_Fretes_CTRC* F_Fretes_CTRC = nullptr;
 
 namespace {
 
+const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
+
 #include "freight/U_Fretes_CTRC_SQL.inc"
 
 constexpr const char* kEmpresa = R"(SELECT /*PRG#CTRC*/ CODIGO_EMPRESA,
@@ -315,11 +317,12 @@ void TF_Fretes_CTRC::DBGrid1DblClick(TObject*) {
 void TF_Fretes_CTRC::ExcluirFretes() {
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, TMsgDlgButtons() << mbYes << mbNo) != mrYes)
         return;
-    std::vector<TBookmark> linhas;
-    TBookmarkList* sel = DBGrid1->SelectedRows();
-    for (int i = 0; i < sel->Count(); ++i) linhas.push_back(sel->Items(i));
-    if (linhas.empty() && !Q_Fretes->IsEmpty()) linhas.push_back(Q_Fretes->GetBookmark());
-    if (linhas.empty()) return;
+    // The current row is not a selection: nothing selected deletes nothing.
+    const std::vector<TBookmark> linhas = Selecionadas();
+    if (linhas.empty()) {
+        MessageDlg(kSelecione, mtInformation, TMsgDlgButtons() << mbOK);
+        Abort();
+    }
     for (const TBookmark& b : linhas) {
         Q_Fretes->GotoBookmark(b);
         if (F(Q_Fretes, "SITUACAO")->AsString() != QLatin1String("P")) {
@@ -350,7 +353,7 @@ void TF_Fretes_CTRC::ExcluirFretes() {
         throw;
     }
     Q_Fretes->CommitUpdates();
-    sel->Clear();
+    DBGrid1->SelectedRows()->Clear();
 }
 
 void TF_Fretes_CTRC::Q_FretesAfterInsert(TDataSet* DataSet) {
@@ -528,8 +531,6 @@ void Bloco(const char* texto, double id) {
     if (db && db->InTransaction()) db->Commit();
 }
 
-const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
-
 } // namespace
 
 std::vector<TBookmark> TF_Fretes_CTRC::Selecionadas() const {
@@ -597,8 +598,7 @@ void TF_Fretes_CTRC::GerarNotaFretes(int liberacao) {
     // G, C and T once per action, from the current row.
     const TClassificacaoFrete c = Classificacao();
     const TDadosTitulo d = Titulo();
-    std::vector<TBookmark> linhas = Selecionadas();
-    if (linhas.empty() && !Q_Fretes->IsEmpty()) linhas.push_back(Q_Fretes->GetBookmark());
+    const std::vector<TBookmark> linhas = Selecionadas();
     for (const TBookmark& b : linhas) {
         Q_Fretes->GotoBookmark(b);
         AbreParametros();
@@ -630,6 +630,12 @@ void TF_Fretes_CTRC::GerarNotaFretes(int liberacao) {
 
 void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
     if (b_liberar_emissao->Caption() == QStringLiteral("Libera&r p/ Emissão")) {
+        // As the other actions of the register: the current row alone is no
+        // selection, and releasing it would mark it with no note generated.
+        if (Selecionadas().empty()) {
+            MessageDlg(kSelecione, mtInformation, TMsgDlgButtons() << mbOK);
+            Abort();
+        }
         {
             auto q = Temporaria(kNotasTransportadas);
             q->ParamByName(QStringLiteral("ID_FRETE_CTRC")).SetValue(F(Q_Fretes, "ID_FRETE_CTRC")->Value());
@@ -647,9 +653,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
             GerarNotaFretes(1);
         } else {
             // No title called for: released without a package call.
-            std::vector<TBookmark> linhas = Selecionadas();
-            if (linhas.empty() && !Q_Fretes->IsEmpty()) linhas.push_back(Q_Fretes->GetBookmark());
-            for (const TBookmark& b : linhas) {
+            for (const TBookmark& b : Selecionadas()) {
                 Q_Fretes->GotoBookmark(b);
                 NoFrete(kMarcaLiberado, F(Q_Fretes, "ID_FRETE_CTRC")->AsFloat());
             }

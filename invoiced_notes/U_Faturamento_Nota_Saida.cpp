@@ -22,6 +22,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
 
@@ -403,11 +404,11 @@ void TF_Faturamento_Nota_Saida::CriaTitulos() {
     Panel8->SetAlign(alTop);
     Panel8->SetCaption(QString());
     Label22 = Rotulo(this, Panel8, "Label22", QStringLiteral("Espécie Cobrança"), 8, 4);
-    Edit1 = Make<TEdit>(this, Panel8, QStringLiteral("Edit1"), {8, 20, 50, 21});
+    Edit1 = Make<TNumEdit>(this, Panel8, QStringLiteral("Edit1"), {8, 20, 50, 21});
     b_especie_cobranca = BotaoPesquisa(this, Panel8, "b_especie_cobranca", {60, 20, 23, 21});
     Label24 = Make<TLabel>(this, Panel8, QStringLiteral("Label24"), {88, 24, 140, 13});
     Label23 = Rotulo(this, Panel8, "Label23", QStringLiteral("Agente Venda"), 236, 4);
-    Edit2 = Make<TEdit>(this, Panel8, QStringLiteral("Edit2"), {236, 20, 50, 21});
+    Edit2 = Make<TNumEdit>(this, Panel8, QStringLiteral("Edit2"), {236, 20, 50, 21});
     b_agente = BotaoPesquisa(this, Panel8, "b_agente", {288, 20, 23, 21});
     Label25 = Make<TLabel>(this, Panel8, QStringLiteral("Label25"), {316, 24, 160, 13});
     Label26 = Rotulo(this, Panel8, "Label26", QStringLiteral("Condição Pagamento"), 484, 4);
@@ -871,15 +872,17 @@ void TF_Faturamento_Nota_Saida::Q_TitulosAfterOpen(TDataSet* d) {
 }
 
 void TF_Faturamento_Nota_Saida::Edit1Exit(TObject*) {
-    if (Edit1->Text().trimmed() == QLatin1String("0") || Edit1->Text().trimmed().isEmpty()) return;
+    if (Edit1->AsInteger() == 0) return;
     Label24->SetCaption(VarToStr(BuscaValorCampo(QStringLiteral("KALDO_FIN.Especie_Cobranca"), QStringLiteral("Descricao"),
-                                                 QStringLiteral("Id_Especie_Cobranca"), Edit1->Text().trimmed())));
+                                                 QStringLiteral("Id_Especie_Cobranca"),
+                                                 Variant(static_cast<double>(Edit1->AsInteger())))));
 }
 
 void TF_Faturamento_Nota_Saida::Edit2Exit(TObject*) {
-    if (Edit2->Text().trimmed() == QLatin1String("0") || Edit2->Text().trimmed().isEmpty()) return;
+    if (Edit2->AsInteger() == 0) return;
     Label25->SetCaption(VarToStr(BuscaValorCampo(QStringLiteral("KALDO_FIN.Representante"), QStringLiteral("Razao_Social"),
-                                                 QStringLiteral("Codigo_Representante"), Edit2->Text().trimmed())));
+                                                 QStringLiteral("Codigo_Representante"),
+                                                 Variant(static_cast<double>(Edit2->AsInteger())))));
 }
 
 namespace {
@@ -921,12 +924,12 @@ void TF_Faturamento_Nota_Saida::b_condicaoClick(TObject*) {
 }
 
 namespace {
-double Inteiro(TEdit* e) { return e->Text().trimmed().toDouble(); }
+double Inteiro(TNumEdit* e) { return static_cast<double>(e->AsInteger()); }
 } // namespace
 
 void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
     // 1.
-    auto recusa = [](TEdit* e, const QString& m) {
+    auto recusa = [](TWinControl* e, const QString& m) {
         MessageDlg(m, mtWarning, mbOKOnly);
         Foca(e);
         Abort();
@@ -1018,7 +1021,7 @@ void TF_Faturamento_Nota_Saida::b_adicionartituloClick(TObject*) {
         Altera();
     }
     // 2.
-    auto recusa = [](TEdit* e, const QString& m) {
+    auto recusa = [](TWinControl* e, const QString& m) {
         MessageDlg(m, mtWarning, mbOKOnly);
         Foca(e);
         Abort();

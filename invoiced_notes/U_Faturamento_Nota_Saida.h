@@ -25,6 +25,7 @@ class TDBText;
 class TEdit;
 class TGroupBox;
 class TLabel;
+class TNumEdit;
 class TPageControl;
 class TTabSheet;
 class TUpdateSQL;
@@ -82,7 +83,9 @@ public:
     vcl::TPanel *Panel8 = nullptr, *Panel9 = nullptr;
     vcl::TLabel *Label22 = nullptr, *Label23 = nullptr, *Label26 = nullptr, *Label24 = nullptr, *Label25 = nullptr,
                 *Label27 = nullptr;
-    vcl::TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+    vcl::TNumEdit* Edit1 = nullptr;   // collection kind, a whole number
+    vcl::TNumEdit* Edit2 = nullptr;   // sales agent, a whole number
+    vcl::TEdit* Edit3 = nullptr;
     vcl::TSpeedButton *b_especie_cobranca = nullptr, *b_agente = nullptr, *b_condicao = nullptr;
     vcl::TDBGrid* DBGrid4 = nullptr;
     vcl::TSpeedButton *b_GerarTitulo = nullptr, *b_adicionartitulo = nullptr, *b_modificartitulo = nullptr;

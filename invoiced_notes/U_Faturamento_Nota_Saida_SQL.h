@@ -258,11 +258,14 @@ inline constexpr const char* GrupoIcms = R"(SELECT G.codigo_natureza_operacao, G
    AND G.destino = E.codigo_regiao_uf
  ORDER BY G.sequencial_item_grupo_icms)";
 
+// The product's fiscal price: the first positive one of the price table by
+// key (a product's rows differ by payment condition).
 inline constexpr const char* PrecoPauta = R"(SELECT I.preco
   FROM KALDO_VEN.ITEM_PRECO I
  WHERE I.sequencial_produto = :sequencial_produto
    AND I.sequencial_tabela_preco = :tabela_pauta
    AND I.preco > 0
+ ORDER BY COALESCE(I.sequencial_condicao_pagamento, 0)
  LIMIT 1)";
 
 inline constexpr const char* LiberaLotes = R"( UPDATE KALDO_VEN.ITEM_PEDIDO_LOTE 

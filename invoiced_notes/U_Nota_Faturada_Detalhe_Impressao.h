@@ -104,6 +104,7 @@ public:
     void ConfiguraContaCobreBemX();
     void PreencheDocumentoCobreBemX();
     QString HTMLBoletoCobreBemX(double Banco);
+    QString CarteiraBoleto() const;
 
 private:
     void CriaComponentes();

@@ -370,23 +370,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheBoleto() {
     b.SetDataProcessamento(Now());
     b.SetNossoNumero(NumeroBoletoTitulo);
     // 13.
-    if (!Nulo(q, "CARTEIRA_IMPRESSAO")) {
-        const int tipoCobranca = Inteiro(q, "TIPO_COBRANCA_CARTEIRA");
-        if (bancoTitulo == 741) b.SetCarteira(QStringLiteral("19"));
-        else if (bancoTitulo == 399 && registrada == 1 && tipoCobranca == 0) b.SetCarteira(QStringLiteral("CSB"));
-        else if (bancoTitulo == 399 && registrada == 0 && tipoCobranca == 0) b.SetCarteira(QStringLiteral("CNR"));
-        else b.SetCarteira(Texto(q, "CARTEIRA_IMPRESSAO"));
-    } else if (bancoTitulo == 453) {
-        b.SetCarteira(QStringLiteral("CS-46"));
-    } else if (bancoTitulo == 422 && Metodo_Faturamento == QLatin1String("METODO_H")) {
-        b.SetCarteira(QStringLiteral("02"));
-    } else if (bancoTitulo == 399) {
-        b.SetCarteira(registrada == 1 ? QStringLiteral("CSB") : QStringLiteral("CNR"));
-    } else if (bancoTitulo == 741) {
-        b.SetCarteira(QStringLiteral("19"));
-    } else {
-        b.SetCarteira(Texto(q, "CARTEIRA"));
-    }
+    b.SetCarteira(CarteiraBoleto());
     // 14. - 16.
     b.SetValorDocumento(Valor(q, "VALOR"));
     if (Metodo(Metodo_Faturamento, {"METODO_C", "METODO_H", "METODO_E"})) {
@@ -478,6 +462,25 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeBoletoCobreBemX() {
     ConfiguraContaCobreBemX();
     PreencheDocumentoCobreBemX();
     CobreBemX->ImprimeBoletosSemPreview();
+}
+
+// The slip's portfolio by its print code and the title's bank.
+QString TF_Nota_Faturada_Detalhe_Impressao::CarteiraBoleto() const {
+    TQuery* q = Q_Impressao_Boleto_Laser;
+    const int bancoTitulo = static_cast<int>(Numero(q, "CODIGO_BANCO"));
+    const int registrada = Inteiro(q, "COBRANCA_REGISTRADA");
+    if (!Nulo(q, "CARTEIRA_IMPRESSAO")) {
+        const int tipoCobranca = Inteiro(q, "TIPO_COBRANCA_CARTEIRA");
+        if (bancoTitulo == 741) return QStringLiteral("19");
+        if (bancoTitulo == 399 && registrada == 1 && tipoCobranca == 0) return QStringLiteral("CSB");
+        if (bancoTitulo == 399 && registrada == 0 && tipoCobranca == 0) return QStringLiteral("CNR");
+        return Texto(q, "CARTEIRA_IMPRESSAO");
+    }
+    if (bancoTitulo == 453) return QStringLiteral("CS-46");
+    if (bancoTitulo == 422 && Metodo_Faturamento == QLatin1String("METODO_H")) return QStringLiteral("02");
+    if (bancoTitulo == 399) return registrada == 1 ? QStringLiteral("CSB") : QStringLiteral("CNR");
+    if (bancoTitulo == 741) return QStringLiteral("19");
+    return Texto(q, "CARTEIRA");
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::ConfiguraContaCobreBemX() {
@@ -588,7 +591,9 @@ void TF_Nota_Faturada_Detalhe_Impressao::PreencheDocumentoCobreBemX() {
     d.ControleProcessamentoDocumento.Imprime = 0;
     d.ControleProcessamentoDocumento.EnviaEmail = 0;
     d.ControleProcessamentoDocumento.GravaRemessa = 0;
-    // 11. - 12.
+    // 11. - 12. The kit draws the slip with the portfolio the engine path
+    // takes (banks such as 341 carry it in the barcode).
+    d.Carteira = CarteiraBoleto();
     d.NossoNumero = NumeroBoletoTitulo;
     if (!d.NossoNumero.isEmpty() && d.NossoNumero.size() < k.MascaraNossoNumero() + 1) d.CalculaDacNossoNumero = -1;
     bool numerico = false;

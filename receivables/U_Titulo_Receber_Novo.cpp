@@ -14,6 +14,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEditors.h"
+#include "platform/ui/cxGrid.h"
 #include "receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -239,6 +240,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
 
 TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() {
     if (F_Titulo_Receber_Novo == this) F_Titulo_Receber_Novo = nullptr;
+    // The grid outlives this body; it must not reach the button once it goes.
+    if (view_TituloReceberGerado) view_TituloReceberGerado->OnGetProperties = nullptr;
 }
 
 // ===================================================================== lifecycle

@@ -7,10 +7,13 @@
 #include "forms/base/C_EntryGrid2.h"
 #include "platform/sys/SysUtils.h"
 
+#include <memory>
+
 namespace vcl {
 class TButton;
 class TCheckBox;
 class TcxGrid;
+class TcxButtonEditProperties;
 class TcxGridColumn;
 class TcxGridDBBandedTableView;
 class TcxStyle;
@@ -158,6 +161,8 @@ private:
     void MontaListagem();
     void LigaNotaTitulo(double titulo, double nota, const vcl::Variant& pedido, bool atualizaPedido);
     bool fechando_ = false;
+    // The button "Gerado" shows on the rows that have problems.
+    std::unique_ptr<vcl::TcxButtonEditProperties> botaoInconsistencias_;
 };
 
 extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;

@@ -173,9 +173,18 @@ void TF_Titulo_Receber_Novo::CriaJanela() {
     }
     view_TituloReceberGerado = v->GetColumnByFieldName(QStringLiteral("GERADO"));
     {
-        auto* p = view_TituloReceberGerado->SetPropertiesClass<TcxButtonEditProperties>();
-        p->SetHideCursor(true);
-        p->OnButtonClick = [this](TObject*, int) { MostraInconsistencias(); };
+        botaoInconsistencias_ = std::make_unique<TcxButtonEditProperties>();
+        botaoInconsistencias_->SetHideCursor(true);
+        botaoInconsistencias_->SetButtonHint(QStringLiteral("Visualizar as inconsistências"));
+        botaoInconsistencias_->OnButtonClick = [this](TObject*, int) { MostraInconsistencias(); };
+        // Only a row not generated and with problems gets the button.
+        view_TituloReceberGerado->OnGetProperties = [this](TcxGridColumn*, TcxCustomGridRecord r, TcxCustomEditProperties*& p) {
+            TcxGridColumn* qtde = view_TituloReceber->GetColumnByFieldName(QStringLiteral("QTDE_INCONSISTENCIAS"));
+            if (!qtde) return;
+            if (VarToStr(r.Values(view_TituloReceberGerado->Index())) == QStringLiteral("Não") &&
+                r.Values(qtde->Index()).toDouble() > 0)
+                p = botaoInconsistencias_.get();
+        };
     }
     // The columns the colours and the run read.
     for (const char* campo : {"DATA_BAIXA", "TIPO_COBRANCA", "QTDE_INCONSISTENCIAS", "QTDE_BOLETOS"}) {

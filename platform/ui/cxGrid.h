@@ -261,9 +261,13 @@ public:
     // The text cannot be typed, only filled through the button (vsHideCursor).
     bool HideCursor() const { return hideCursor_; }
     void SetHideCursor(bool v) { hideCursor_ = v; }
+    // The hint shown over the button (the editor button's Hint).
+    const QString& ButtonHint() const { return buttonHint_; }
+    void SetButtonHint(const QString& h) { buttonHint_ = h; }
 
 private:
     bool hideCursor_ = false;
+    QString buttonHint_;
 };
 
 // --------------------------------------------------------------- rows
@@ -397,6 +401,14 @@ public:
     }
     template <class P>
     P* PropertiesAs() const { return dynamic_cast<P*>(properties_.get()); }
+    // The properties of one record's cell: OnGetProperties may hand others
+    // (kept by the screen, e.g. a button on some rows only); the column's
+    // own otherwise, and always for a group row.
+    std::function<void(TcxGridColumn* Sender, TcxCustomGridRecord ARecord, TcxCustomEditProperties*& AProperties)>
+        OnGetProperties;
+    TcxCustomEditProperties* RecordProperties(const TcxCustomGridRecord& ARecord) const;
+    template <class P>
+    P* RecordPropertiesAs(const TcxCustomGridRecord& ARecord) const { return dynamic_cast<P*>(RecordProperties(ARecord)); }
 
     // Per-column cell drawing, run before the view's own handler.
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
@@ -877,6 +889,8 @@ public:
     void UserEditCell(int rowIndex, TcxGridColumn* column, const QString& text);
     void UserClickHeader(TcxGridColumn* column);
     void UserClickButton(int rowIndex, TcxGridColumn* column, int buttonIndex = 0);
+    // The hint of a cell under the mouse: its button's, empty without one.
+    QString CellHint(int rowIndex, TcxGridColumn* column);
     // Expands or collapses a group row, or the details of a master row.
     void UserToggleGroup(int rowIndex);
     // Clicks the new-item row: the row being edited is posted and a record appended.

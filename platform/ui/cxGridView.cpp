@@ -224,6 +224,16 @@ void TcxGridColumn::AttachTo(TcxCustomGridTableView* view) {
     if (view) view->ColumnAdded(this);
 }
 
+TcxCustomEditProperties* TcxGridColumn::RecordProperties(const TcxCustomGridRecord& ARecord) const {
+    TcxCustomEditProperties* p = properties_.get();
+    if (OnGetProperties && ARecord && ARecord.IsData()) {
+        TcxCustomEditProperties* escolhidas = p;
+        OnGetProperties(const_cast<TcxGridColumn*>(this), ARecord, escolhidas);
+        if (escolhidas) p = escolhidas;
+    }
+    return p;
+}
+
 int TcxGridColumn::Index() const { return view_ ? view_->IndexOfColumn(this) : -1; }
 
 void TcxGridColumn::SetIndex(int i) {
@@ -1154,11 +1164,17 @@ void TcxCustomGridTableView::UserClickHeader(TcxGridColumn* column) {
 
 void TcxCustomGridTableView::UserClickButton(int rowIndex, TcxGridColumn* column, int buttonIndex) {
     if (!column) return;
-    auto* p = column->PropertiesAs<TcxButtonEditProperties>();
+    auto* p = column->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(this, rowIndex));
     if (!p) return;
     controller_.SetFocusedColumn(column);
     state_->FocusRow(rowIndex);
     if (p->OnButtonClick) p->OnButtonClick(this, buttonIndex);
+}
+
+QString TcxCustomGridTableView::CellHint(int rowIndex, TcxGridColumn* column) {
+    if (!column) return QString();
+    auto* p = column->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(this, rowIndex));
+    return p ? p->ButtonHint() : QString();
 }
 
 void TcxCustomGridTableView::UserToggleGroup(int rowIndex) {
@@ -1333,11 +1349,9 @@ QString ViewState::CellText(int record, TcxGridColumn* c) const {
         v = f->Value();
         text = f->DisplayText();
     }
-    text = c->Properties()->DisplayText(v, text);
-    if (c->OnGetDisplayText) {
-        const int row = engine.RowOfRecord(record);
-        c->OnGetDisplayText(c, TcxGridRow(view, row), text);
-    }
+    const int row = engine.RowOfRecord(record);
+    text = c->RecordProperties(TcxGridRow(view, row))->DisplayText(v, text);
+    if (c->OnGetDisplayText) c->OnGetDisplayText(c, TcxGridRow(view, row), text);
     return text;
 }
 
@@ -1682,6 +1696,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (index.column() >= static_cast<int>(state_->displayColumns.size())) return {};
     TcxGridColumn* c = state_->displayColumns[static_cast<size_t>(index.column())];
     if (role == Qt::DisplayRole) return state_->CellText(r.record, c);
+    if (role == Qt::ToolTipRole) {
+        const QString hint = state_->view->CellHint(shown.row, c);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
     if (role == Qt::EditRole) {
         TField* f = state_->FieldOf(c);
         if (!f) return QString();
@@ -1718,8 +1736,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     const auto r = state_->engine.Row(viewRow);
     if (r.group < 0 && index.column() < static_cast<int>(state_->displayColumns.size())) {
         TcxGridColumn* c = state_->displayColumns[static_cast<size_t>(index.column())];
+        auto* botao = c->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(state_->view, viewRow));
         if (!c->PropertiesAs<TcxCheckBoxProperties>() && CellEditable(state_->view, c, state_->FieldOf(c)) &&
-            !(c->PropertiesAs<TcxButtonEditProperties>() && c->PropertiesAs<TcxButtonEditProperties>()->HideCursor()))
+            !(botao && botao->HideCursor()))
             f |= Qt::ItemIsEditable;
     }
     return f;

@@ -297,8 +297,7 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     }
     const bool focusRow = row == s->FocusedRow();
     if (focusRow && c == s->focusedColumn) {
-        if (auto* be = c->PropertiesAs<TcxButtonEditProperties>()) {
-            (void)be;
+        if (c->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(view, row))) {
             const QRect b(r.right() - r.height() + 2, r.top() + 1, r.height() - 2, r.height() - 2);
             p->fillRect(b, kHeaderFace);
             p->setPen(QColor(120, 120, 120));
@@ -414,7 +413,7 @@ void GridTree::mousePressEvent(QMouseEvent* e) {
         });
         return;
     }
-    if (c && c->PropertiesAs<TcxButtonEditProperties>() && wasFocusedCell) {
+    if (c && c->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(v, row)) && wasFocusedCell) {
         const QRect r = visualRect(idx);
         if (e->position().toPoint().x() >= r.right() - r.height()) {
             GuardedCall(v, [&] { v->UserClickButton(row, c, 0); });

@@ -175,6 +175,12 @@ constexpr const char* kPesquisaPedidos = R"(SELECT P.SEQUENCIAL_PEDIDO "Pedido",
   FROM KALDO_VEN.PEDIDO P JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
  WHERE COALESCE(P.SITUACAO, ' ') NOT IN (%1))";
 
+// The destination's search shows no order number.
+constexpr const char* kPesquisaPedidosDestino = R"(SELECT P.SEQUENCIAL_PEDIDO "Pedido", P.DATA_EMISSAO "Data Emissão",
+       C.RAZAO_SOCIAL "Cliente"
+  FROM KALDO_VEN.PEDIDO P JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+ WHERE COALESCE(P.SITUACAO, ' ') NOT IN ('F', 'C'))";
+
 constexpr const char* kPesquisaItens = R"(SELECT PR.CODIGO_PRODUTO "Produto", PR.DESCRICAO "Descrição"
   FROM KALDO_VEN.ITEM_PEDIDO I JOIN KALDO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
  WHERE I.SEQUENCIAL_PEDIDO = %1)";
@@ -524,7 +530,7 @@ void TF_ExportacaoProdutosExpedidos::btnPsqPedOrigemClick(TObject*) {
 }
 
 void TF_ExportacaoProdutosExpedidos::btnPsqPedDestinoClick(TObject*) {
-    const Variant v = F_PesquisaGlobal2->Open(T(kPesquisaPedidos).arg(QStringLiteral("'F', 'C'")), 1, 4, 1, pgWordSearch);
+    const Variant v = F_PesquisaGlobal2->Open(T(kPesquisaPedidosDestino), 1, 3, 1, pgWordSearch);
     if (VarIsNull(v)) return;
     nedtPedDestino->SetText(VarToStr(v));
     nedtPedDestinoExit(nedtPedDestino);

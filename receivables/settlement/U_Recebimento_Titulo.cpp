@@ -240,7 +240,6 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     DBGrid3->OnDblClick = [this](TObject* s) {
         if (b_detalhes->Enabled()) b_detalhesClick(s);
     };
-    DBGrid3->OnTitleClick = [this](TColumn* c) { OrdenaGridPorColuna(*DBGrid3, c); };
     Edit2->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
         if (k == VK_F3) b_cliente->Click();
     };
@@ -254,6 +253,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
         DBGrid3->DefaultDrawColumnCell(r, col, c, s);
     };
     CriaAbaLiquidados();
+    // DBGrid2 sorts whichever line list it shows.
+    for (TDBGrid* g : {DBGrid1, DBGrid2, DBGrid3})
+        g->OnTitleClick = [g](TColumn* c) { OrdenaGridPorColuna(*g, c); };
     OnShow = Method(this, &TF_Recebimento_Titulo::FormShow);
 
     // A. The design texts, and this session's work rows emptied (the
@@ -545,12 +547,12 @@ void TF_Recebimento_Titulo::DataBaseExit(TObject*) {
     if (DataBase->IsEmpty() || DataBase->Date() == v_data_base) return;
     if (Q_Titulo_Aberto->Params().FindParam(QStringLiteral("DATA_BASE")))
         Q_Titulo_Aberto->ParamByName(QStringLiteral("DATA_BASE")).SetAsDateTime(DataBase->Date());
-    if (Q_Titulo_Aberto->Active()) Reativa_Sql();
+    Reativa_Sql();
 }
 
 void TF_Recebimento_Titulo::DBLookupComboBox1Exit(TObject*) {
     TWinControl* a = ActiveControl();
-    if (a == DateEdit1 || a == DateEdit2 || a == DataBase) return;
+    if (a == AdrockDateTimeEdit1 || a == AdrockDateTimeEdit2 || a == DateEdit1 || a == DateEdit2 || a == DataBase) return;
     DBLookupComboBox3->SetKeyValue(Variant(EmpresaLocal()));
 }
 

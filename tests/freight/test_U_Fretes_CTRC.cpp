@@ -187,6 +187,22 @@ TEST_F(Exclusao, NoKeepsEverything) {
     EXPECT_EQ(Quantas(QStringLiteral("id_frete_ctrc = 1")), 1);
 }
 
+// The current row is not a selection: on opening, or after the cursor moved
+// to another pending bill, Yes deletes nothing and says why.
+TEST_F(Exclusao, NothingSelectedDeletesNothing) {
+    for (double atual : {1.0, 3.0}) {
+        SCOPED_TRACE(atual);
+        ASSERT_TRUE(form->Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), atual));
+        ASSERT_EQ(form->DBGrid1->SelectedRows()->Count(), 0);
+        ASSERT_TRUE(form->B_Exclui->Enabled());
+        ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrYes);
+        ui.ExpectMessage(mtInformation, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !"));
+        EXPECT_TRUE(ui.robot.Click(form->B_Exclui).Aborted());
+        EXPECT_EQ(Quantas(QStringLiteral("id_frete_ctrc IN (1, 2, 3)")), 3);
+        EXPECT_EQ(form->Q_Fretes->RecordCount(), 3);
+    }
+}
+
 TEST_F(Exclusao, AFailureOnTheSecondBillKeepsBoth) {
     Run(QStringLiteral("CREATE OR REPLACE FUNCTION pg_temp.recusa() RETURNS trigger LANGUAGE plpgsql AS "
                        "$$ BEGIN IF OLD.id_frete_ctrc = 3 THEN RAISE EXCEPTION 'exclusao recusada'; END IF; RETURN OLD; END $$"));

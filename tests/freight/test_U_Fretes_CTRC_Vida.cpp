@@ -371,6 +371,22 @@ TEST_F(Vida, ABillCallingForNoTitleIsReleasedWithoutThePackage) {
     EXPECT_EQ(form->b_liberar_emissao->Caption(), QStringLiteral("Libera&r p/ Alteração"));
 }
 
+// The current row is not a selection: with nothing selected the release is
+// refused before any dialog, whether the bill calls for a title or not.
+TEST_F(Vida, ReleaseWithNothingSelectedIsRefused) {
+    for (int g : {1, 0}) {
+        SCOPED_TRACE(g);
+        G(g);
+        Vai(892, 3);
+        ASSERT_EQ(form->DBGrid1->SelectedRows()->Count(), 0);
+        ASSERT_EQ(form->b_liberar_emissao->Caption(), QStringLiteral("Libera&r p/ Emissão"));
+        ui.ExpectMessage(mtInformation, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !"));
+        EXPECT_TRUE(ui.robot.Click(form->b_liberar_emissao).Aborted());
+        EXPECT_EQ(DoFrete(3, "liberado").toDouble(), 0);
+        EXPECT_EQ(Conta0("kaldo_fin.titulo_pagar") + Conta0("kaldo_fin.titulo_receber") + Conta0("kaldo_mat.nota_entrada"), 0);
+    }
+}
+
 TEST_F(Vida, ABillWithoutNotesIsNotReleased) {
     Run(QStringLiteral("DELETE FROM kaldo_pec.frete_ctrc_nota WHERE id_frete_ctrc = 3"));
     G(1);

@@ -274,6 +274,8 @@ TEST_F(NotaSaida, TotalsByProfile) {
         int freteFixo;         // frete_valor_fixo of the note's category
         const char* descontos; // (type, value) rows
         double total;
+        const char* item = nullptr;   // a change of the fixture's item (10 units of weight 20 at 10.00)
+        double produtos = 100;
     } casos[] = {
         {"ordinary: products and freight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_A'", 0, nullptr, 110},
         {"METODO_D: IPI, no freight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_D'", 0, nullptr, 107},
@@ -283,6 +285,9 @@ TEST_F(NotaSaida, TotalsByProfile) {
         {"FRIG with fixed freight", kRomaneioFrig, kFrig, kNotaGerada, "'METODO_A'", 1, nullptr, 110 + 7},
         {"FRIG keeps ES discounts out", kRomaneioFrig, kFrig, kNotaGerada, "'METODO_A'", 0, "('ES', 4), ('PR', 1)",
          99 + 7},
+        // Kept on purpose: by its weight, as the item list shows its line, not by its pieces.
+        {"an unweighed weight item counts its weight", kRomaneioOutr, kOutr, kNotaOutr1, "'METODO_A'", 0, nullptr,
+         200 + 10, "tipo_unidade_medida = 'P'", 200},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -290,8 +295,11 @@ TEST_F(NotaSaida, TotalsByProfile) {
         Run(QStringLiteral("update kaldo_ven.categoria_pedido set frete_valor_fixo = %1 where sequencial_categoria_pedido"
                            " = 32001").arg(c.freteFixo));
         Run(QStringLiteral("update kaldo_mat.nota_saida set frete = 10 where sequencial_nota_saida = %1").arg(c.nota));
-        Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1 where"
-                           " sequencial_item_saida_produto = 32001").arg(c.nota));
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1, tipo_unidade_medida = 'U'"
+                           " where sequencial_item_saida_produto = 32001").arg(c.nota));
+        if (c.item)
+            Run(QStringLiteral("update kaldo_ven.item_saida_produto set %1 where sequencial_item_saida_produto = 32001")
+                    .arg(QString::fromLatin1(c.item)));
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 32000 and 32999"));
         if (c.descontos)
             Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
@@ -308,7 +316,12 @@ TEST_F(NotaSaida, TotalsByProfile) {
             e.Atualiza_Totais();
             TDataSet* nota = n->Q_Nota_Fiscal;
             EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("valor_total"))->AsFloat(), c.total);
-            EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("total_produtos"))->AsFloat(), 100);
+            EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("total_produtos"))->AsFloat(), c.produtos);
+            // The products' total is the sum of the lines the item list shows.
+            double linhas = 0;
+            for (e.Q_Item_Saida->First(); !e.Q_Item_Saida->Eof(); e.Q_Item_Saida->Next())
+                linhas += e.Q_Item_Saida->FieldByName(QStringLiteral("valor_total"))->AsFloat();
+            EXPECT_DOUBLE_EQ(linhas, c.produtos);
             // quantidade_volumes counts the item's quantity.
             EXPECT_DOUBLE_EQ(nota->FieldByName(QStringLiteral("quantidade_volumes"))->AsFloat(), 10);
             nota->Cancel();
@@ -395,6 +408,31 @@ TEST_F(NotaSaida, IcmsGroupDefaultsAndRefusal) {
         i->CancelUpdates();
         Fecha(e);
     });
+}
+
+// Several positive prices of the product in the fiscal price table: the one of
+// the lowest key (payment condition) is taken, whatever order they were stored in.
+TEST_F(NotaSaida, TheFiscalPriceIsTheFirstByKey) {
+    Run(QStringLiteral("delete from kaldo_ven.item_preco where sequencial_tabela_preco = 32990"));
+    Run(QStringLiteral("insert into kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco,"
+                       " sequencial_condicao_pagamento) values (32990, 32001, 7.5, 2), (32990, 32001, 0, null),"
+                       " (32990, 32001, 5.25, 1)"));
+    Config(QStringLiteral("tabela_pauta"), QStringLiteral("32990"));
+    // Read in the order stored, as a table without a usable index gives them.
+    Run(QStringLiteral("set enable_indexscan = off"));
+    Run(QStringLiteral("set enable_bitmapscan = off"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        TDataSet* i = e.Q_Item_Saida;
+        i->Insert();
+        i->FieldByName(QStringLiteral("codigo_produto"))->SetAsString(QStringLiteral("32001"));
+        i->Post();
+        EXPECT_DOUBLE_EQ(i->FieldByName(QStringLiteral("valor_unitario_pauta"))->AsFloat(), 5.25);
+        i->CancelUpdates();
+        Fecha(e);
+    });
+    Run(QStringLiteral("reset enable_indexscan"));
+    Run(QStringLiteral("reset enable_bitmapscan"));
+    Run(QStringLiteral("delete from kaldo_ven.item_preco where sequencial_tabela_preco = 32990"));
 }
 
 TEST_F(NotaSaida, AuditTextsOfTheItemButtons) {
@@ -634,6 +672,44 @@ TEST_F(NotaSaida, DiscountTypesFromThePickList) {
     EXPECT_EQ(Coluna(QStringLiteral("select concat(tipo, '=', valor) from kaldo_mat.nota_saida_desconto"
                                     " where sequencial_nota_saida = 32021 order by tipo")),
               (QStringList{QStringLiteral("SF=2.5"), QStringLiteral("TR=3")}));
+}
+
+// The collection kind and the agent are whole numbers: a typed letter or
+// separator never reaches the edit, so the look-up on leaving finds the code.
+TEST_F(NotaSaida, CollectionKindAndAgentTakeWholeNumbersOnly) {
+    Run(QStringLiteral("update kaldo_fin.representante set razao_social = 'Representações Trinta e Dois'"
+                       " where codigo_representante = 32001"));
+    Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
+        EXPECT_TRUE(ui.robot.SelectTab(e.TabSheet4).Ok());
+        struct Caso {
+            bool especie;
+            const char *digitado, *fica, *descricao;
+        } casos[] = {
+            {true, "320a01", "32001", "Carteira"},
+            {true, "3200.1", "32001", "Carteira"},
+            {true, "3200,1", "32001", "Carteira"},
+            {false, "32x001", "32001", "Representações Trinta e Dois"},
+            {false, "3200.1", "32001", "Representações Trinta e Dois"},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            TCustomEdit* ed = c.especie ? static_cast<TCustomEdit*>(e.Edit1) : static_cast<TCustomEdit*>(e.Edit2);
+            TLabel* rotulo = c.especie ? e.Label24 : e.Label25;
+            rotulo->SetCaption(QString());
+            EXPECT_TRUE(ui.robot.TypeOver(ed, QString::fromUtf8(c.digitado)).Ok());
+            EXPECT_TRUE(ui.robot.Focus(e.Edit3).Ok());
+            EXPECT_EQ(ed->Text(), QString::fromUtf8(c.fica));
+            EXPECT_EQ(rotulo->Caption(), QString::fromUtf8(c.descricao));
+        }
+        // Letters typed into the emptied edit leave it empty, which reads as not informed.
+        e.Edit1->SetText(QString());
+        EXPECT_TRUE(ui.robot.Type(e.Edit1, QStringLiteral("abc")).Ok());
+        EXPECT_TRUE(ui.robot.Focus(e.Edit3).Ok());
+        EXPECT_EQ(e.Edit1->Text(), QString());
+        ui.ExpectMessage(mtWarning, QStringLiteral("Espécie de cobrança deve ser informada!"));
+        EXPECT_TRUE(ui.robot.Click(e.b_GerarTitulo).Aborted());
+        Fecha(e);
+    });
 }
 
 TEST_F(NotaSaida, TitleGenerationChecksInOrder) {

@@ -19,6 +19,7 @@
 #include "tests/invoiced_notes/NotaFaturadaFixture.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QWidget>
@@ -714,6 +715,8 @@ TEST_F(DetalheImpressao, AContaDoKitRecebeContaPadroesEODocumento) {
     EXPECT_TRUE(doc.CNPJSacado.isEmpty());
     EXPECT_EQ(doc.DataVencimento, QStringLiteral("05/04/2026"));
     EXPECT_EQ(doc.ValorDocumento, 100);
+    // Step 13's portfolio, as the engine path takes it: no print code, the collection kind's.
+    EXPECT_EQ(doc.Carteira, QStringLiteral("109"));
     EXPECT_TRUE(slips.empty());
 }
 
@@ -848,6 +851,47 @@ TEST(CobreBemXKit, OBoletoDaProducaoTemCodigoDeBarrasQueLeALinhaDigitavel) {
     ASSERT_TRUE(x.waitForFinished(60000));
     EXPECT_TRUE(QString::fromUtf8(x.readAllStandardOutput()).contains(linha)) << linha.toStdString();
     QFile::remove(pdf);
+}
+
+// An Itaú title printed through the kit: the slip's barcode carries the
+// collection kind's portfolio, as the title's own fields give it.
+TEST_F(DetalheImpressao, OCodigoDeBarrasDoKitNoItauLevaACarteiraDoTitulo) {
+    Run(QStringLiteral("update kaldo_fin.titulo_receber set codigo_banco = 341, sequencial_conta_corrente = 32002,"
+                       " numero_titulo_banco = '12345678'"));
+    Run(QStringLiteral("update kaldo_fin.conta_corrente set utiliza_cobrebemx = 1, codigo_banco = 341, codigo_agencia = '1234',"
+                       " numero_conta = '67890', digito = '3' where sequencial_conta_corrente = 32002"));
+    Dialogo();
+    SoAPrimeira();
+    EXPECT_TRUE(Laser().Ok());
+    ASSERT_EQ(contasKit.size(), 1u);
+    const ContaGravada& k = contasKit[0];
+    ASSERT_EQ(k.documentos.size(), 1u);
+    TCobreBemXKit kit;
+    kit.CodigoBanco = k.banco;
+    kit.CodigoAgencia = k.agencia;
+    kit.NumeroContaCorrente = k.conta;
+    kit.CodigoCedente = k.cedente;
+    const QString codigo = kit.Titulo(k.documentos[0])->CodigoBarra()->Codigo();
+
+    const QString carteira = Um(QStringLiteral("select carteira from kaldo_fin.especie_cobranca where id_especie_cobranca = 32002"));
+    const QString nosso = Um(QStringLiteral("select numero_titulo_banco from kaldo_fin.titulo_receber"
+                                            " where sequencial_titulo_receber = 32101"));
+    const QString a = Um(QStringLiteral("select codigo_agencia from kaldo_fin.conta_corrente where sequencial_conta_corrente = 32002"));
+    const QString conta = Um(QStringLiteral("select numero_conta from kaldo_fin.conta_corrente where sequencial_conta_corrente = 32002"));
+    const QString vencimento = Um(QStringLiteral("select to_char(data_vencimento, 'YYYY-MM-DD') from kaldo_fin.titulo_receber"
+                                                 " where sequencial_titulo_receber = 32101"));
+    const QString valor = Um(QStringLiteral("select to_char(valor * 100, 'FM0000000000') from kaldo_fin.titulo_receber"
+                                            " where sequencial_titulo_receber = 32101"));
+    ASSERT_EQ(carteira, QStringLiteral("109"));
+    // The due-date factor: days from 1997-10-07, 1000 again from 2025-02-22.
+    const qint64 dias = QDate(1997, 10, 7).daysTo(QDate::fromString(vencimento, Qt::ISODate));
+    const QString fator = QString::number(dias > 9999 ? (dias - 10000) % 9000 + 1000 : dias);
+    const QString livre = carteira + nosso + QString::number(Modulo10(a + conta + carteira + nosso)) + a + conta +
+                          QString::number(Modulo10(a + conta)) + QStringLiteral("000");
+    const QString semDigito = QStringLiteral("3419") + fator + valor + livre;
+    const QString esperado = semDigito.left(4) + QString::number(DigitoCodigoBarras(semDigito)) + semDigito.mid(4);
+    EXPECT_EQ(codigo, esperado);
+    EXPECT_EQ(codigo.mid(19, 3), QStringLiteral("109"));
 }
 
 } // namespace

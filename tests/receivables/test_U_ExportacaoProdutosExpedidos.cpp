@@ -6,6 +6,7 @@
 #include "receivables/returns/U_ExportacaoProdutosExpedidos.h"
 
 #include "core/U_KALDO_SQL.h"
+#include "forms/base/C_PesquisaGlobal2.h"
 
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
@@ -306,6 +307,33 @@ TEST_F(TransferenciaTest, ATransferCommitsEvenInsideACallersTransaction) {
     EXPECT_TRUE(ui.robot.Click(form->btnOrigemDestino).Ok());
     EXPECT_FALSE(db->InTransaction());
     EXPECT_EQ(Item("T73-1"), "730021");
+}
+
+// Each order search offers its own columns and searches "Cliente" first; the
+// chosen key goes into its field.
+TEST_F(TransferenciaTest, EachOrderSearchOffersItsColumnsWithTheCustomerFirst) {
+    struct Caso {
+        const char* nome;
+        TButton* Tela::*botao;
+        TEdit* Tela::*campo;
+        const char* colunas;
+        double escolha;
+    };
+    form->Show();
+    for (const Caso& c : {Caso{"origem", &Tela::btnPsqPedOrigem, &Tela::nedtPedOrigem, "Pedido,Nr. Pedido,Data Emissão,Cliente", 73001},
+                          Caso{"destino", &Tela::btnPsqPedDestino, &Tela::nedtPedDestino, "Pedido,Data Emissão,Cliente", 73002}}) {
+        SCOPED_TRACE(c.nome);
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& s) {
+            QStringList nomes;
+            for (int i = 0; i < s.Query->FieldCount(); ++i) nomes << s.Query->Fields()[i]->FieldName();
+            EXPECT_EQ(nomes.join(u',').toStdString(), c.colunas);
+            EXPECT_EQ(s.ComboBox1->Text().toStdString(), "Cliente");
+            ASSERT_TRUE(s.Query->Locate(Q("Pedido"), Variant(c.escolha), TLocateOptions()));
+            EXPECT_TRUE(ui.robot.Click(s.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(form->*(c.botao)).Ok());
+        EXPECT_EQ((form->*(c.campo))->Text(), QString::number(c.escolha, 'f', 0));
+    }
 }
 
 TEST_F(TransferenciaTest, Refusals) {

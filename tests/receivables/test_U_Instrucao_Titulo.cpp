@@ -287,6 +287,39 @@ TEST_F(InstrucaoTest, APendingTitleIsNotListedAndIsListedAgainAfterRemove) {
     EXPECT_TRUE(Listados().contains(Q("724002")));
 }
 
+// Closed folders: the title is found through its note's load list, so an
+// order split over a closed and an open load list brings only the closed
+// list's titles.
+TEST_F(InstrucaoTest, ClosedFoldersListOnlyTheTitlesOfTheClosedLoadListsNotes) {
+    const char* const limpa[] = {
+        "DELETE FROM kaldo_ven.item_romaneio WHERE sequencial_romaneio IN (72491, 72492)",
+        "DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio IN (72491, 72492)",
+        "DELETE FROM kaldo_fin.especie_titulo WHERE sequencial_especie_titulo = 7241",
+    };
+    for (const char* l : limpa) Run(Q(l));
+    for (const char* l : {
+             "INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, remessa_bancaria)"
+             " VALUES (7241, 'DM', 'Duplicata', 1)",
+             "UPDATE kaldo_fin.titulo_receber SET id_especie_cobranca = 7241, sequencial_especie_titulo = 7241"
+             " WHERE sequencial_titulo_receber IN (724001, 724002)",
+             "UPDATE kaldo_fin.relacionamento_titulo_receber SET sequencial_nota_saida = 72400 + sequencial_titulo_receber - 724000"
+             " WHERE sequencial_titulo_receber IN (724001, 724002)",
+             "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_baixa) VALUES"
+             " (72491, 7240, LOCALTIMESTAMP(0)), (72492, 7240, NULL)",
+             "INSERT INTO kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)"
+             " VALUES (72491, 72401, 724900, 'GE'), (72492, 72402, 724900, 'GE')",
+         })
+        Run(Q(l));
+    Mostra();
+    EXPECT_TRUE(ui.robot.Check(form->CheckBox2, true).Ok());
+    form->ComboBox1->SetItemIndex(form->ComboBox1->Items()->IndexOf(Q("Numero")));
+    form->ComboBox2->SetItemIndex(0);
+    form->Word_Search->SetText(Q("N7240"));
+    EXPECT_TRUE(ui.robot.Click(form->B_Pesquisa).Ok());
+    EXPECT_EQ(Listados(), QStringList{Q("724001")});
+    for (const char* l : limpa) Run(Q(l));
+}
+
 TEST_F(InstrucaoTest, TheSearchFieldMustBeOneOfTheList) {
     Mostra();
     EXPECT_NO_THROW(form->Predicado(Q("Favorecido"), 0));

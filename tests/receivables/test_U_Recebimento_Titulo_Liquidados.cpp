@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtEdits.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGridRobot.h"
 #include "tests/invoicing/FaturamentoFixture.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/ScreenFixture.h"
@@ -275,6 +276,96 @@ TEST_F(LiquidadosTest, EachMovementShowsItsLinesAndButtons) {
         EXPECT_EQ(form->B_Imprime->Visible(), c.imprime);
         EXPECT_TRUE(form->b_cancelar->Enabled());
     }
+    EXPECT_TRUE(ui.Done());
+}
+
+// A click on a column title sorts that grid's list by the column, a second
+// click the other way: the open titles, the settled movements and the lines
+// of the movement under the cursor.
+TEST_F(LiquidadosTest, AClickOnAColumnTitleSortsEachOfTheThreeLists) {
+    // Three titles with nothing received yet.
+    for (const auto& [t, valor] : {std::pair{717511, 200}, std::pair{717512, 100}, std::pair{717513, 50}})
+        Run(QStringLiteral("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa,"
+                           " codigo_empresa_local, sequencial_especie_titulo, codigo_cliente, valor, origem, codigo_indice,"
+                           " data_emissao, data_vencimento) VALUES (%1, 'T%1', 7175, 7175, 7175, 7175, %2, 'D', 1,"
+                           " date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)))")
+                .arg(t)
+                .arg(valor));
+    form->Show();
+    for (int chave : {717511, 717512, 717513}) {
+        ASSERT_TRUE(ui.robot.Run(form->Edit1, [&] {
+            form->Edit1->SetText(QString::number(chave));
+            form->Edit1Exit(form->Edit1);
+        }).Ok());
+    }
+    struct Caso {
+        const char* nome;
+        TDBGrid* TF_Recebimento_Titulo::*grade;
+        int coluna;
+        const char* crescente;
+        const char* decrescente;
+    };
+    const Caso casos[] = {
+        {"titles", &TF_Recebimento_Titulo::DBGrid3, 6, "50,00;100,00;200,00", "200,00;100,00;50,00"},
+        {"movements", &TF_Recebimento_Titulo::DBGrid1, 5, "50,00;80,00;100,00;120,00;300,00", "300,00;120,00;100,00;80,00;50,00"},
+        {"lines", &TF_Recebimento_Titulo::DBGrid2, 4, "100,00;200,00", "200,00;100,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.grade == &TF_Recebimento_Titulo::DBGrid1) Abre();
+        if (c.grade == &TF_Recebimento_Titulo::DBGrid2) VaiPara("CRT", "DIVERSOS");
+        TDBGrid* g = form->*c.grade;
+        TDataSet* d = g->DataSource()->DataSet();
+        const QString campo = g->Columns()->Items(c.coluna)->FieldName();
+        auto valores = [&] {
+            QStringList r;
+            for (d->First(); !d->Eof(); d->Next()) r << d->FieldByName(campo)->DisplayText();
+            return r.join(u';');
+        };
+        EXPECT_TRUE(vcl::test::ClickTitle(ui.robot, g, c.coluna).Ok());
+        EXPECT_EQ(valores(), Q(c.crescente));
+        EXPECT_TRUE(vcl::test::ClickTitle(ui.robot, g, c.coluna).Ok());
+        EXPECT_EQ(valores(), Q(c.decrescente));
+    }
+    EXPECT_TRUE(ui.Done());
+}
+
+// Leaving the Local list for a date edit of either tab, or for the base date,
+// keeps the Empresa list; leaving it for anything else copies the company.
+TEST_F(LiquidadosTest, TheLocalListLendsItsCompanyUnlessTheFocusGoesToADate) {
+    Abre();
+    struct Caso {
+        TWinControl* foco;
+        bool copia;
+    };
+    for (const Caso& c : {Caso{form->AdrockDateTimeEdit1, false}, Caso{form->AdrockDateTimeEdit2, false},
+                          Caso{form->DBLookupComboBox2, true}}) {
+        TWinControl* alvo = c.foco;
+        SCOPED_TRACE(alvo->Name().toStdString());
+        form->DBLookupComboBox3->SetKeyValue(Variant(0));
+        ASSERT_TRUE(ui.robot.Focus(alvo).Ok());
+        EXPECT_TRUE(ui.robot.Run(alvo, [&] { form->DBLookupComboBox1Exit(form->DBLookupComboBox1); }).Ok());
+        EXPECT_EQ(form->DBLookupComboBox3->KeyValue().toDouble(), c.copia ? 7175 : 0);
+    }
+    EXPECT_TRUE(ui.Done());
+}
+
+// Under "Período" the list is refreshed by leaving the base date with another
+// date, also before the first query.
+TEST_F(LiquidadosTest, ANewBaseDateRefreshesThePeriodListBeforeTheFirstQuery) {
+    form->Show();
+    ui.robot.Select(form->ComboBox1, 3);
+    form->DateEdit1->SetDate(Date());
+    form->DateEdit2->SetDate(Date());
+    ASSERT_FALSE(form->Q_Titulo_Aberto->Active());
+    ASSERT_TRUE(ui.robot.Focus(form->DataBase).Ok());
+    form->DataBase->SetDate(Date() + 1);
+    ASSERT_TRUE(ui.robot.Focus(form->DateEdit1).Ok());
+    ASSERT_TRUE(form->Q_Titulo_Aberto->Active());
+    // Of the fixture's titles only the conversion's new one has something left to receive.
+    ASSERT_EQ(form->Q_Titulo_Aberto->RecordCount(), 1);
+    EXPECT_EQ(form->Q_Titulo_Aberto->FieldByName(Q("SEQUENCIAL_TITULO_RECEBER"))->AsInteger(), 717508);
+    EXPECT_EQ(form->Q_Titulo_Aberto->ParamByName(Q("DATA_BASE")).AsDateTime(), Date() + 1);
     EXPECT_TRUE(ui.Done());
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxGridRobot.h"
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
@@ -241,6 +242,45 @@ TEST_F(BrowseTest, TheStatusBoxesKeepOneTickedAndNumericFieldsLimitTheOperators)
     EXPECT_EQ(form->ComboBox2->Items()->Text().trimmed().split(QLatin1Char('\n')).join(Q(",")).remove(QLatin1Char('\r')),
               Q("=,<,<=,>,>=,<>"));
     EXPECT_EQ(form->ComboBox2->Text(), Q("="));
+}
+
+// "Gerado" draws its button, with its hint, only on a row that was not
+// generated and has problems; the other rows have no button to click.
+TEST_F(BrowseTest, OnlyARowWithProblemsShowsTheInconsistencyButton) {
+    Titulo(35201, 100);
+    Titulo(35202, 100);
+    Exec("INSERT INTO kaldo_fin.titulo_receb_inconsistencia VALUES (11, 35201, 'primeira')");
+    form->Show();
+    Abre();
+    TcxGridDBBandedTableView* v = form->view_TituloReceber;
+    TcxGridColumn* chave = v->GetColumnByFieldName(Q("CHAVE"));
+    ASSERT_NE(chave, nullptr);
+    auto linha = [&](int titulo) {
+        for (int i = 0; i < v->ViewData()->RowCount(); ++i)
+            if (v->ViewData()->Rows(i).Values(chave->Index()).toDouble() == titulo) return i;
+        return -1;
+    };
+    struct Caso {
+        int titulo;
+        const char* gerado;
+        bool botao;
+    };
+    for (const Caso& c : {Caso{35201, "Não", true}, Caso{35202, "Não", false}}) {
+        SCOPED_TRACE(c.titulo);
+        const int l = linha(c.titulo);
+        ASSERT_GE(l, 0);
+        EXPECT_EQ(v->ViewData()->Rows(l).DisplayTexts(form->view_TituloReceberGerado->Index()), Q(c.gerado));
+        EXPECT_EQ(v->CellHint(l, form->view_TituloReceberGerado), c.botao ? Q("Visualizar as inconsistências") : QString());
+        if (c.botao)
+            ui.ExpectModal<TF_Titulo_Receber_Inconsistencias>([&](TF_Titulo_Receber_Inconsistencias& d) {
+                EXPECT_EQ(d.Q_Inconsistencias->FieldByName(Q("MENSAGEM"))->AsString(), Q("primeira"));
+                d.B_SairClick(nullptr);
+            });
+        const vcl::test::ActionResult r = vcl::test::ClickButton(ui.robot, v, l, form->view_TituloReceberGerado);
+        EXPECT_EQ(r.Ok(), c.botao) << r.Describe().toStdString();
+        EXPECT_EQ(r.Impossible(), !c.botao);
+    }
+    EXPECT_TRUE(ui.Done());
 }
 
 TEST_F(BrowseTest, TheInconsistencyDialogListsTheProblemsInRecordedOrder) {

@@ -609,3 +609,34 @@ TEST_F(cxGridTest, DetailRowsShowUnderTheirExpandedMasterRows) {
     EXPECT_EQ(linhas[6].kind, K::DetailFooter);
     EXPECT_EQ(linhas[6].texts, QStringList{QStringLiteral("2 itens")});
 }
+
+// Per-record properties: the column hands a button, with its hint, to the
+// rows its handler picks; the other rows keep the column's own text.
+TEST_F(cxGridTest, ARecordsOwnPropertiesGiveAButtonOnlyWhereTheHandlerSaysSo) {
+    TcxGridDBTableView* tv = form->tv;
+    TcxButtonEditProperties botao;
+    botao.SetButtonHint(QStringLiteral("Ver detalhes"));
+    std::vector<int> clicados;
+    botao.OnButtonClick = [&](TObject*, int) {
+        clicados.push_back(form->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger());
+    };
+    form->Tipo->OnGetProperties = [&](TcxGridColumn*, TcxCustomGridRecord r, TcxCustomEditProperties*& p) {
+        if (VarToStr(r.Values(form->Tipo->Index())) == QLatin1String("A")) p = &botao;
+    };
+    struct Caso {
+        int linha;
+        bool botao;
+    };
+    for (const Caso& c : {Caso{0, true}, Caso{1, false}, Caso{3, true}}) {
+        SCOPED_TRACE(c.linha);
+        EXPECT_EQ(tv->CellHint(c.linha, form->Tipo), c.botao ? QStringLiteral("Ver detalhes") : QString());
+        EXPECT_EQ(form->Tipo->RecordPropertiesAs<TcxButtonEditProperties>(tv->ViewData()->Rows(c.linha)) != nullptr, c.botao);
+        const auto r = vcl::test::ClickButton(ui.robot, tv, c.linha, form->Tipo);
+        EXPECT_EQ(r.Impossible(), !c.botao);
+    }
+    EXPECT_EQ(clicados, (std::vector<int>{101, 104}));
+    // The text of a row with the button is still the field's.
+    EXPECT_EQ(tv->ViewData()->Rows(0).DisplayTexts(form->Tipo->Index()), QStringLiteral("A"));
+    EXPECT_EQ(tv->CellHint(0, form->Regiao), QString());
+    form->Tipo->OnGetProperties = nullptr;
+}
