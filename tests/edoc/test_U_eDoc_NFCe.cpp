@@ -538,12 +538,16 @@ TEST_F(NFCeTest, ResolveOutcomes) {
         bool standBy;
         const char* situacao;
         const char* resultado;
+        const char* falhaDescarte;   // the discard's own failure, if any
     } casos[] = {
-        {"autorizada no servidor", T::Autorizada, "", false, false, false, "P", ""},
-        {"resolvida", T::EmProcessamento, "", true, false, false, "A", "OK|Documento resolvido com exito"},
-        {"handle desconhecido", T::EmProcessamento, "EspdManNFCeHandleNotFoundException", true, false, false, "D", ""},
-        {"stand-by", T::EmProcessamento, "EspdManNFCeStandByException", true, false, true, "D", ""},
-        {"outra falha", T::EmProcessamento, "EspdManNFCeException", true, true, false, "D", ""},
+        {"autorizada no servidor", T::Autorizada, "", false, false, false, "P", "", ""},
+        {"resolvida", T::EmProcessamento, "", true, false, false, "A", "OK|Documento resolvido com exito", ""},
+        {"handle desconhecido", T::EmProcessamento, "EspdManNFCeHandleNotFoundException", true, false, false, "D", "", ""},
+        {"stand-by", T::EmProcessamento, "EspdManNFCeStandByException", true, false, true, "D", "", ""},
+        {"outra falha", T::EmProcessamento, "EspdManNFCeException", true, true, false, "D", "", ""},
+        // The discard fails too: logged, and the coupon still goes back to typing without a raise.
+        {"outra falha e descarte recusado", T::EmProcessamento, "EspdManNFCeException", true, true, false, "D", "",
+         "EspdManNFCeException"},
     };
     int id = 300;
     for (const auto& c : casos) {
@@ -554,6 +558,7 @@ TEST_F(NFCeTest, ResolveOutcomes) {
         T x;
         x.tipo = c.tipo;
         x.falhaResolve = QLatin1String(c.falha);
+        x.falhaDescarta = QLatin1String(c.falhaDescarte);
         Desfecho(k, x);
         FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
         e.nfce.chaves.insert(k);
@@ -562,7 +567,9 @@ TEST_F(NFCeTest, ResolveOutcomes) {
         fake.SetEmpresa(e);
         Memo()->Lines()->Clear();
         TF_eDoc* f = Centro();
-        EXPECT_EQ(f->ResolverNFCe(id, k, Memo(), teNFCE).toStdString(), c.resultado);
+        QString resultado;
+        EXPECT_NO_THROW(resultado = f->ResolverNFCe(id, k, Memo(), teNFCE));
+        EXPECT_EQ(resultado.toStdString(), c.resultado);
         EXPECT_EQ(!Servidor().pedidosResolve.isEmpty(), c.pedeResolve);
         EXPECT_EQ(!Servidor().descartes.isEmpty(), c.descarta);
         EXPECT_EQ(f->exceptionStandBy, c.standBy);
