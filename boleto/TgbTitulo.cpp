@@ -46,7 +46,11 @@ QString AjustarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, QC
     }
     QString dobrado;
     if (!simples) {
-        dobrado = gb::Trim(Texto.toUpper());
+        // Character by character: a full case mapping would lengthen the
+        // text ("ß" to "SS"); the simple one keeps one character for one.
+        dobrado = Texto;
+        for (QChar& c : dobrado) c = c.toUpper();
+        dobrado = gb::Trim(dobrado);
         for (QChar& c : dobrado) {
             const char16_t u = c.unicode();
             if (u < 0x20 || u > 0x7E || u == '?')

@@ -61,6 +61,13 @@ public:
     // Ours, not the kit's: the account's bank ("341"), set by the caller from
     // the title's row, so that a kit can choose the bank's slip.
     QString CodigoBanco;
+    // Ours, not the kit's: the beneficiary as the boleto engine's own path
+    // fills it (code and digit apart, agreement, CNPJ and address), set by
+    // the caller beside the kit's CodigoCedente, which joins code and digit.
+    struct {
+        QString Codigo, Digito, CodigoConvenio, Nome, CNPJ, Rua, Bairro, Cidade, Estado, CEP;
+        bool Codigo7Posicoes = false;
+    } Beneficiario;
     virtual int MascaraNossoNumero() const = 0;
     // Prints every charge document without preview.
     virtual void ImprimeBoletosSemPreview() = 0;

@@ -49,9 +49,29 @@ std::unique_ptr<TgbTitulo> TCobreBemXKit::Titulo(const TCobreBemXDocumento& d) c
     Separa(NumeroContaCorrente, codigo, digito);
     conta.SetNumeroConta(codigo);
     conta.SetDigitoConta(digito);
-    ced.SetCodigoCedente(CodigoCedente);
-    ced.SetNome(PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Nome);
-    ced.SetRazaoSocial(PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Nome);
+    // The kit's CodigoCedente joins code and digit: a caller that gives the
+    // beneficiary apart gets the engine path's barcode.
+    if (!Beneficiario.Codigo.trimmed().isEmpty()) {
+        ced.SetCodigoCedente(Beneficiario.Codigo);
+        ced.SetDigitoCodigoCedente(Beneficiario.Digito);
+        ced.SetCodigoConvenio(Beneficiario.CodigoConvenio);
+        ced.SetCedente7posicoes(Beneficiario.Codigo7Posicoes);
+    } else {
+        ced.SetCodigoCedente(CodigoCedente);
+    }
+    const QString nome = !Beneficiario.Nome.isEmpty() ? Beneficiario.Nome
+                                                      : PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Nome;
+    ced.SetNome(nome);
+    ced.SetRazaoSocial(nome);
+    if (!Beneficiario.CNPJ.isEmpty()) {
+        ced.SetTipoInscricao(tiPessoaJuridica);
+        ced.SetNumeroCPFCGC(Beneficiario.CNPJ);
+    }
+    ced.Endereco().SetRua(Beneficiario.Rua);
+    ced.Endereco().SetBairro(Beneficiario.Bairro);
+    ced.Endereco().SetCidade(Beneficiario.Cidade);
+    ced.Endereco().SetEstado(Beneficiario.Estado);
+    ced.Endereco().SetCEP(Beneficiario.CEP);
 
     // A number that already carries its check digit hands the engine the
     // number alone; the engine's rule set writes the digit on the slip.

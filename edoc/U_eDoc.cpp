@@ -446,7 +446,7 @@ void TF_eDoc::FormShow(TObject* Sender) {
                                 Q_NFe->FieldByName(QStringLiteral("situacao"))->AsString() == QLatin1String("A"));
     btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
                              TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
-    btnTermoCompromisso->SetVisible(false);
+    btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible() && PageControl1->ActivePage() == TabSheetRomaneio);
     btnImprimeNota->SetEnabled(true);
     BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
     HabilitarControleContingenciaEPEC(true);

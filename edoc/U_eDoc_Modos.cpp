@@ -110,7 +110,12 @@ void TF_eDoc::lerStatusServicoCTe(const QString& retorno) {
 void TF_eDoc::comboModoSelect(TObject*) {
     const int i = comboModo->ItemIndex();
     if (i >= 0 && i < static_cast<int>(comboModoObjetos.size()) && comboModoObjetos[static_cast<size_t>(i)] == 1) {
-        comboModo->SetItemIndex(0);
+        // Back to the entry the server is in; Normal when that is unknown.
+        const long long anterior = comboModo->Tag();
+        comboModo->SetItemIndex(anterior >= 0 && anterior < comboModo->Items()->Count() &&
+                                        comboModoObjetos[static_cast<size_t>(anterior)] != 1
+                                    ? static_cast<int>(anterior)
+                                    : 0);
         MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), mtWarning, mbOKOnly);
         return;
     }

@@ -6,6 +6,7 @@
 #include "forms/base/C_Global_Form.h"
 #include "invoiced_notes/U_Faturamento_Nota_Saida.h"
 #include "invoiced_notes/U_Nota_Faturada_SQL.h"
+#include "invoicing/distribution/U_Gera_Nota_Saida.h"
 #include "invoicing/screen/U_Faturamento.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -376,8 +377,9 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
                 const bool pode = Numero(Q_Nota_Fiscal, "ALTERAR_NOTA_SAIDA") == 1;
                 b_Adiciona->SetEnabled(pode);
                 b_excluir->SetEnabled(pode);
+            } else if (F_Gera_Nota_Saida) {
+                b_excluir->SetEnabled(true);
             }
-            // The note-generation dialog comes with the carcass distribution.
         }
     }
     Previstos.SpeedButton1 = frig && controla_formulario == 1 && !nfeComEmissorWeb;
@@ -399,7 +401,6 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
                               Texto(Q_Nota_Fiscal, "OPERACAO_PEDIDO") != QLatin1String("R");
     b_receituario->SetTop(Previstos.Manuais ? 120 : 31);
     MostraAcoes();
-    Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalAfterOpen(TDataSet*) {

@@ -504,6 +504,19 @@ void TF_Nota_Faturada_Detalhe_Impressao::ConfiguraContaCobreBemX() {
         k.CodigoAgencia += QStringLiteral("-") + Texto(Q_AgenciaBoleto, "DIGITO_AGENCIA_DEFAULT");
     k.NumeroContaCorrente = Texto(q, "CONTA_CORRENTE_DEFAULT") + QStringLiteral("-") + Texto(q, "DIGITO_CONTA_CORRENTE_DEFAULT");
     k.CodigoCedente = Texto(q, "CODIGO_CEDENTE_FORMATADO").trimmed();
+    // The beneficiary as this screen's engine path fills it.
+    k.Beneficiario.Codigo = FormatFloat(QStringLiteral("000000000"), Numero(q, "CODIGO_CEDENTE"));
+    k.Beneficiario.Digito = Texto(q, "DIGITO_CEDENTE");
+    k.Beneficiario.CodigoConvenio = Texto(q, "CODIGO_EMPRESA_BANCO");
+    k.Beneficiario.Nome = !Texto(q, "NOME_CEDENTE").isEmpty() ? Texto(q, "NOME_CEDENTE") : Texto(Q_DadosCedente, "CEDENTE");
+    if (Q_DadosCedente->Active() && !Q_DadosCedente->IsEmpty()) {
+        k.Beneficiario.CNPJ = InscricaoQuinzeDigitos(Texto(Q_DadosCedente, "CGC"));
+        k.Beneficiario.Rua = Texto(Q_DadosCedente, "ENDERECO");
+        k.Beneficiario.Bairro = Texto(Q_DadosCedente, "BAIRRO");
+        k.Beneficiario.Cidade = Texto(Q_DadosCedente, "CIDADE");
+        k.Beneficiario.Estado = Texto(Q_DadosCedente, "UF");
+        k.Beneficiario.CEP = Texto(Q_DadosCedente, "CEP");
+    }
     k.InicioNossoNumero = QStringLiteral("1");
     k.FimNossoNumero = QStringLiteral("4");
     k.ProximoNossoNumero = QStringLiteral("2");

@@ -340,7 +340,7 @@ void TF_Inutilizacao_CTe::inutilizarFaixaCTe(const QString& inicial, const QStri
             campos << qMakePair(p.first, QString::fromLatin1(QUrl::toPercentEncoding(p.second)));
         }
         campos << qMakePair(QStringLiteral("arquivo"),
-                            QString::fromLatin1(QUrl::toPercentEncoding(CodificaBase64(linhas.join(QStringLiteral("\r\n"))))));
+                            QString::fromLatin1(QUrl::toPercentEncoding(CodificaBase64(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")))));
         const QString r = IdHTTP1->Post(ServerURL + QStringLiteral("/DorivezOZUZud/cte/inutiliza"), campos);
         validaException(r);
         validaRetornoInutilizacao(r);

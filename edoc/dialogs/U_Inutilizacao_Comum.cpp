@@ -41,7 +41,7 @@ bool ConectarInutilizacao(TIdHTTP* http, double empresa, const QString& cnpjCook
     TQuery p;
     p.SetDatabaseName(QStringLiteral("Data_Base"));
     p.SQL().SetText(QStringLiteral(R"(SELECT p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo,
-       KALDO.SO_NUMERO(e.cgc) cnpj, to_char(LOCALTIMESTAMP(0), 'YY') ano
+       KALDO.SO_NUMERO(e.cgc) cnpj, to_char(kaldo.data_hora_servidor(), 'YY') ano
   FROM KALDO_NFE.PARAMETROS p
   JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = p.codigo_empresa
  WHERE p.codigo_empresa = :codigo_empresa)"));
@@ -51,7 +51,7 @@ bool ConectarInutilizacao(TIdHTTP* http, double empresa, const QString& cnpjCook
     c.usuario = p.FieldByName(QStringLiteral("edoc_usuario"))->AsString();
     c.grupo = p.FieldByName(QStringLiteral("edoc_grupo"))->AsString();
     c.cnpjEmpresa = p.FieldByName(QStringLiteral("cnpj"))->AsString();
-    c.ano = p.FieldByName(QStringLiteral("ano"))->AsString();
+    c.ano = QString::number(p.FieldByName(QStringLiteral("ano"))->AsInteger());
     const QString host = p.FieldByName(QStringLiteral("edoc_host"))->AsString();
     const QString porta = p.FieldByName(QStringLiteral("edoc_porta"))->AsString();
     const QString cnpj = cnpjCookie.isEmpty() ? c.cnpjEmpresa : cnpjCookie;

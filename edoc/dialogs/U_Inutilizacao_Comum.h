@@ -22,7 +22,7 @@ namespace kaldo {
 
 struct TConexaoInutilizacao {
     QString usuario, grupo, cnpjEmpresa, url;
-    QString ano;   // two digits always (2005 is "05")
+    QString ano;   // the two-digit year read as a number: 2005 is "5"
 };
 
 // The screen's own client, with the centre's time-outs and CA file settings.

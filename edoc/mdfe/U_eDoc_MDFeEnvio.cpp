@@ -202,8 +202,8 @@ void TF_eDoc::setarFormaEmissaoMDFe(TMDFe& mdfe) {
     mdfe.descricaoFormaEmissao = forma.descricao;
     QString motivo;
     lerMotivoContingencia(motivo);
-    // The MDF-e contingency is code 2: its date (the server's) and reason are kept.
-    const bool contingencia = forma.codigo == 2;
+    // Date and reason belong to emission form 5; a manifest's forms are 1 and 2.
+    const bool contingencia = forma.codigo == 5;
     Gravar({QStringLiteral("UPDATE KALDO_FIS.MDFE SET FORMA_EMISSAO = :FORMA_EMISSAO,"),
             QStringLiteral("       CONTINGENCIA_DATA = CASE WHEN :CONTINGENCIA = 1 THEN LOCALTIMESTAMP(0) END,"),
             QStringLiteral("       CONTINGENCIA_JUSTIFICATIVA = :CONTINGENCIA_JUSTIFICATIVA"),
@@ -331,13 +331,13 @@ void TF_eDoc::exibirRetornoMDFe(const TRetornoManager& retorno) {
 }
 
 void TF_eDoc::reselecionarMDFe(TDataSet* selecao) {
-    // No rollback here: a transaction open on the session belongs to another
-    // flow; the MDF-e flows end their own before coming here.
     try {
         TQuery* q = queryAbaAtiva();
         if (!q) return;
         q->Close();
         q->Open();
+        // Whatever a failed step left open on the session is undone here.
+        if (q->Database()->InTransaction()) q->Database()->Rollback();
         for (selecao->First(); !selecao->Eof(); selecao->Next()) {
             if (!q->Locate(QStringLiteral("ID_MDFE"), selecao->FieldByName(QStringLiteral("ID_MDFE"))->Value())) break;
             q->Edit();

@@ -378,6 +378,7 @@ void TF_eDoc::gravarTx2MDFe(const TMDFe& mdfe) {
         q.ParamByName(QStringLiteral("tx2")).SetAsString(mdfe.MDFe.join(QStringLiteral("\r\n")));
         q.ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(mdfe.id_mdfe);
         q.ExecSQL();
+        q.Database()->CommitPoint();
     } catch (const Exception&) {
         // The stored copy is only for reference: the send goes on without it.
     }

@@ -516,8 +516,13 @@ QString TF_eDoc::ResolverNFCe(double idCupom, const QString& chave_Acesso, TCust
         exceptionStandBy = m.toUpper().contains(QLatin1String("ESPDMANNFCESTANDBYEXCEPTION"));
         if (!m.contains(QLatin1String("EspdManNFCeHandleNotFoundException")) &&
             !m.contains(QStringLiteral("O ManagerEdoc está em modo de contingência")) &&
-            !m.contains(QLatin1String("EspdManNFCeStandByException")))
-            DescartarNFCe(idCupom, chave_Acesso, mmFita, TipoEnvio);
+            !m.contains(QLatin1String("EspdManNFCeStandByException"))) {
+            // A refused discard is already in the coupon's log; the coupon goes back to typing all the same.
+            try {
+                DescartarNFCe(idCupom, chave_Acesso, mmFita, TipoEnvio);
+            } catch (const Exception&) {
+            }
+        }
         setarCupomDigitacao(idCupom);
         resultado.clear();
     }

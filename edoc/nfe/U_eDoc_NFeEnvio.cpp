@@ -168,8 +168,8 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
         RichProgresso->Lines()->Clear();
         // A refused pre-authorisation stops the send before the batch.
         const bool romaneio = TabSheetRomaneio->TabVisible();
-        if (romaneio) verificarPagamentosCartao();
         if (romaneio) revalidarPreAutorizacoesSupplierPay();
+        if (romaneio) verificarPagamentosCartao();
         TRetornoManager retorno;
         enviarLoteNFe(notas, retorno);
         // The provider invoices the authorised notes before a failed capture
@@ -181,9 +181,10 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
         }
         exibirLog(QString(), clBlack);
         processarNotasAutorizadas(notas);
+        reselecionarDocumentos(notas);
         if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
         if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
-        reselecionarDocumentos(notas);
+        enviarIntegracaoMonitoramentoViagem();
     } catch (const EAbort&) {
         reselecionarDocumentos(notas);
     } catch (const Exception& e) {
@@ -191,7 +192,6 @@ void TF_eDoc::enviarNFeFacade(TQuery* notas) {
         exibirLog(QString(), clRed);
         exibirLog(e.Message(), clRed);
     }
-    enviarIntegracaoMonitoramentoViagem();
 }
 
 void TF_eDoc::processarNotasAutorizadas(TQuery* notas) {
@@ -409,12 +409,12 @@ void TF_eDoc::resolverNFeFacade(TDataSet* Q_Notas) {
             }
             exibirLog(QString(), clBlack);
         }
+        reselecionarDocumentos(Q_Notas);
         enviarFaturamentoSupplierPay();
         solicitarBoletosSupplierPay();
+        capturarTransacoesCartao();
         for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next())
             cancelarFaturamentoSupplierPay(Q_Notas->FieldByName(QStringLiteral("id_nota_fiscal"))->AsFloat());
-        reselecionarDocumentos(Q_Notas);
-        capturarTransacoesCartao();
     } catch (const EAbort&) {
         reselecionarDocumentos(Q_Notas);
     } catch (const Exception& e) {

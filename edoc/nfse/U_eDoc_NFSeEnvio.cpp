@@ -121,17 +121,11 @@ void TF_eDoc::tratarSituacaoNFSe(TRetornoManager& retorno) {
     }
 }
 
-// The town a resolve or discard names: Tormali's companies keep the texts
-// the server knows them by, the others their own town, as the send does.
-static QString CidadeServidor(TF_eDoc* f, const QString& tormali) {
-    return f->tormaliNFSe() ? tormali : f->cidadeNFSe();
-}
-
 void TF_eDoc::descartarNFSe(double id_nota) {
     try {
         const QString handle = buscarHandleNFSe(id_nota);
         const QString r = requisitarPost(QStringLiteral("/DorivezOZUZud/nfse/descarta"),
-                                         {{QStringLiteral("NomeCidade"), CodificaBase64(CidadeServidor(this, QStringLiteral("Tormali")))},
+                                         {{QStringLiteral("NomeCidade"), CodificaBase64(QStringLiteral("Tormali"))},
                                           {QStringLiteral("handle"), CodificaBase64(handle)}});
         validaException(r);
     } catch (const EAbort&) {
@@ -202,7 +196,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao) {
                     chave->ShowModal();
                 }
                 requisitarPost(QStringLiteral("/DorivezOZUZud/nfse/resolve"),
-                               {{QStringLiteral("NomeCidade"), CidadeServidor(this, QStringLiteral("TormaliSP"))},
+                               {{QStringLiteral("NomeCidade"), QStringLiteral("TormaliSP")},
                                 {QStringLiteral("Handle"), handle}});
                 linha = consultarNFSePorHandle(handle);
             }

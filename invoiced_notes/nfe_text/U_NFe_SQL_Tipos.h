@@ -227,7 +227,7 @@ inline const char* kNF_Avulsa = "SELECT /*PRG #8110*/\n" KALDO_NFE_EMITENTE("NS.
 inline const char* kNFItem_Avulsa = R"(SELECT /*PRG #8110*/
        CAST(row_number() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) AS text) "nItem",
        ' ' "infAdProd",
-       COALESCE(NULLIF(trim(PR.CODIGO_PRODUTO), ''), concat('CFOP', COALESCE(KALDO_VEN.CODIGO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA), '0'))) "cProd",
+       COALESCE(NULLIF(trim(I.CODIGO_PRODUTO), ''), concat('CFOP', COALESCE(KALDO_VEN.CODIGO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA), '0'))) "cProd",
        ' ' "cEAN",
        trim(translate(concat(substr(I.DESCRICAO, 1, 120), ' (', replace(CAST(CAST(I.QUANTIDADE AS float8) AS text), '.', ','), ')'),
                       chr(13) || chr(10), '')) "xProd",

@@ -34,6 +34,8 @@ double Arredonda2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
 
 } // namespace
 
+TF_Gera_Nota_Saida* F_Gera_Nota_Saida = nullptr;
+
 // ================================================================ item editor
 
 TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TComponent* owner, TF_Gera_Nota_Saida* nota)
@@ -168,6 +170,7 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
     SetClientHeight(560);
     SetPosition(poScreenCenter);
     F_Faturamento = dynamic_cast<TF_Faturamento*>(owner);
+    F_Gera_Nota_Saida = this;
 
     b_executa = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("b_executa"), QStringLiteral("&Gerar Nota"), QString(), 90);
     SpeedButton1 = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("&Adiciona"), QString(), 80);
@@ -291,6 +294,10 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
     };
     OnShow = Method(this, &TF_Gera_Nota_Saida::FormShow);
     OnClose = Method(this, &TF_Gera_Nota_Saida::FormClose);
+}
+
+TF_Gera_Nota_Saida::~TF_Gera_Nota_Saida() {
+    if (F_Gera_Nota_Saida == this) F_Gera_Nota_Saida = nullptr;
 }
 
 double TF_Gera_Nota_Saida::Romaneio() const { return Num(F_Faturamento->Q_Romaneio, "SEQUENCIAL_ROMANEIO"); }

@@ -56,6 +56,7 @@ class TF_Gera_Nota_Saida : public TF_Single_Form {
     VCL_CLASS(TF_Gera_Nota_Saida, TF_Single_Form)
 public:
     explicit TF_Gera_Nota_Saida(vcl::TComponent* owner);
+    ~TF_Gera_Nota_Saida() override;
 
     // The invoicing screen the dialog works for (its owner).
     TF_Faturamento* F_Faturamento = nullptr;
@@ -118,5 +119,8 @@ private:
     void Tributa(double nota);
     double LotePecas(vcl::TQuery* q, double& embalagem);
 };
+
+// The dialog while it lives; the invoiced-notes screen only asks whether it exists.
+extern TF_Gera_Nota_Saida* F_Gera_Nota_Saida;
 
 } // namespace kaldo

@@ -35,6 +35,10 @@ TEST(AjustarCampo, CortaPreencheEDobraAcentos) {
         {"ÅÆØ", 3, false, u'0', "   "},
         {"", 3, true, u' ', "   "},
         {"abcdef", 3, true, u' ', "ABC"},
+        // One character in, one out: no upper case longer than its letter.
+        {"Straße", 8, true, u' ', "STRA E  "},
+        {"maß", 3, false, u'0', "MA "},
+        {"\xEF\xAC\x81m", 3, true, u' ', " M "},
     };
     for (const auto& c : casos)
         EXPECT_EQ(AjustarCampo(QString::fromUtf8(c.texto), c.tamanho, c.esquerda, QChar(c.fill)).toStdString(),

@@ -128,9 +128,8 @@ TEST_F(InutilizacaoCTeTest, AcceptedRangeSendsThePairsTheirCopyAndTheIssuersCnpj
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
     const QStringList p = Pedidos();
     ASSERT_EQ(p.size(), 1);
-    // The year in two digits; the fake refuses a Base64 copy that differs from the pairs.
-    const std::string ano = Sql1("SELECT to_char(LOCALTIMESTAMP(0), 'YY')");
-    EXPECT_EQ(ano.size(), 2u);
+    // The year's last two digits read as a number; the fake refuses a Base64 copy that differs from the pairs.
+    const std::string ano = Sql1("SELECT CAST(CAST(to_char(LOCALTIMESTAMP(0), 'YY') AS integer) AS text)");
     EXPECT_EQ(p[0].toStdString(), "cte|cookie=55666777000120|Ano=" + ano + "&cnpj=55666777000120&Serie=1&CTIni=10&CTFin=12&"
                                   "Justificativa=" + kMotivo.toStdString());
     EXPECT_EQ(Sql1("SELECT concat_ws('/', serie, numero_inicial, numero_final, numero_protocolo, motivo, codigo_empresa, "

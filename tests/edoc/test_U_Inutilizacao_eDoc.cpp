@@ -3,6 +3,7 @@
 // stored history; and the centre's button on both tabs.
 #include "tests/edoc/CancelamentoFixture.h"
 
+#include "edoc/dialogs/U_Inutilizacao_Comum.h"
 #include "edoc/dialogs/U_Inutilizacao_eDoc.h"
 
 using namespace vcl;
@@ -53,6 +54,24 @@ protected:
 const QString kMotivo15 = QStringLiteral("Salto numeracao");   // 15 characters
 
 } // namespace
+
+// The year sent is the server date's two-digit year read as a number.
+TEST_F(InutilizacaoTest, TheYearIsTheServerDatesTwoDigitYearAsANumber) {
+    const struct {
+        const char* data;
+        const char* ano;
+    } casos[] = {{"2026-12-30 10:00:00", "26"}, {"2005-03-01 10:00:00", "5"}, {"2010-06-01 00:00:00", "10"},
+                 {"2100-01-01 00:00:00", "0"}};
+    std::unique_ptr<TIdHTTP> http(ClienteInutilizacao(nullptr));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data);
+        db->Execute(QStringLiteral("SELECT set_config('kaldo.data_hora_servidor', '%1', false)").arg(QLatin1String(c.data)));
+        TConexaoInutilizacao conexao;
+        ASSERT_TRUE(ConectarInutilizacao(http.get(), 1, QString(), conexao));
+        EXPECT_EQ(conexao.ano.toStdString(), c.ano);
+    }
+    db->Execute(QStringLiteral("SELECT set_config('kaldo.data_hora_servidor', '', false)"));
+}
 
 TEST_F(InutilizacaoTest, ChecksOfTheTypedRange) {
     struct Caso {

@@ -87,6 +87,7 @@ TEST_F(Centro, LoadListShowsItsTabServerPanelAndStateAndClearsKey14) {
         EXPECT_TRUE(f.btnEnvia->Visible());
         EXPECT_TRUE(f.btnResolve->Visible());
         EXPECT_FALSE(f.btnAtualizaStatus->Enabled());   // until the timer fires
+        EXPECT_TRUE(f.btnTermoCompromisso->Visible());
         EXPECT_EQ(ContaLista(14), 1);
         Foto(f, "F_eDoc_romaneio.png");
         f.Close();
@@ -207,6 +208,7 @@ TEST_F(Centro, OneNoteShowsItsTabAndTheCancellationGroupOnlyWhenCancelled) {
         EXPECT_EQ(f.Height(), 605);
         EXPECT_TRUE(f.GroupCancelamento->Visible());
         EXPECT_EQ(f.lblProtocoloCancelamento->Caption(), "1352 - 02/12/2026 09:30:00");
+        EXPECT_FALSE(f.btnTermoCompromisso->Visible());
         f.Close();
     });
     const TNFe r = Form()->gerenciarNFe(1);

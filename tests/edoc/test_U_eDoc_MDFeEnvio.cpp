@@ -123,8 +123,8 @@ TEST_F(EnvioMDFe, SelectionChecksStopTheSendBeforeAnythingIsWritten) {
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
 }
 
-TEST_F(EnvioMDFe, ContingencyLineIsKeyedByItsFirstFieldAndKeepsDateAndReason) {
-    Manifesto(7306, 336);
+TEST_F(EnvioMDFe, ContingencyLineIsKeyedByItsFirstFieldAndTheManifestKeepsNoContingencyDateOrReason) {
+    Manifesto(7306, 336, "D", "contingencia_data = TIMESTAMP '2026-01-02 03:04:05', contingencia_justificativa = 'Antiga'");
     Lista(16, 7306);
     Ajusta([&](FakeEdocEmpresa& e) { e.desfechosMDFe[QString::fromStdString(Chave(7306, 336))] = "CONTINGENCIA"; });
     // The status read before the send sets the mode from the server's.
@@ -135,11 +135,31 @@ TEST_F(EnvioMDFe, ContingencyLineIsKeyedByItsFirstFieldAndKeepsDateAndReason) {
     EXPECT_EQ(f->comboModo->ItemIndex(), 1);
     EXPECT_EQ(Coluna(7306, "situacao_mdfe"), "P");
     EXPECT_EQ(Coluna(7306, "forma_emissao"), "2");
-    EXPECT_EQ(Coluna(7306, "contingencia_justificativa"), "Queda de energia");
-    EXPECT_EQ(Coluna(7306, "contingencia_data IS NOT NULL"), "t");
+    // Only an emission form 5 keeps them, and a manifest has forms 1 and 2.
+    EXPECT_EQ(Coluna(7306, "contingencia_justificativa IS NULL"), "t");
+    EXPECT_EQ(Coluna(7306, "contingencia_data IS NULL"), "t");
     EXPECT_TRUE(Log().contains("MDFe: 336 : Resultado: MDFe emitido em Contingência")) << Log().join('\n').toStdString();
     // The consultation asked for the key the line began with.
     EXPECT_TRUE(Caminhos().contains("consulta")) << Caminhos().join(',').toStdString();
+}
+
+TEST_F(EnvioMDFe, TheReselectionRollsBackATransactionLeftOpen) {
+    Manifesto(7390, 390);
+    Lista(16, 7390);
+    TF_eDoc* f = Abre();
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    db->StartTransaction();
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QStringLiteral("UPDATE KALDO_FIS.MDFE SET SITUACAO_MDFE = 'X' WHERE ID_MDFE = 7390"));
+        q.ExecSQL();
+    }
+    f->reselecionarMDFe(f->selecionarMDFe());
+    EXPECT_FALSE(db->InTransaction());
+    if (db->InTransaction()) db->Commit();
+    EXPECT_EQ(Coluna(7390, "situacao_mdfe"), "D");
+    EXPECT_EQ(f->Q_MDFe->FieldByName(QStringLiteral("SEL"))->AsInteger(), 1);
 }
 
 TEST_F(EnvioMDFe, AFailedSendLeavesTheManifestInProcessingAndLogsInRed) {

@@ -134,6 +134,17 @@ TEST_F(TextoMDFe, GoldenCiotSuppressesTheContractingPartyAndInsuranceWithoutEndo
     EXPECT_EQ(tx2.count("INCLUIRINFCIOT"), 1);
 }
 
+TEST_F(TextoMDFe, TheStoredTextCommitsByItselfInsideAnOpenTransaction) {
+    Manifesto(7090, 390);
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    db->StartTransaction();
+    const QStringList tx2 = Texto(7090);
+    // Another session sees it before the open transaction ends, and after it is rolled back.
+    EXPECT_EQ(Sql1("SELECT arquivo_tx2 FROM kaldo_fis.mdfe WHERE id_mdfe = 7090"), tx2.join("\r\n").toStdString());
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_EQ(Sql1("SELECT arquivo_tx2 FROM kaldo_fis.mdfe WHERE id_mdfe = 7090"), tx2.join("\r\n").toStdString());
+}
+
 TEST_F(TextoMDFe, BatchNumberAndTheHeaderKey) {
     Manifesto(7003, 303);
     const QStringList tx2 = Texto(7003, 12);

@@ -172,6 +172,13 @@ TEST_F(Estado, FsdaNotPermittedIsMarkedOnceAndRefused) {
     ui.ExpectMessage(mtWarning, "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.");
     f->comboModoSelect(nullptr);
     EXPECT_EQ(f->comboModo->ItemIndex(), 0);
+    // With the server in SVC-SP (the tag the status read keeps), the refusal goes back there, not to Normal.
+    f->comboModo->SetItemIndex(3);
+    f->comboModo->SetTag(3);
+    f->comboModo->SetItemIndex(1);
+    ui.ExpectMessage(mtWarning, "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.");
+    f->comboModoSelect(nullptr);
+    EXPECT_EQ(f->comboModo->ItemIndex(), 3);
     EXPECT_EQ(fake.LastRequest().query, QString());   // nothing asked of the server
 }
 

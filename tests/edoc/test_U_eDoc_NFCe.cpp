@@ -281,6 +281,62 @@ TEST_F(TextoNFCe, GoldenNFe400AndNFe310) {
     EXPECT_EQ(t310.last().toStdString(), "ValorTroco=2.25");
 }
 
+// The ICMS group of each item as its code gives it, whatever the company's
+// regime; the totals take the items' ST and IPI; the issuer's phone its last
+// eleven digits. The first item is 75.00 and the second 180.00 (code 000).
+TEST_F(TextoNFCe, IcmsGroupsTotalsAndPhoneFollowTheItems) {
+    const struct {
+        const char* nome;
+        std::string sql;                 // %1 is the first item's key
+        std::vector<const char*> com, sem;
+        int cst00;                       // lines "CST_N12=00"
+    } casos[] = {
+        {"CSOSN 101 with its credit",
+         "UPDATE kaldo_pdv.cupom_item SET icms_cst = '101', icms_aliquota_credito_sn = 1.25, icms_valor_credito_sn = 0.94 "
+         "WHERE id_cupom_item = %1",
+         {"CSOSN_N12A=101", "PCREDSN_N29=1.25", "VCREDICMSSN_N30=0.94"}, {"MODBCST_N18"}, 1},
+        {"CSOSN 202 with ST: the whole ST group and the totals",
+         "UPDATE kaldo_pdv.cupom_item SET icms_cst = '202', icms_modalidade_st = 4, icms_mva_st = 40, icms_base_st = 105, "
+         "icms_aliquota_st = 18, icms_valor_st = 5.40 WHERE id_cupom_item = %1",
+         {"CSOSN_N12A=202", "MODBCST_N18=4", "PMVAST_N19=40.00", "VBCST_N21=105.00", "PICMSST_N22=18.00",
+          "VICMSST_N23=5.40", "VBCST_W05=105.00", "VST_W06=5.40", "VNF_W16=260.40"},
+         {"PCREDSN_N29"}, 1},
+        {"CST 10 with ST: no margin outside CSOSN 201 and 202",
+         "UPDATE kaldo_pdv.cupom_item SET icms_cst = '010', icms_modalidade_st = 4, icms_mva_st = 40, icms_base_st = 105, "
+         "icms_aliquota_st = 18, icms_valor_st = 5.40 WHERE id_cupom_item = %1",
+         {"CST_N12=10", "MODBCST_N18=4", "VBCST_N21=105.00", "PICMSST_N22=18.00", "VICMSST_N23=5.40", "VNF_W16=260.40"},
+         {"PMVAST_N19", "CSOSN_N12A"}, 1},
+        {"CST 60: the consumer's rate and the substitute's own ICMS",
+         "UPDATE kaldo_pdv.cupom_item SET icms_cst = '060', icms_aliquota_st_consumidor = 18 WHERE id_cupom_item = %1",
+         {"CST_N12=60", "pST_N26a=18.00", "vICMSSubstituto_N26b=0.00"}, {"MODBCST_N18"}, 1},
+        {"the items' IPI is the total and part of the note's value",
+         "UPDATE kaldo_pdv.cupom_item SET ipi_valor = 3 WHERE id_cupom_item = %1",
+         {"VIPI_W12=3.00", "VNF_W16=258.00"}, {}, 2},
+        {"a normal code of a Simples Nacional company keeps its CST",
+         "UPDATE kaldo_pdv.empresa SET regime_tributario = 1",
+         {"CRT_C21=1"}, {"CSOSN_N12A"}, 2},
+        {"a thirteen-digit phone gives its last eleven",
+         "UPDATE kaldo_pdv.empresa SET telefone = '+55 (65) 93321-0000'",
+         {"FONE_C16=65933210000"}, {}, 2},
+    };
+    const std::string empresa = Sql1("SELECT concat(regime_tributario, '|', telefone) FROM kaldo_pdv.empresa WHERE codigo_empresa = 1");
+    const std::string regime = empresa.substr(0, empresa.find('|')), fone = empresa.substr(empresa.find('|') + 1);
+    int id = 150;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("UPDATE kaldo_pdv.empresa SET regime_tributario = " + regime + ", telefone = '" + fone + "' WHERE codigo_empresa = 1");
+        Cupom(id);
+        Recebimento(id, id, 1, "255");
+        Exec(QString::fromStdString(c.sql).arg(id * 10 + 1).toStdString());
+        const QStringList t = Texto(id);
+        for (const char* l : c.com) EXPECT_TRUE(Tem(t, QString::fromUtf8(l))) << l;
+        for (const char* n : c.sem) EXPECT_FALSE(TemCampo(t, QString::fromUtf8(n))) << n;
+        EXPECT_EQ(t.count(QStringLiteral("CST_N12=00")), c.cst00);
+        ++id;
+    }
+    Exec("UPDATE kaldo_pdv.empresa SET regime_tributario = " + regime + ", telefone = '" + fone + "' WHERE codigo_empresa = 1");
+}
+
 TEST_F(TextoNFCe, CardBrandsAreMatchedInTheTablesOrderWithAleloBeforeElo) {
     const struct {
         const char* administradora;
@@ -538,12 +594,16 @@ TEST_F(NFCeTest, ResolveOutcomes) {
         bool standBy;
         const char* situacao;
         const char* resultado;
+        const char* falhaDescarte;   // the discard's own failure, if any
     } casos[] = {
-        {"autorizada no servidor", T::Autorizada, "", false, false, false, "P", ""},
-        {"resolvida", T::EmProcessamento, "", true, false, false, "A", "OK|Documento resolvido com exito"},
-        {"handle desconhecido", T::EmProcessamento, "EspdManNFCeHandleNotFoundException", true, false, false, "D", ""},
-        {"stand-by", T::EmProcessamento, "EspdManNFCeStandByException", true, false, true, "D", ""},
-        {"outra falha", T::EmProcessamento, "EspdManNFCeException", true, true, false, "D", ""},
+        {"autorizada no servidor", T::Autorizada, "", false, false, false, "P", "", ""},
+        {"resolvida", T::EmProcessamento, "", true, false, false, "A", "OK|Documento resolvido com exito", ""},
+        {"handle desconhecido", T::EmProcessamento, "EspdManNFCeHandleNotFoundException", true, false, false, "D", "", ""},
+        {"stand-by", T::EmProcessamento, "EspdManNFCeStandByException", true, false, true, "D", "", ""},
+        {"outra falha", T::EmProcessamento, "EspdManNFCeException", true, true, false, "D", "", ""},
+        // The discard fails too: logged, and the coupon still goes back to typing without a raise.
+        {"outra falha e descarte recusado", T::EmProcessamento, "EspdManNFCeException", true, true, false, "D", "",
+         "EspdManNFCeException"},
     };
     int id = 300;
     for (const auto& c : casos) {
@@ -554,6 +614,7 @@ TEST_F(NFCeTest, ResolveOutcomes) {
         T x;
         x.tipo = c.tipo;
         x.falhaResolve = QLatin1String(c.falha);
+        x.falhaDescarta = QLatin1String(c.falhaDescarte);
         Desfecho(k, x);
         FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
         e.nfce.chaves.insert(k);
@@ -562,7 +623,9 @@ TEST_F(NFCeTest, ResolveOutcomes) {
         fake.SetEmpresa(e);
         Memo()->Lines()->Clear();
         TF_eDoc* f = Centro();
-        EXPECT_EQ(f->ResolverNFCe(id, k, Memo(), teNFCE).toStdString(), c.resultado);
+        QString resultado;
+        EXPECT_NO_THROW(resultado = f->ResolverNFCe(id, k, Memo(), teNFCE));
+        EXPECT_EQ(resultado.toStdString(), c.resultado);
         EXPECT_EQ(!Servidor().pedidosResolve.isEmpty(), c.pedeResolve);
         EXPECT_EQ(!Servidor().descartes.isEmpty(), c.descarta);
         EXPECT_EQ(f->exceptionStandBy, c.standBy);

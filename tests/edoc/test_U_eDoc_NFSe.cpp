@@ -107,8 +107,8 @@ TEST_F(NFSeTest, SendOfNewRpsShowsTheKeyDialogResolvesAndAuthorises) {
     const FakeNFSeEstado s = Servidor();
     ASSERT_EQ(s.lotes.size(), 1);
     EXPECT_TRUE(s.lotes[0].startsWith(QStringLiteral("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=São Paulo\r\nINCLUIRRPS\r\n")));
-    // A company outside Tormali resolves under its own town.
-    EXPECT_EQ(s.resolvidos, QStringList{QStringLiteral("São Paulo|500")});
+    // The resolve names the server's fixed town whatever the company's.
+    EXPECT_EQ(s.resolvidos, QStringList{QStringLiteral("TormaliSP|500")});
     EXPECT_TRUE(Log().contains(QStringLiteral("NFSe 721 adicionada ao lote.")));
     EXPECT_TRUE(ui.Done());
 }
@@ -163,7 +163,7 @@ TEST_F(NFSeTest, SendReplyLines) {
             EXPECT_TRUE(s.resolvidos.isEmpty());
         }
         if (c.situacao == "D") {
-            EXPECT_EQ(s.descartados, QStringList{QStringLiteral("São Paulo|500")});
+            EXPECT_EQ(s.descartados, QStringList{QStringLiteral("Tormali|500")});
             EXPECT_TRUE(s.registros.isEmpty());
         }
         EXPECT_TRUE(ui.Done());

@@ -179,6 +179,28 @@ TEST_F(Casos, HeaderReferenceAndItemRules) {
          {"INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail, id_cliente_mail) VALUES (31001, 'x@y.com', 'CO', 1)"},
          "Produção",
          {{"EmailDestinatario", kAusente}, {"Assunto", kAusente}, {"Texto", kAusente}, {"AnexaPDF", kAusente}}},
+        {"the items' relieved ICMS is the note's total",
+         {"UPDATE kaldo_nfe.item_nota SET cst_icms = '040', valor_icms_desonerado = 7.5"},
+         "Produção",
+         {{"vICMSDeson_N28a", "7.50"}, {"vICMSDeson_W04a", "7.50"}}},
+        {"the items' import tax is the note's total",
+         {"UPDATE kaldo_nfe.item_nota SET base_ii = 100, valor_ii = 10"},
+         "Produção",
+         {{"vII_P04", "10.00"}, {"vII_W11", "10.00"}, {"vICMSDeson_W04a", "0"}}},
+        {"transport ICMS retained: the whole retention group",
+         {"UPDATE kaldo_nfe.nota_fiscal SET valor_servico_transp = 100, base_icms_retido_transp = 100, "
+          "aliquota_icms_retido_transp = 12, valor_icms_retido_transp = 12, cfop_transp = '5353', "
+          "codigo_municipio_fg_transp = '3550308'"},
+         "Produção",
+         {{"vServ_X12", "100.00"}, {"vBCRet_X13", "100.00"}, {"pICMSRet_X14", "12.0000"}, {"vICMSRet_X15", "12.00"},
+          {"CFOP_X16", "5353"}, {"cMunFG_X17", "3550308"}}},
+        {"transport ICMS not retained: no retention group",
+         {"UPDATE kaldo_nfe.nota_fiscal SET valor_servico_transp = 100, base_icms_retido_transp = 100, "
+          "aliquota_icms_retido_transp = 12, valor_icms_retido_transp = 0, cfop_transp = '5353', "
+          "codigo_municipio_fg_transp = '3550308'"},
+         "Produção",
+         {{"vServ_X12", kAusente}, {"vBCRet_X13", kAusente}, {"pICMSRet_X14", kAusente}, {"vICMSRet_X15", kAusente},
+          {"CFOP_X16", kAusente}, {"cMunFG_X17", kAusente}}},
         {"a value with line breaks and control characters stays on its line",
          {"UPDATE kaldo_nfe.nota_fiscal SET natureza_operacao = E'VENDA\\r\\nSALVAR\\nINCLUIRITEM\\tX\\u0001Y'"},
          "Produção",

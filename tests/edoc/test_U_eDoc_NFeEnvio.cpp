@@ -308,6 +308,65 @@ TEST_F(Envio, SupplierPayInvoicesBeforeTheCardCapture) {
          "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 31681");
 }
 
+// After a resolve the card capture comes before the provider's cancellation requests.
+TEST_F(Envio, AfterTheResolveTheCardCaptureComesBeforeTheProvidersCancellation) {
+    Lote(1);
+    Exec("DELETE FROM kaldo_ven_pkg_supplier_pay.chamada; DELETE FROM kaldo_ven_pkg_supplier_pay.falha; "
+         "DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681; "
+         "DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 31101; "
+         "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 31681");
+    Exec("INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, forma_analise_credito) VALUES (31681, 'Cliente SP', 2)");
+    Exec("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, tipo, descricao, tipo_integracao_api) "
+         "VALUES (31681, 'CT', 'Cartão Checkout', 1)");
+    Exec("INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, id_especie_cobranca, codigo_cliente, codigo_empresa, "
+         "supplier_codigo_transacao) VALUES (31101, 131101, 31681, 31681, 1, 'TX-31101')");
+    Exec("UPDATE kaldo_mat.nota_saida SET codigo_cliente = 31681 WHERE id_nota_fiscal = 31101");
+    FakeEdocEmpresa e = Servidor();
+    e.loteNFeSemResposta = true;
+    e.desfechosNFe[QString::fromStdString(Chave(31101))] = De(D::Recebida);
+    fake.SetEmpresa(e);
+    Envia();
+    ASSERT_EQ(Col(31101, "situacao"), "P");
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET data_cancelamento = LOCALTIMESTAMP(0) WHERE id_nota_fiscal = 31101");
+    Form()->btnAtualizaStatus->SetEnabled(true);
+    Resolve();
+    const QStringList log = Log();
+    const auto linha = [&log](const QString& inicio) {
+        for (int i = 0; i < log.size(); ++i)
+            if (log[i].startsWith(inicio)) return i;
+        return -1;
+    };
+    const int faturamento = linha("Supplier Pay - Enviando Faturamento ...");
+    const int boletos = linha("Supplier Pay - Solicitando Boletos ...");
+    const int captura = linha("Integração Vendas Cartão - Atualizando valor da transação ...");
+    const int cancelamento = linha("Supplier Pay - Solicitando Cancelamento ...");
+    ASSERT_GE(faturamento, 0) << log.join('\n').toStdString();
+    ASSERT_GE(cancelamento, 0) << log.join('\n').toStdString();
+    EXPECT_LT(faturamento, boletos);
+    EXPECT_LT(boletos, captura);
+    EXPECT_LT(captura, cancelamento) << log.join('\n').toStdString();
+    Exec("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 31101; DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 31681; "
+         "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = 31681");
+}
+
+// The trip hand-off belongs to a send that went through, inside its guard.
+TEST_F(Envio, TheTripHandOffFollowsOnlyASendAndItsFailureEndsInTheLog) {
+    Lote(2);
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 31102");
+    Envia();
+    EXPECT_EQ(Pedidos("envia"), 0);
+    EXPECT_FALSE(Form()->Q_RomaneioEnvioMonitoramentoViagem->Active());
+
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET chave_acesso = '" + Chave(31102) + "' WHERE id_nota_fiscal = 31102");
+    Form()->Q_RomaneioEnvioMonitoramentoViagem->SQL().SetText(QStringLiteral("SELECT * FROM kaldo.tabela_sem_viagens"));
+    EXPECT_NO_THROW(Form()->enviarNFeFacade(Form()->selecionarNFe()));
+    EXPECT_EQ(Pedidos("envia"), 1);
+    const QStringList log = Log();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().contains("tabela_sem_viagens")) << log.join('\n').toStdString();
+    EXPECT_EQ(Cor("tabela_sem_viagens"), clRed);
+}
+
 TEST_F(Envio, ResolveFailures) {
     struct Caso {
         const char* nome;

@@ -174,6 +174,8 @@ TEST_F(SupplierPay, ARefusedPreAuthorisationStopsTheSendBeforeAnyPost) {
     EXPECT_TRUE(log.last().contains("Pré-autorização vencida")) << log.join('\n').toStdString();
     EXPECT_EQ(Form()->RichProgresso->LineAttributes(log.size() - 1).Color(), clRed);
     EXPECT_FALSE(log.contains("Montando lote de envio NFe..."));
+    // The pre-authorisation comes before the card check, which never ran.
+    EXPECT_FALSE(Form()->Q_VendasCartao->Active());
 }
 
 } // namespace

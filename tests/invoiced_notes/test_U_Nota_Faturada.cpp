@@ -1,6 +1,7 @@
 // The invoiced-notes screen: show per line of business and configuration,
 // the enabling after each scroll, colours, selection and the refresh.
 #include "invoiced_notes/U_Nota_Faturada_Impressao_SQL.h"
+#include "invoicing/distribution/U_Gera_Nota_Saida.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -75,6 +76,8 @@ TEST_F(NotaFaturada, ShowPerLineOfBusiness) {
 TEST_F(NotaFaturada, ShowTotalsWeightAndTheStandAloneNoteNeverListed) {
     Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
                        " peso) values (32001, 32011, 12.5), (32002, 32013, 99), (32003, 32012, 1.25)"));
+    // A note without origin (one added by hand) is not a stand-alone note: it is listed.
+    Run(QStringLiteral("update kaldo_mat.nota_saida set origem = null where sequencial_nota_saida = 32016"));
     TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
     EXPECT_EQ(Chaves(n), (QStringList{"32011", "32012", "32013", "32014", "32016"}));
     EXPECT_EQ(n->Label3->Caption(), QStringLiteral("5"));
@@ -214,7 +217,18 @@ TEST_F(NotaFaturada, CarcassDistributionUsesTheBuyersDuplicatasAndTheDistributed
     n = Abre(kRomaneioFrig, kFrig, 1);
     EXPECT_EQ(n->Q_Distribuido->FieldByName(QStringLiteral("QUANTIDADE"))->AsInteger(), 1);
     EXPECT_FALSE(n->b_Adiciona->Enabled());
+    EXPECT_FALSE(n->b_excluir->Enabled());
     n->Close();
+    // Opened from the note-generation dialog, the distributed list may delete its notes.
+    {
+        std::unique_ptr<TF_Gera_Nota_Saida, TFormFree> gera(CreateForm<TF_Gera_Nota_Saida>(form));
+        ASSERT_EQ(F_Gera_Nota_Saida, gera.get());
+        n = Abre(kRomaneioFrig, kFrig, 1);
+        EXPECT_TRUE(n->b_excluir->Enabled());
+        EXPECT_FALSE(n->b_Adiciona->Enabled());
+        n->Close();
+    }
+    EXPECT_EQ(F_Gera_Nota_Saida, nullptr);
     // Without distribution, a load list of commission-3 representatives prints duplicatas without titles.
     Run(QStringLiteral("update kaldo_ven.pedido set codigo_representante = 32002 where sequencial_pedido = 32011"));
     n = Abre(kRomaneioFrig, kFrig, 0);

@@ -72,6 +72,7 @@ const TTabelaExportacoes& TabelaBoleto() {
 // What the kit was handed when asked to print.
 struct ContaGravada {
     QString banco, agencia, conta, cedente, inicio, fim, proximo, layout, html, imagens, logotipo;
+    QString codigoBeneficiario, digitoBeneficiario, cnpjBeneficiario;
     int margem = 0;
     std::vector<TCobreBemXDocumento> documentos;
 };
@@ -87,6 +88,9 @@ public:
         c.agencia = CodigoAgencia;
         c.conta = NumeroContaCorrente;
         c.cedente = CodigoCedente;
+        c.codigoBeneficiario = Beneficiario.Codigo;
+        c.digitoBeneficiario = Beneficiario.Digito;
+        c.cnpjBeneficiario = Beneficiario.CNPJ;
         c.inicio = InicioNossoNumero;
         c.fim = FimNossoNumero;
         c.proximo = ProximoNossoNumero;
@@ -698,6 +702,11 @@ TEST_F(DetalheImpressao, AContaDoKitRecebeContaPadroesEODocumento) {
     EXPECT_EQ(k.banco, QStringLiteral("104"));
     EXPECT_EQ(k.agencia, QStringLiteral("4321"));
     EXPECT_EQ(k.conta, QStringLiteral("5555-1"));
+    // The kit's own field joins code and digit; beside it the beneficiary as the engine path takes it.
+    EXPECT_EQ(k.cedente, QStringLiteral("0007771"));
+    EXPECT_EQ(k.codigoBeneficiario, QStringLiteral("000000777"));
+    EXPECT_EQ(k.digitoBeneficiario, QStringLiteral("1"));
+    EXPECT_FALSE(k.cnpjBeneficiario.isEmpty());
     EXPECT_EQ((QStringList{k.inicio, k.fim, k.proximo}), (QStringList{"1", "4", "2"}));
     EXPECT_EQ(k.layout, QStringLiteral("PadraoReciboPersonalizado"));
     EXPECT_EQ(k.html, QStringLiteral("<html>recibo</html>"));
@@ -892,6 +901,59 @@ TEST_F(DetalheImpressao, OCodigoDeBarrasDoKitNoItauLevaACarteiraDoTitulo) {
     const QString esperado = semDigito.left(4) + QString::number(DigitoCodigoBarras(semDigito)) + semDigito.mid(4);
     EXPECT_EQ(codigo, esperado);
     EXPECT_EQ(codigo.mid(19, 3), QStringLiteral("109"));
+}
+
+// Banks whose free field holds the beneficiary's code and digit: the kit
+// hands the engine the code and digit apart, as the engine path does, and
+// the free field reads them where each bank's rule puts them.
+TEST(CobreBemXKit, OsBancos104756E001LeemCodigoEDigitoDoBeneficiarioComoOMotor) {
+    RelogioFixo relogio(EncodeDate(2026, 3, 5) + EncodeTime(9, 0, 0, 0));
+    const struct {
+        const char* banco;
+        const char* agencia;
+        const char* formatado;   // CODIGO_CEDENTE_FORMATADO: code and digit as one number
+        const char* codigo;      // the engine path's code (nine digits) and digit
+        const char* digito;
+        const char* carteira;
+        const char* nosso;
+        const char* livre;       // the start of the free field, by the bank's rule
+    } casos[] = {
+        // 104: N(code, 6) + N(digit, 1), then the our-number's pieces.
+        {"104", "4321", "1234567", "000123456", "7", "24", "24000000000000123", "123456700020004000000123"},
+        // 756: portfolio, agency, portfolio in two, N(code without zeros, 6), digit, our number in 7.
+        {"756", "3069", "000123456", "000012345", "6", "1", "0000123", "130690101234560000123"},
+        // 001 without a seven-digit agreement: our number in 11, agency, N(code, 8), portfolio.
+        {"001", "1234", "012345678", "001234567", "8", "17", "12345678901", "1234567890112340123456717"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.banco);
+        TCobreBemXKit kit;
+        kit.CodigoBanco = QString::fromLatin1(c.banco);
+        kit.CodigoAgencia = QString::fromLatin1(c.agencia);
+        kit.NumeroContaCorrente = QStringLiteral("55555-1");
+        kit.CodigoCedente = QString::fromLatin1(c.formatado);
+        kit.Beneficiario.Codigo = QString::fromLatin1(c.codigo);
+        kit.Beneficiario.Digito = QString::fromLatin1(c.digito);
+        kit.Beneficiario.Nome = QStringLiteral("Outra Trinta e Dois");
+        kit.Beneficiario.CNPJ = QStringLiteral("032002001000122");
+        kit.Beneficiario.Cidade = QStringLiteral("Cuiabá");
+        TCobreBemXDocumento doc;
+        doc.NossoNumero = QString::fromLatin1(c.nosso);
+        doc.CalculaDacNossoNumero = -1;
+        doc.NumeroDocumento = QStringLiteral("700-1");
+        doc.NomeSacado = QStringLiteral("Açougue Trinta e Dois Ltda");
+        doc.CNPJSacado = QStringLiteral("32101001000111");
+        doc.DataVencimento = QStringLiteral("05/04/2026");
+        doc.ValorDocumento = 100;
+        doc.Carteira = QString::fromLatin1(c.carteira);
+        std::unique_ptr<TgbTitulo> t = kit.Titulo(doc);
+        EXPECT_EQ(t->Cedente().NumeroCPFCGC(), QStringLiteral("032002001000122"));
+        EXPECT_EQ(t->Cedente().Endereco().Cidade(), QStringLiteral("Cuiabá"));
+        const QString codigo = t->CodigoBarra()->Codigo();
+        ASSERT_EQ(codigo.size(), 44);
+        EXPECT_EQ(codigo.left(3), QLatin1String(c.banco));
+        EXPECT_TRUE(codigo.mid(19).startsWith(QLatin1String(c.livre))) << codigo.mid(19).toStdString();
+    }
 }
 
 } // namespace

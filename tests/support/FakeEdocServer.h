@@ -96,6 +96,8 @@ struct FakeNFCeDesfecho {
     // An error class (and text) the send or the resolve answers with:
     // "EspdManNFCeStandByException", "EspdManNFCeHandleNotFoundException", ...
     QString falhaEnvia, falhaResolve, textoFalha = QStringLiteral("Falha simulada");
+    // An error class the discard answers with instead of discarding.
+    QString falhaDescarta;
     // What nfce/cancela does with the key: cancels it, answers a rejection
     // and keeps it authorised, or answers an error reply.
     enum class Cancela { Cancelar, Recusar, Excecao };

@@ -209,6 +209,8 @@ QString FakeResponderNFCe(const FakeEdocRequest& r, FakeEdocEmpresa& e, const QS
     }
     if (op == QLatin1String("descarta") && r.method == QLatin1String("POST")) {
         s.descartes << chave;
+        if (!s.desfechos.value(chave).falhaDescarta.isEmpty())
+            return excecao(s.desfechos.value(chave).falhaDescarta, QStringLiteral("Falha simulada no descarte"));
         if (!s.chaves.remove(chave))
             return excecao(QStringLiteral("EspdManNFCeHandleNotFoundException"), QStringLiteral("Handle não encontrado: ") + chave);
         return QStringLiteral("OK") + d + QStringLiteral("Documento descartado");

@@ -214,8 +214,8 @@ QString FakeResponderForaDoCentro(const FakeEdocRequest& r, QMap<QString, FakeEd
             campos << f.first + QLatin1Char('=') + valor;
         }
         e->nfse.inutilizacoes << QStringLiteral("cte|cookie=") + cnpj + QLatin1Char('|') + campos.join(QLatin1Char('&'));
-        // The Base64 copy holds the same six pairs, one a line.
-        if (arquivo != campos.join(QStringLiteral("\r\n")))
+        // The Base64 copy holds the same six pairs, each line closed by CR LF.
+        if (arquivo != campos.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
             return QStringLiteral("EXCEPTION|EspdManParametroException|Arquivo diferente dos campos");
         return e->nfse.respostaInutiliza.isEmpty() ? QStringLiteral("135260000054321|102|Inutilizacao de numero homologado")
                                                    : e->nfse.respostaInutiliza;

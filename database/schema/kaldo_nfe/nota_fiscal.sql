@@ -82,5 +82,14 @@ CREATE TABLE kaldo_nfe.nota_fiscal (
   id_integracao_monitoramento numeric,
   inscricao_subst_tributario varchar(20),
   supplier_pay_data_cancelada timestamp(0),  -- when Supplier Pay cancelled the note's invoicing
+  base_icms_retido_transp numeric,
+  aliquota_icms_retido_transp numeric,
+  cfop_transp varchar(4),
+  codigo_municipio_fg_transp varchar(7),
   CONSTRAINT nota_fiscal_pkey PRIMARY KEY (id_nota_fiscal)
 );
+
+COMMENT ON COLUMN kaldo_nfe.nota_fiscal.base_icms_retido_transp IS 'Base of the ICMS retained on the transport service (vBCRet of the transport group)';
+COMMENT ON COLUMN kaldo_nfe.nota_fiscal.aliquota_icms_retido_transp IS 'Rate of the ICMS retained on the transport service (pICMSRet)';
+COMMENT ON COLUMN kaldo_nfe.nota_fiscal.cfop_transp IS 'CFOP of the transport service whose ICMS is retained';
+COMMENT ON COLUMN kaldo_nfe.nota_fiscal.codigo_municipio_fg_transp IS 'IBGE code of the town where the retained transport ICMS arises (cMunFG of the transport group)';

@@ -82,8 +82,26 @@ CREATE TABLE kaldo_pdv.cupom_item (
   cofins_valor numeric DEFAULT 0,
   valor_imposto_aproximado numeric DEFAULT 0,
   valor_total_tributos numeric DEFAULT 0,
+  icms_modalidade_st numeric,
+  icms_mva_st numeric,
+  icms_base_st numeric DEFAULT 0,
+  icms_aliquota_st numeric DEFAULT 0,
+  icms_valor_st numeric DEFAULT 0,
+  icms_aliquota_st_consumidor numeric,
+  icms_aliquota_credito_sn numeric DEFAULT 0,
+  icms_valor_credito_sn numeric DEFAULT 0,
+  ipi_valor numeric DEFAULT 0,
   CONSTRAINT cupom_item_pkey PRIMARY KEY (id_cupom_item)
 );
 
 COMMENT ON COLUMN kaldo_pdv.cupom_item.valor_acrescimo_venda IS
   'The item''s share of an addition made to the whole sale, beside valor_desconto_venda; the CF-e item''s other charges add it to the item''s own.';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_modalidade_st IS 'ICMS ST base modality of the item (modBCST)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_mva_st IS 'ICMS ST added-value margin of the item, percent (pMVAST)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_base_st IS 'ICMS ST base of the item (vBCST)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_aliquota_st IS 'ICMS ST rate of the item, percent (pICMSST)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_valor_st IS 'ICMS ST value of the item (vICMSST)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_aliquota_st_consumidor IS 'Rate borne by the final consumer on an item whose ST was retained before (pST)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_aliquota_credito_sn IS 'Simples Nacional ICMS credit rate of the item, percent (pCredSN)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.icms_valor_credito_sn IS 'Simples Nacional ICMS credit value of the item (vCredICMSSN)';
+COMMENT ON COLUMN kaldo_pdv.cupom_item.ipi_valor IS 'IPI value of the item, summed into the document''s IPI total';

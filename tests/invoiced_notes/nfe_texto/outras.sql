@@ -62,11 +62,11 @@ VALUES (33201, 33201, 'V', 10.00), (33202, 33201, 'V', 5.50);
 INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencial_produto, descricao, quantidade, peso,
                                          valor_unitario, codigo_unidade_medida, codigo_natureza_operacao, desconto_valor,
                                          situacao_tributaria_icms, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,
-                                         reducao_base_icms, situacao_tributaria_pis, situacao_tributaria_cofins)
+                                         reducao_base_icms, situacao_tributaria_pis, situacao_tributaria_cofins, codigo_produto)
 VALUES (33201, 33201, 3301, 'Complemento de preço' || chr(13) || chr(10) || 'picanha', 2, 20.5, 4.00, 'CX', 5101, 10, 0, 3, 82.00, 12,
-        9.84, 0, 1, 1),
-       (33202, 33201, NULL, 'Diferença de frete', 1, NULL, 48.00, NULL, 5101, 0, 41, NULL, NULL, NULL, NULL, NULL, 7, 7),
-       (33203, 33202, NULL, 'Bovinos machos', 12, 5400, 400.00, 'CB', 5201, NULL, 41, NULL, NULL, NULL, NULL, NULL, 7, 7);
+        9.84, 0, 1, 1, NULL),
+       (33202, 33201, NULL, 'Diferença de frete', 1, NULL, 48.00, NULL, 5101, 0, 41, NULL, NULL, NULL, NULL, NULL, 7, 7, ' FRT-9 '),
+       (33203, 33202, NULL, 'Bovinos machos', 12, 5400, 400.00, 'CB', 5201, NULL, 41, NULL, NULL, NULL, NULL, NULL, 7, 7, NULL);
 UPDATE kaldo_ven.produto SET codigo_unidade_peso = 'KG', descricao = 'PICANHA BOVINA' WHERE sequencial_produto = 3301;
 UPDATE kaldo_ven.produto SET descricao = 'FRALDINHA BOVINA' WHERE sequencial_produto = 3302;
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,

@@ -229,6 +229,8 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
     } casos[] = {
         {"an item discount of 10 is 10.00, of 0 one blank", nullptr, "A", 33201, 3201, {}, {"|4.0000|82.00| |KG|20.5000|4.0000| | |10.00|\r",
                                                                                            "|1.0000|48.0000|48.00| |UN|1.0000|48.0000| | | |\r"}, {}},
+        {"a stand-alone item's code is its own, trimmed, else CFOP and the note's nature, never the product's", nullptr,
+         "A", 33201, 3201, {}, {"\rH|1| |\rI|CFOP5101|", "\rH|2| |\rI|FRT-9|"}, {"\rI|1001|"}},
         {"a complementary note: finNFe 2, B13 with the complemented note's key, its heading", nullptr, "A", 33201, 3201,
          {{"B13", {"35261233033033000133550010000031011000331013", ""}}},
          {"|2|3|kaldo 1.0|\rB13|", "Nota Complementar referente a: Nota fiscal Nro. 3101 emitida em: 15/12/2026|\r"}, {"B14|"}},
