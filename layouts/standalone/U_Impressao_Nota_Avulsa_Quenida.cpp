@@ -270,13 +270,18 @@ private:
     }
 
     // The additional remarks from `primeira`, 80 a line, four lines at most;
-    // returns the last line printed (61 without them).
+    // returns the last line printed (61 without them). Past 160 characters the
+    // third and fourth pieces go out as a pair, the fourth empty or not.
     int Adicionais(int primeira) {
         if (c_->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS"))->IsNull()) return 61;
         const QString texto = JuntaLinhas(Txt(c_, "OBSERVACOES_ADICIONAIS"));
         int linha = primeira;
         rd_.Imp(linha, 1, texto.left(80));
-        for (int p = 1; p < 4 && texto.size() > p * 80; ++p) rd_.Imp(++linha, 1, texto.mid(p * 80, 80));
+        if (texto.size() > 80) rd_.Imp(++linha, 1, texto.mid(80, 80));
+        if (texto.size() > 160) {
+            rd_.Imp(++linha, 1, texto.mid(160, 80));
+            rd_.Imp(++linha, 1, texto.mid(240, 80));
+        }
         return linha;
     }
 

@@ -20,6 +20,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -523,25 +524,34 @@ TEST_F(LobrainQuenida, QuenidaRemarksCompanySixBaseAndTheSubstitutionRule) {
         QString corpo, ramo;
         double substituicao;
         QString linha41, linha42, base, fecho;
+        int adicionais = 250;            // length of the additional remarks
+        int primeira = 61;               // their first line (62 below the freight block)
     };
     const QString c130 = QString(130, u'k');
     const QString c200 = QString(150, u'm') + QString(50, u'n');
+    const QString favor = QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.");
     for (const Caso& k : {
              Caso{1, c130, QString(), 500, c130, QString(), QStringLiteral("0,00"), QString()},
              Caso{1, c200, QStringLiteral("SOAP"), 500, QString(150, u'm'), QString(50, u'n'), QStringLiteral("1.500,00"),
                   QString()},
              Caso{6, QString(), QString(), 0, QString(), QString(), QStringLiteral("1.000,00"),
                   QStringLiteral("BASE ICMS(R$ 1.000,00)")},
+             // Past 160 the third and fourth pieces print as a pair: the last line is 64 (65).
+             Caso{6, QString(), QString(), 0, QString(), QString(), QStringLiteral("1.000,00"),
+                  QStringLiteral("BASE ICMS(R$ 1.000,00)"), 200},
+             Caso{60, QString(), QString(), 0, QString(), QString(), QStringLiteral("1.000,00"), QString(), 200, 62},
          }) {
         SCOPED_TRACE(k.empresa);
         SCOPED_TRACE(k.ramo.toStdString());
+        SCOPED_TRACE(k.adicionais);
         InsertRows();
         Run(QStringLiteral("update kaldo_fis.empresa set ramo_atividade = nullif('%1', '') where codigo_empresa = 1")
                 .arg(k.ramo));
         Nota(10401, 0, k.empresa, "M", "G", 1);
         Campo(10401, QStringLiteral("observacoes_corpo = nullif('%1', ''),"
-                                    " observacoes_adicionais = repeat('p', 80) || repeat('q', 80) || repeat('r', 90)")
-                         .arg(k.corpo));
+                                    " observacoes_adicionais = rpad(repeat('p', 80) || repeat('q', 80), %2, 'r')")
+                         .arg(k.corpo)
+                         .arg(k.adicionais));
         Tributacao(1040101, 10401, 1, 1000, 120);
         if (k.substituicao > 0) Tributacao(1040102, 10401, 2, k.substituicao, 60);
         Seleciona({10401});
@@ -550,12 +560,16 @@ TEST_F(LobrainQuenida, QuenidaRemarksCompanySixBaseAndTheSubstitutionRule) {
         EXPECT_EQ(Em(41, 9), k.linha41);
         EXPECT_EQ(Em(42, 9), k.linha42);
         EXPECT_EQ(Em(45, 26), k.base);
-        // The additional remarks: 80 a line from 61, the closing lines after them.
-        EXPECT_EQ(Em(61, 1), QString(80, u'p'));
-        EXPECT_EQ(Em(63, 1), QString(80, u'r'));
-        EXPECT_EQ(Em(64, 1), QString(10, u'r'));
-        EXPECT_EQ(Em(65, 10), k.fecho.isEmpty() ? QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.")
-                                                 : k.fecho);
+        // The additional remarks: 80 a line, the closing lines after the fourth.
+        const int a = k.primeira;
+        EXPECT_EQ(Em(a, 1), QString(80, u'p'));
+        EXPECT_EQ(Em(a + 1, 1), QString(80, u'q'));
+        EXPECT_EQ(Em(a + 2, 1), QString(std::min(k.adicionais - 160, 80), u'r'));
+        EXPECT_EQ(Em(a + 3, 1), QString(std::max(k.adicionais - 240, 0), u'r'));
+        EXPECT_EQ(Em(a + 4, 10), k.fecho.isEmpty() ? favor : k.fecho);
+        if (!k.fecho.isEmpty()) {
+            EXPECT_EQ(Em(a + 5, 10), favor);
+        }
     }
 }
 
