@@ -132,9 +132,7 @@ private:
     // the next line. A full page breaks while lines follow even when the
     // counted pages ran out (descriptions add lines the count did not see);
     // the last line of a note breaks only while counted pages are left.
-    // Returns whether the page changed.
-    bool VerificaQuebraPagina(bool seguem) {
-        bool quebrou = false;
+    void VerificaQuebraPagina(bool seguem) {
         if (linhasPagina_ >= kLinhasPagina - transportado_ && linhasNota_ > kLinhasPagina &&
             (paginasRestantes_ > 0 || seguem)) {
             aTransportar_ = true;
@@ -147,7 +145,6 @@ private:
             linha_ = 26;
             if (paginasRestantes_ > 0) --paginasRestantes_;
             linhasPagina_ = 0;
-            quebrou = true;
         }
         ++linha_;
         if (aTransportar_ && total_ > Currency()) {
@@ -156,7 +153,6 @@ private:
             aTransportar_ = false;
             ++linha_;
         }
-        return quebrou;
     }
 
     void Item(TDataSet* it, bool haMais) {
@@ -180,8 +176,9 @@ private:
         for (int p = 1; p < 4 && descricao.size() > p * kLarguraDescricao; ++p) {
             ++linhasPagina_;
             ++linhasNota_;
-            // A piece carried to a new page is that page's first line.
-            if (VerificaQuebraPagina(true)) linhasPagina_ = 1;
+            // Counted before the break: a piece carried to a new page is not
+            // counted again there.
+            VerificaQuebraPagina(true);
             rd_.Imp(linha_, 15, descricao.mid(p * kLarguraDescricao, kLarguraDescricao));
         }
         VerificaQuebraPagina(haMais);

@@ -430,23 +430,54 @@ TEST_F(LobrainQuenida, QuenidaADescriptionSplitByABreakAndTwoNotesWithFreshTotal
 }
 
 TEST_F(LobrainQuenida, QuenidaDescriptionsBeyondThePagesCountedStillBreakAndNeverRunIntoTheTotals) {
-    // 14 items of 150 characters: one page counted, 42 lines printed.
-    Nota(10401, 0, 6, "M", "G", 14);
-    Run(QStringLiteral("update kaldo_mat.item_nota_servico set descricao = 'Picanha ' || repeat('z', 142)"
-                       " where sequencial_nota_saida = 10401"));
-    Seleciona({10401});
-    PaginaQuenida();
-    EXPECT_FALSE(Quenida());
-    ASSERT_GE(Paginas(), 4);
-    int linhas = 0;
-    for (int p = 1; p <= Paginas(); ++p)
-        for (const TRDItem& i : rd.Trabalho().Paginas[p - 1].Itens)
-            if (i.Coluna == 15) {
-                ++linhas;
-                EXPECT_LE(i.Linha, p == 1 ? 41 : 40) << p;
+    // A piece carried over by a break was counted on the page it left: the new
+    // page starts its count at 0, so it holds 14 lines (28 to 41) when its own
+    // break follows an item's last line, and 13 when it falls before a piece.
+    struct Caso {
+        const char* nome;
+        int itens;
+        std::vector<int> ultimas, transportar;   // per page: last description line, carry-out line (0: none)
+        int linhas;                              // description lines in all
+    };
+    for (const Caso& k : {
+             // 14 items of 150 characters (three pieces): one page counted, four printed.
+             Caso{"three pieces each", 14, {40, 40, 41, 29}, {41, 41, 42, 0}, 42},
+             // Item 14's second piece opens page 2, then items 15 to 27 fill it.
+             Caso{"one split description", 28, {41, 41, 28}, {42, 42, 0}, 29},
+         }) {
+        SCOPED_TRACE(k.nome);
+        InsertRows();
+        Nota(10401, 0, 6, "M", "G", k.itens);
+        if (k.itens == 14)
+            Run(QStringLiteral("update kaldo_mat.item_nota_servico set descricao = 'Picanha ' || repeat('z', 142)"
+                               " where sequencial_nota_saida = 10401"));
+        else
+            DescricaoDoItem(10401, 14, QStringLiteral("repeat('x', 53) || repeat('y', 7)"));
+        Seleciona({10401});
+        PaginaQuenida();
+        EXPECT_FALSE(Quenida());
+        ASSERT_EQ(Paginas(), static_cast<int>(k.ultimas.size()));
+        int linhas = 0;
+        for (int p = 1; p <= Paginas(); ++p) {
+            SCOPED_TRACE(p);
+            int ultima = 0, transportar = 0;
+            for (const TRDItem& i : rd.Trabalho().Paginas[p - 1].Itens) {
+                if (i.Coluna == 15) {
+                    ++linhas;
+                    ultima = std::max(ultima, i.Linha);
+                }
+                if (i.Texto.startsWith(kTransportar)) transportar = i.Linha;
             }
-    // Every piece printed: 14 items of three lines.
-    EXPECT_EQ(linhas, 42);
+            EXPECT_EQ(ultima, k.ultimas[p - 1]);
+            EXPECT_EQ(transportar, k.transportar[p - 1]);
+            if (p > 1) {
+                EXPECT_EQ(Com(kTransporte, p).size(), 1);
+                EXPECT_TRUE(Com(kTransporte, p).value(0).startsWith(QStringLiteral("27,10 ")));
+            }
+        }
+        // Every piece printed.
+        EXPECT_EQ(linhas, k.linhas);
+    }
 }
 
 // ------------------------------------------------------------- Quenida: columns, blocks, closing lines
