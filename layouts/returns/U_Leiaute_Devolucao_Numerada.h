@@ -23,7 +23,8 @@ struct TColunasItemNumerada {
 struct TFormaDevolucaoNumerada {
     TPaginaDevolucao pagina;
     bool oitoLinhas = false;             // 8 lines an inch; else 6
-    bool preview = false;                // the job opens in the preview window
+    bool preview = false;                // the job opens in the preview window; otherwise the
+                                         // component's own setting stays
     TOpcoesConsultas sql;
     TPosicoesCabecalho cab;              // cab.numero: the entry number at the top
     TColunasItemNumerada item;
