@@ -359,7 +359,7 @@ void Impressao_Nota_Avulsa_Quenida(TComponent* Owner, TRDprint* RD) {
             std::optional<TReservaNumeroNota> reserva;
             if (!impressa && NumeraPelaSequencia()) {
                 reserva.emplace(db, static_cast<long long>(Num(c, "CODIGO_EMPRESA")));
-                numero = static_cast<double>(reserva->Reserva());
+                numero = static_cast<double>(reserva->Reserva(false, kTag));
             }
             TNotaQuenida(rd, c, numero).Compoe();
             if (!impressa) {

@@ -12,6 +12,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
+#include "tests/support/ComandosRegistrados.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -323,6 +324,19 @@ TEST_F(LobrainQuenida, QuenidaNumbersFromTheSequenceOrPrintsTheStoredNumber) {
         EXPECT_EQ(Titulos(10401), k.titulo);
         EXPECT_EQ(Situacao(10401), QStringLiteral("I"));
     }
+}
+
+TEST_F(LobrainQuenida, QuenidaTagsTheReadOfTheNextNumber) {
+    Nota(10401, 0, 6);
+    Seleciona({10401});
+    PaginaQuenida();
+    const QStringList lidas =
+        kaldo::test::ComandosRegistrados(QStringLiteral("proxima_nota"), [this] { EXPECT_FALSE(Quenida()); });
+    EXPECT_EQ(Numero(10401), QStringLiteral("501"));
+    EXPECT_TRUE(lidas.contains(QStringLiteral("Select /*PRG# 4453*/ Max(sequencia_nota) + 1 proxima_nota"
+                                              " from kaldo_mat.nota_saida_sequencia where codigo_empresa = $1"),
+                               Qt::CaseInsensitive))
+        << lidas.join(u'\n').toStdString();
 }
 
 TEST_F(LobrainQuenida, QuenidaWithoutSequenceRowStopsWithTheMessageAndComposesNothing) {
