@@ -9,7 +9,15 @@ namespace kaldo {
 
 namespace {
 const QByteArray kSavepoint = "kaldo_reserva_nota";
+
+// The next number; a layout's program comment goes after the SELECT.
+QString SqlProximaNota(const QString& marcador) {
+    return QStringLiteral("Select ") + (marcador.isEmpty() ? QString() : marcador + u' ') +
+           QStringLiteral("Max(sequencia_nota) + 1 proxima_nota\n"
+                          "  from kaldo_mat.nota_saida_sequencia\n"
+                          " where codigo_empresa = :empresa");
 }
+} // namespace
 
 TReservaNumeroNota::TReservaNumeroNota(vcl::TDatabase& db, long long codigoEmpresa) : db_(db), empresa_(codigoEmpresa) {}
 
@@ -49,13 +57,10 @@ bool TReservaNumeroNota::Le(const QString& sql, const QString& parametro, long l
     return tem;
 }
 
-long long TReservaNumeroNota::Reserva(bool saltaZeros) {
+long long TReservaNumeroNota::Reserva(bool saltaZeros, const QString& marcador) {
     if (ativa_) return numero_;
     long long proxima = 0;
-    if (!Le(QStringLiteral("select max(sequencia_nota) + 1 proxima_nota\n"
-                           "  from kaldo_mat.nota_saida_sequencia\n"
-                           " where codigo_empresa = :Codigo_Empresa"),
-            QStringLiteral("Codigo_Empresa"), proxima)) {
+    if (!Le(SqlProximaNota(marcador), QStringLiteral("empresa"), proxima)) {
         vcl::MessageDlg(QStringLiteral("Não há sequência de notas fiscais cadastrada para a empresa %1").arg(empresa_),
                         vcl::mtError, vcl::mbOKOnly);
         vcl::Abort();

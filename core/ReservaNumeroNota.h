@@ -37,7 +37,9 @@ public:
     // naming the company is shown and the silent abort raised (no number 0).
     // `saltaZeros`: a number of seven or more digits whose last six are zeros
     // is skipped to the next, so no form that prints six digits reads "000000".
-    long long Reserva(bool saltaZeros = false);
+    // `marcador`: the calling layout's program comment ("/*PRG# 4453*/"),
+    // written after the read's SELECT; a layout without one passes none.
+    long long Reserva(bool saltaZeros = false, const QString& marcador = QString());
     // The same lock and transaction with a layout's own read of the next
     // number in place of the sequence's: `sqlProxima` binds :codigo_empresa
     // and returns the number in its first column. A null one undoes the

@@ -614,7 +614,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeBlocoKrepidon() {
         {41, 101, 0, 0, campo("REMETENTE")},
         {42, 103, 0, 0, ID ? QStringLiteral("DIVERSOS") : Consignatario_Ini},
         {43, 41, 0, 0, campo("ESTABELECIMENTO_ORIGEM") + QStringLiteral("- S.I.F ") + EdtSif->Text(), !D},
-        {43, 41, 0, 0, TextoSifPlanta(QStringLiteral("Krepidon")), D},
+        // The letters are the form's; the setting holds the plant's four digits.
+        {43, 41, 0, 0, QStringLiteral("S.I.F. ") + TextoSifPlanta(QStringLiteral("Krepidon")), D},
         {43, 41, 0, 0, NomeEmpresaEmissora(), D},
         {43, 100, 0, 0, campo("EMBARCADOR")},
         {44, 33, 0, 0, edMeioTransporte->Text(), !D},

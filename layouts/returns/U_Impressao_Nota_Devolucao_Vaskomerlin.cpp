@@ -435,7 +435,7 @@ void Impressao_Nota_Devolucao_Vaskomerlin(TComponent* Owner, TRDprint* RD) {
                     }
                 } else {
                     TReservaNumeroNota reserva(db, static_cast<long long>(Num(c, "CODIGO_EMPRESA")));
-                    numero = static_cast<double>(reserva.Reserva(true));
+                    numero = static_cast<double>(reserva.Reserva(true, marca.comentario));
                     devolucao::MarcaImpressa(c, marca, numero);
                     reserva.Confirma();
                 }

@@ -119,7 +119,7 @@ void ImprimeDevolucaoNumerada(TComponent* Owner, TRDprint* RD, const TFormaDevol
     rd.SetTamanhoQteLPP(f.oitoLinhas ? Oito : Seis);
     rd.SetTamanhoQteLinhas(f.pagina.linhas);
     rd.SetTamanhoQteColunas(f.pagina.colunas);
-    rd.OpcoesPreview.Preview = f.preview;
+    if (f.preview) rd.OpcoesPreview.Preview = true;
     rd.Abrir();
     try {
         auto cabecalho = AbreCabecalho(Owner, f.sql);
@@ -141,10 +141,12 @@ void ImprimeDevolucaoNumerada(TComponent* Owner, TRDprint* RD, const TFormaDevol
             const bool reimpressa = Txt(c, "SITUACAO_DEVOLUCAO") == QLatin1String("I");
             const bool cancelada = situacao == QLatin1String("C");
             const bool marca = !reimpressa && situacao != QLatin1String("I") && (!cancelada || f.marcaCancelada);
-            // A reprint, a printed or (unless marked) cancelled invoice keep
-            // their number: the invoice's, or the one stored at the first print.
+            // A reprint shows the number stored at its first print, which may
+            // have come from the sequence; a printed or (unless marked)
+            // cancelled invoice keeps its own, or the stored one when it has none.
+            const double guardado = Num(c, "NUMERO_NOTA_ENTRADA");
             double numero = Num(c, "NOTA_ENTRADA");
-            if (numero == 0) numero = Num(c, "NUMERO_NOTA_ENTRADA");
+            if ((reimpressa && guardado > 0) || numero == 0) numero = guardado;
             std::optional<TReservaNumeroNota> reserva;
             if (sequencia && marca) {
                 reserva.emplace(db, static_cast<long long>(Num(c, "CODIGO_EMPRESA")));

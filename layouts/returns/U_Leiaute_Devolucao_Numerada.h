@@ -3,10 +3,11 @@
 // controla_formulario 0): the return's own remarks on two lines, the ICMS
 // breakdown of the incoming invoice, and the number again at the foot.
 //
-// Per document: a return already printed ('I') is reprinted with its number
-// and writes nothing; an invoice printed ('I') keeps its number; otherwise,
-// numbering from the sequence, the number is reserved (lock, max + 1) and
-// held until the printed mark's commit, so no other workstation takes it.
+// Per document: a return already printed ('I') is reprinted with the number
+// stored at its first print and writes nothing; an invoice printed ('I')
+// keeps its number; otherwise, numbering from the sequence, the number is
+// reserved (lock, max + 1) and held until the printed mark's commit, so no
+// other workstation takes it.
 #pragma once
 
 #include "layouts/returns/U_Leiaute_Devolucao.h"
@@ -23,7 +24,8 @@ struct TColunasItemNumerada {
 struct TFormaDevolucaoNumerada {
     TPaginaDevolucao pagina;
     bool oitoLinhas = false;             // 8 lines an inch; else 6
-    bool preview = false;                // the job opens in the preview window
+    bool preview = false;                // the job opens in the preview window; otherwise the
+                                         // component's own setting stays
     TOpcoesConsultas sql;
     TPosicoesCabecalho cab;              // cab.numero: the entry number at the top
     TColunasItemNumerada item;

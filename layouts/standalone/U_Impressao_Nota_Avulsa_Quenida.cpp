@@ -132,9 +132,7 @@ private:
     // the next line. A full page breaks while lines follow even when the
     // counted pages ran out (descriptions add lines the count did not see);
     // the last line of a note breaks only while counted pages are left.
-    // Returns whether the page changed.
-    bool VerificaQuebraPagina(bool seguem) {
-        bool quebrou = false;
+    void VerificaQuebraPagina(bool seguem) {
         if (linhasPagina_ >= kLinhasPagina - transportado_ && linhasNota_ > kLinhasPagina &&
             (paginasRestantes_ > 0 || seguem)) {
             aTransportar_ = true;
@@ -147,7 +145,6 @@ private:
             linha_ = 26;
             if (paginasRestantes_ > 0) --paginasRestantes_;
             linhasPagina_ = 0;
-            quebrou = true;
         }
         ++linha_;
         if (aTransportar_ && total_ > Currency()) {
@@ -156,7 +153,6 @@ private:
             aTransportar_ = false;
             ++linha_;
         }
-        return quebrou;
     }
 
     void Item(TDataSet* it, bool haMais) {
@@ -180,8 +176,9 @@ private:
         for (int p = 1; p < 4 && descricao.size() > p * kLarguraDescricao; ++p) {
             ++linhasPagina_;
             ++linhasNota_;
-            // A piece carried to a new page is that page's first line.
-            if (VerificaQuebraPagina(true)) linhasPagina_ = 1;
+            // Counted before the break: a piece carried to a new page is not
+            // counted again there.
+            VerificaQuebraPagina(true);
             rd_.Imp(linha_, 15, descricao.mid(p * kLarguraDescricao, kLarguraDescricao));
         }
         VerificaQuebraPagina(haMais);
@@ -270,13 +267,18 @@ private:
     }
 
     // The additional remarks from `primeira`, 80 a line, four lines at most;
-    // returns the last line printed (61 without them).
+    // returns the last line printed (61 without them). Past 160 characters the
+    // third and fourth pieces go out as a pair, the fourth empty or not.
     int Adicionais(int primeira) {
         if (c_->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS"))->IsNull()) return 61;
         const QString texto = JuntaLinhas(Txt(c_, "OBSERVACOES_ADICIONAIS"));
         int linha = primeira;
         rd_.Imp(linha, 1, texto.left(80));
-        for (int p = 1; p < 4 && texto.size() > p * 80; ++p) rd_.Imp(++linha, 1, texto.mid(p * 80, 80));
+        if (texto.size() > 80) rd_.Imp(++linha, 1, texto.mid(80, 80));
+        if (texto.size() > 160) {
+            rd_.Imp(++linha, 1, texto.mid(160, 80));
+            rd_.Imp(++linha, 1, texto.mid(240, 80));
+        }
         return linha;
     }
 
@@ -357,7 +359,7 @@ void Impressao_Nota_Avulsa_Quenida(TComponent* Owner, TRDprint* RD) {
             std::optional<TReservaNumeroNota> reserva;
             if (!impressa && NumeraPelaSequencia()) {
                 reserva.emplace(db, static_cast<long long>(Num(c, "CODIGO_EMPRESA")));
-                numero = static_cast<double>(reserva->Reserva());
+                numero = static_cast<double>(reserva->Reserva(false, kTag));
             }
             TNotaQuenida(rd, c, numero).Compoe();
             if (!impressa) {

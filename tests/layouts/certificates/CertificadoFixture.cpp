@@ -45,7 +45,7 @@ void Certificado::SetUp() {
     WriteSetting(kChaveLeiautesCertificados, QStringLiteral("SifPlantaGaspol"), QStringLiteral("S.I.F. 3307"));
     WriteSetting(kChaveLeiautesCertificados, QStringLiteral("SifPlantaHaldrapin"), QStringLiteral("S.I.F. 4415"));
     WriteSetting(kChaveLeiautesCertificados, QStringLiteral("SifHaldrapin"), QStringLiteral("1796"));
-    WriteSetting(kChaveLeiautesCertificados, QStringLiteral("SifPlantaKrepidon"), QStringLiteral("S.I.F. 5120"));
+    WriteSetting(kChaveLeiautesCertificados, QStringLiteral("SifPlantaKrepidon"), QStringLiteral("5120"));
     WriteSetting(kChaveLeiautesCertificados, QStringLiteral("SifPlantaCipoLux"), QStringLiteral("SIF 6031"));
     WriteSetting(kChaveLeiautesCertificados, QStringLiteral("SifPlantaYantreloc"), QStringLiteral("SIF 7142"));
     SetPrinterByteSink([this](const TPrinterTarget&, const QByteArray& b, const QString&, int) { enviados.push_back(b); });

@@ -2,12 +2,14 @@
 // out (controla_formulario 0), rows continued over forms with the carried
 // total, the referenced notes as a remark row, the first return's rural
 // property, and the number stamped on the lots' stock movements.
+#include "layouts/returns/U_Impressao_Nota_Devolucao_Fendrowalkery.h"
 #include "layouts/returns/U_Impressao_Nota_Devolucao_Vaskomerlin.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Vaskomerlin.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "tests/layouts/returns/DevolucaoFixture.h"
+#include "tests/support/ComandosRegistrados.h"
 #include "tests/support/EscPReader.h"
 #include "tests/support/PageMap.h"
 #include "tests/support/TestDatabase.h"
@@ -222,6 +224,38 @@ TEST_F(DevolucaoVaskomerlin, TheNumberByConfigurationStateTypeAndInvoice) {
         EXPECT_EQ(Sequencia(1), c.sequenciaDepois);
         EXPECT_EQ(Documentos(1101), c.documentos);
         EXPECT_FALSE(db->InTransaction());
+    }
+}
+
+TEST_F(DevolucaoVaskomerlin, TheReadOfTheNextNumberCarriesTheLayoutsTagOrNone) {
+    struct Caso {
+        const char* forma;
+        int id;
+        const char* comando;             // the read as recorded
+    } casos[] = {
+        {"Vaskomerlin", 1111,
+         "Select /*PRG #6470*/ Max(sequencia_nota) + 1 proxima_nota from kaldo_mat.nota_saida_sequencia"
+         " where codigo_empresa = $1"},
+        {"Fendrowalkery", 1112,
+         "Select Max(sequencia_nota) + 1 proxima_nota from kaldo_mat.nota_saida_sequencia where codigo_empresa = $1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        InsertRows();
+        Devolucao({.id = c.id});
+        Seleciona({c.id});
+        const bool vaskomerlin = c.id == 1111;
+        const QStringList lidas = kaldo::test::ComandosRegistrados(QStringLiteral("proxima_nota"), [&] {
+            if (vaskomerlin) {
+                EXPECT_FALSE(Vaskomerlin());
+            } else {
+                ui.ExpectPrinterSetup(true);
+                EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+            }
+        });
+        EXPECT_EQ(Marca(c.id), QStringLiteral("I 501"));
+        EXPECT_TRUE(lidas.contains(QString::fromLatin1(c.comando), Qt::CaseInsensitive)) << lidas.join(u'\n').toStdString();
+        rd.Descarta();
     }
 }
 

@@ -96,9 +96,12 @@ TEST_F(Numeradas, FendrowalkeryNumberByConfigurationAndStateOfTheReturnAndItsInv
         {0, "I", "G", -1, "null", "2402", "G ", "500"},
         {0, "G", "G", -1, "null", "501", "I 501", "501"},
         {0, "C", "G", -1, "null", "2404", "G ", "500"},
-        {0, "G", "I", -1, "777", "2405", "I 777", "500"},
+        {0, "G", "I", -1, "777", "777", "I 777", "500"},
         {0, "G", "I", 0, "777", "777", "I 777", "500"},
         {1, "G", "I", 0, "778", "778", "I 778", "500"},
+        // A reprint shows the number stored at the first print, the invoice's without one.
+        {1, "G", "I", -1, "779", "779", "I 779", "500"},
+        {0, "G", "I", -1, "null", "2409", "I ", "500"},
     };
     int id = 2400;
     for (const Caso& c : casos) {
@@ -120,6 +123,39 @@ TEST_F(Numeradas, FendrowalkeryNumberByConfigurationAndStateOfTheReturnAndItsInv
         EXPECT_EQ(Marca(id), QString::fromLatin1(c.marcaDepois));
         EXPECT_EQ(Sequencia(1), QString::fromLatin1(c.sequencia));
         EXPECT_FALSE(db->InTransaction());
+        rd.Descarta();
+    }
+}
+
+TEST_F(Numeradas, FendrowalkeryLeavesThePreviewAsTheComponentHasIt) {
+    // The page set-up touches only the pitch, lines and columns: a component
+    // left in preview (a Quenida return just before) stays in preview.
+    struct Caso {
+        bool quenidaAntes, previewAntes;
+    } casos[] = {{false, false}, {false, true}, {true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "Quenida before " << c.quenidaAntes << ", preview " << c.previewAntes);
+        InsertRows();
+        enviados.clear();
+        Controla(1);
+        Devolucao({.id = 2451});
+        Seleciona({2451});
+        rd.OpcoesPreview.Preview = c.previewAntes;
+        if (c.quenidaAntes) {
+            Gate();
+            EsperaPreview();
+            EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Quenida));
+            rd.Descarta();
+        }
+        const bool preview = c.quenidaAntes || c.previewAntes;
+        Gate();
+        if (preview) EsperaPreview();
+        EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Fendrowalkery));
+        EXPECT_TRUE(ui.Done());
+        EXPECT_EQ(rd.OpcoesPreview.Preview, preview);
+        EXPECT_EQ(Em(2, 145), QStringLiteral("3251"));
+        // Closed from the preview without printing: nothing reaches the printer.
+        EXPECT_EQ(enviados.empty(), preview);
         rd.Descarta();
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/sys/Formats.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/layouts/standalone/AvulsaFixture.h"
+#include "tests/support/ComandosRegistrados.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -324,6 +326,19 @@ TEST_F(LobrainQuenida, QuenidaNumbersFromTheSequenceOrPrintsTheStoredNumber) {
     }
 }
 
+TEST_F(LobrainQuenida, QuenidaTagsTheReadOfTheNextNumber) {
+    Nota(10401, 0, 6);
+    Seleciona({10401});
+    PaginaQuenida();
+    const QStringList lidas =
+        kaldo::test::ComandosRegistrados(QStringLiteral("proxima_nota"), [this] { EXPECT_FALSE(Quenida()); });
+    EXPECT_EQ(Numero(10401), QStringLiteral("501"));
+    EXPECT_TRUE(lidas.contains(QStringLiteral("Select /*PRG# 4453*/ Max(sequencia_nota) + 1 proxima_nota"
+                                              " from kaldo_mat.nota_saida_sequencia where codigo_empresa = $1"),
+                               Qt::CaseInsensitive))
+        << lidas.join(u'\n').toStdString();
+}
+
 TEST_F(LobrainQuenida, QuenidaWithoutSequenceRowStopsWithTheMessageAndComposesNothing) {
     Nota(10401, 0, 6, "M", "I");
     Nota(10402, 0, 4);
@@ -429,23 +444,54 @@ TEST_F(LobrainQuenida, QuenidaADescriptionSplitByABreakAndTwoNotesWithFreshTotal
 }
 
 TEST_F(LobrainQuenida, QuenidaDescriptionsBeyondThePagesCountedStillBreakAndNeverRunIntoTheTotals) {
-    // 14 items of 150 characters: one page counted, 42 lines printed.
-    Nota(10401, 0, 6, "M", "G", 14);
-    Run(QStringLiteral("update kaldo_mat.item_nota_servico set descricao = 'Picanha ' || repeat('z', 142)"
-                       " where sequencial_nota_saida = 10401"));
-    Seleciona({10401});
-    PaginaQuenida();
-    EXPECT_FALSE(Quenida());
-    ASSERT_GE(Paginas(), 4);
-    int linhas = 0;
-    for (int p = 1; p <= Paginas(); ++p)
-        for (const TRDItem& i : rd.Trabalho().Paginas[p - 1].Itens)
-            if (i.Coluna == 15) {
-                ++linhas;
-                EXPECT_LE(i.Linha, p == 1 ? 41 : 40) << p;
+    // A piece carried over by a break was counted on the page it left: the new
+    // page starts its count at 0, so it holds 14 lines (28 to 41) when its own
+    // break follows an item's last line, and 13 when it falls before a piece.
+    struct Caso {
+        const char* nome;
+        int itens;
+        std::vector<int> ultimas, transportar;   // per page: last description line, carry-out line (0: none)
+        int linhas;                              // description lines in all
+    };
+    for (const Caso& k : {
+             // 14 items of 150 characters (three pieces): one page counted, four printed.
+             Caso{"three pieces each", 14, {40, 40, 41, 29}, {41, 41, 42, 0}, 42},
+             // Item 14's second piece opens page 2, then items 15 to 27 fill it.
+             Caso{"one split description", 28, {41, 41, 28}, {42, 42, 0}, 29},
+         }) {
+        SCOPED_TRACE(k.nome);
+        InsertRows();
+        Nota(10401, 0, 6, "M", "G", k.itens);
+        if (k.itens == 14)
+            Run(QStringLiteral("update kaldo_mat.item_nota_servico set descricao = 'Picanha ' || repeat('z', 142)"
+                               " where sequencial_nota_saida = 10401"));
+        else
+            DescricaoDoItem(10401, 14, QStringLiteral("repeat('x', 53) || repeat('y', 7)"));
+        Seleciona({10401});
+        PaginaQuenida();
+        EXPECT_FALSE(Quenida());
+        ASSERT_EQ(Paginas(), static_cast<int>(k.ultimas.size()));
+        int linhas = 0;
+        for (int p = 1; p <= Paginas(); ++p) {
+            SCOPED_TRACE(p);
+            int ultima = 0, transportar = 0;
+            for (const TRDItem& i : rd.Trabalho().Paginas[p - 1].Itens) {
+                if (i.Coluna == 15) {
+                    ++linhas;
+                    ultima = std::max(ultima, i.Linha);
+                }
+                if (i.Texto.startsWith(kTransportar)) transportar = i.Linha;
             }
-    // Every piece printed: 14 items of three lines.
-    EXPECT_EQ(linhas, 42);
+            EXPECT_EQ(ultima, k.ultimas[p - 1]);
+            EXPECT_EQ(transportar, k.transportar[p - 1]);
+            if (p > 1) {
+                EXPECT_EQ(Com(kTransporte, p).size(), 1);
+                EXPECT_TRUE(Com(kTransporte, p).value(0).startsWith(QStringLiteral("27,10 ")));
+            }
+        }
+        // Every piece printed.
+        EXPECT_EQ(linhas, k.linhas);
+    }
 }
 
 // ------------------------------------------------------------- Quenida: columns, blocks, closing lines
@@ -523,25 +569,34 @@ TEST_F(LobrainQuenida, QuenidaRemarksCompanySixBaseAndTheSubstitutionRule) {
         QString corpo, ramo;
         double substituicao;
         QString linha41, linha42, base, fecho;
+        int adicionais = 250;            // length of the additional remarks
+        int primeira = 61;               // their first line (62 below the freight block)
     };
     const QString c130 = QString(130, u'k');
     const QString c200 = QString(150, u'm') + QString(50, u'n');
+    const QString favor = QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.");
     for (const Caso& k : {
              Caso{1, c130, QString(), 500, c130, QString(), QStringLiteral("0,00"), QString()},
              Caso{1, c200, QStringLiteral("SOAP"), 500, QString(150, u'm'), QString(50, u'n'), QStringLiteral("1.500,00"),
                   QString()},
              Caso{6, QString(), QString(), 0, QString(), QString(), QStringLiteral("1.000,00"),
                   QStringLiteral("BASE ICMS(R$ 1.000,00)")},
+             // Past 160 the third and fourth pieces print as a pair: the last line is 64 (65).
+             Caso{6, QString(), QString(), 0, QString(), QString(), QStringLiteral("1.000,00"),
+                  QStringLiteral("BASE ICMS(R$ 1.000,00)"), 200},
+             Caso{60, QString(), QString(), 0, QString(), QString(), QStringLiteral("1.000,00"), QString(), 200, 62},
          }) {
         SCOPED_TRACE(k.empresa);
         SCOPED_TRACE(k.ramo.toStdString());
+        SCOPED_TRACE(k.adicionais);
         InsertRows();
         Run(QStringLiteral("update kaldo_fis.empresa set ramo_atividade = nullif('%1', '') where codigo_empresa = 1")
                 .arg(k.ramo));
         Nota(10401, 0, k.empresa, "M", "G", 1);
         Campo(10401, QStringLiteral("observacoes_corpo = nullif('%1', ''),"
-                                    " observacoes_adicionais = repeat('p', 80) || repeat('q', 80) || repeat('r', 90)")
-                         .arg(k.corpo));
+                                    " observacoes_adicionais = rpad(repeat('p', 80) || repeat('q', 80), %2, 'r')")
+                         .arg(k.corpo)
+                         .arg(k.adicionais));
         Tributacao(1040101, 10401, 1, 1000, 120);
         if (k.substituicao > 0) Tributacao(1040102, 10401, 2, k.substituicao, 60);
         Seleciona({10401});
@@ -550,12 +605,16 @@ TEST_F(LobrainQuenida, QuenidaRemarksCompanySixBaseAndTheSubstitutionRule) {
         EXPECT_EQ(Em(41, 9), k.linha41);
         EXPECT_EQ(Em(42, 9), k.linha42);
         EXPECT_EQ(Em(45, 26), k.base);
-        // The additional remarks: 80 a line from 61, the closing lines after them.
-        EXPECT_EQ(Em(61, 1), QString(80, u'p'));
-        EXPECT_EQ(Em(63, 1), QString(80, u'r'));
-        EXPECT_EQ(Em(64, 1), QString(10, u'r'));
-        EXPECT_EQ(Em(65, 10), k.fecho.isEmpty() ? QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.")
-                                                 : k.fecho);
+        // The additional remarks: 80 a line, the closing lines after the fourth.
+        const int a = k.primeira;
+        EXPECT_EQ(Em(a, 1), QString(80, u'p'));
+        EXPECT_EQ(Em(a + 1, 1), QString(80, u'q'));
+        EXPECT_EQ(Em(a + 2, 1), QString(std::min(k.adicionais - 160, 80), u'r'));
+        EXPECT_EQ(Em(a + 3, 1), QString(std::max(k.adicionais - 240, 0), u'r'));
+        EXPECT_EQ(Em(a + 4, 10), k.fecho.isEmpty() ? favor : k.fecho);
+        if (!k.fecho.isEmpty()) {
+            EXPECT_EQ(Em(a + 5, 10), favor);
+        }
     }
 }
 
