@@ -628,7 +628,6 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     B_Cidade_Destino->OnClick = [this](TObject*) {
         TF_Fretes_CTRC* r = Registro();
         const double empresa = r ? r->EmpresaEscolhida() : 0;
-        Foca(DBNumEdit7);
         Pesquisa2(DBNumEdit7, QString::fromUtf8(kPesqPreco).arg(empresa, 0, 'f', 0), 1, 2,
                   &TF_Fretes_CTRC_Detalhe::DBNumEdit7Exit);
     };
@@ -825,6 +824,8 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
     }
     RuralClick(cbRuralRemetente);
     RuralClick(cbRuralDestinatario);
+    // "Aliquota Red" follows the stored tax situation from the start, not only once it is left.
+    DBEdit23Exit(DBEdit23);
     HabilitaBotoesVeiculo(r->FieldByName(QStringLiteral("CODIGO_VEICULO"))->IsNull());
     const bool livre = r->FieldByName(QStringLiteral("LIBERADO"))->AsFloat() != 1;
     for (TWinControl* c : std::initializer_list<TWinControl*>{tsCTRC, tsAdicionais, gbMercadoria}) c->SetEnabled(livre);

@@ -238,10 +238,8 @@ void GeraNotificacaoFalhaSafeTrace(const QString& destinatario, const QString& r
     mensagem.replace(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(static_cast<qlonglong>(sequencialRomaneio)), Qt::CaseInsensitive);
     if (assunto.isEmpty()) assunto = QStringLiteral("Falha envio/estrutura Integração Safe Trace");
     TDatabase* banco = DatabaseByName(QStringLiteral("Data_Base"));
-    const bool propria = !banco->InTransaction();
     try {
         const double id = ProximoSequencial(QStringLiteral("KALDO.SQ_NOTIFICACAO"));
-        if (propria) banco->StartTransaction();
         auto q = Consulta(QStringLiteral(R"(INSERT INTO KALDO.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO,
        USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)
 VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, CURRENT_DATE, TRIM(upper(session_user)), 'E', :REMETENTE,
@@ -255,9 +253,10 @@ VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, CURRENT_DATE, TRIM(upper(sess
         q->ParamByName(QStringLiteral("CHAVE")).SetAsString(QString::number(static_cast<qlonglong>(idSafeTrace)));
         q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
         q->ExecSQL();
-        if (propria) banco->Commit();
+        // The notice's block ends with a commit of its own: a caller's transaction (and the
+        // failed situation it set) is committed with it, so a later rollback cannot lose them.
+        banco->CommitPoint();
     } catch (const Exception& e) {
-        if (propria && banco->InTransaction()) banco->Rollback();
         MessageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") + e.Message(), mtError, mbOKOnly);
     }
 }
@@ -312,7 +311,7 @@ QString Caixas() {
   JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
   JOIN KALDO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
   JOIN KALDO_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
-  JOIN KALDO_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = L.ID_ITEM_PEDIDO_LOTE
+  JOIN KALDO_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = L.ID_ITEM_PEDIDO_LOTE
   JOIN KALDO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
   JOIN KALDO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
   LEFT JOIN KALDO_VEN.ITEM_RECEPCAO_PRODUTO IR ON IR.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO
@@ -416,7 +415,7 @@ QString LigacaoOrigem(double sequencialPedido) {
   SELECT LE.ID_TABELA_PCP, LE.ID_ITEM_RECEPCAO_PRODUTO
     FROM KALDO_VEN.ITEM_PEDIDO I
     JOIN KALDO_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
-    JOIN KALDO_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = L.ID_ITEM_PEDIDO_LOTE
+    JOIN KALDO_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = L.ID_ITEM_PEDIDO_LOTE
    WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO),
 RECEBIDO AS (
   SELECT ID_ITEM_RECEPCAO_PRODUTO FROM CAIXA

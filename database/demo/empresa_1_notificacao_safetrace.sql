@@ -52,11 +52,13 @@ INSERT INTO kaldo_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_familia) VAL
 INSERT INTO kaldo_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_sif) VALUES (50601, 50600, '2001');
 INSERT INTO kaldo_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, id_lote_entrada, data_movimento)
 VALUES (50602, 50601, 50603, '2026-12-14 07:10:00');
-INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, numero_caixa, data_producao, data_abate, codigo_sif,
-                                    id_pallet_expedicao)
-VALUES (50603, NULL, NULL, NULL, NULL, '2001', NULL),
-       (50701, 50600, 'CX0050701', '2026-12-14 08:00:00', '2026-12-13', '2001', 5071),
-       (50702, 50600, 'CX0050702', '2026-12-14 08:05:00', '2026-12-13', '2001', 5071);
+-- The boxes are found by the order-item batch they went into, not by their own keys
+-- (the second box's key is the first order's batch link).
+INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, id_tabela_pcp, numero_caixa, data_producao,
+                                    data_abate, codigo_sif, id_pallet_expedicao)
+VALUES (50603, NULL, NULL, NULL, NULL, NULL, '2001', NULL),
+       (50711, 50701, 50600, 'CX0050701', '2026-12-14 08:00:00', '2026-12-13', '2001', 5071),
+       (50701, 50702, 50600, 'CX0050702', '2026-12-14 08:05:00', '2026-12-13', '2001', 5071);
 INSERT INTO kaldo_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (50600, 'Mediana');
 INSERT INTO kaldo_pec.grupo_especie (id_grupo_especie, descricao) VALUES (50600, 'Bovino');
 INSERT INTO kaldo_pec.especie_gado (id_especie_gado, descricao, id_grupo_especie) VALUES (50600, 'Boi', 50600);

@@ -92,13 +92,13 @@ void TF_MsgRegraNaoLocalizada::ChamaTela(bool FaltaICMS, bool FaltaIPI, bool Fal
     const QString material = Texto(Item, "CODIGO_MATERIAL") + QStringLiteral(" - ") + Texto(Item, "NOME_MATERIAL");
     lblMaterial->SetCaption(QStringLiteral("Material: ") + material);
     lblCategoria->SetCaption(QStringLiteral("Categoria: ") + Texto(Nota, "SEQUENCIAL_CATEGORIA_ENTRADA") + QStringLiteral(" - ") +
-                             Texto(Nota, "DESCRICAO_CATEGORIA"));
+                             Texto(Nota, "NOME_CATEGORIA"));
     TField* data = Nota ? Nota->FindField(QStringLiteral("DATA_ENTRADA")) : nullptr;
     lblDataEntrada->SetCaption(QStringLiteral("Data Entrada: ") +
                                (data && !data->IsNull() ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), data->AsDateTime()) : QString()));
     const QString ncm = QStringLiteral("NCM: ") + Texto(Item, "CODIGO_NCM");
     const QString fornecedor = QStringLiteral("Fornecedor: ") + Texto(Nota, "CODIGO_FORNECEDOR") + QStringLiteral(" - ") +
-                               Texto(Nota, "RAZAO_SOCIAL");
+                               Texto(Nota, "RAZAO_SOCIAL_FORNECEDOR");
     const QString enquadramento = QStringLiteral("Enquadramento: ") + TextoEnquadramento(Inteiro(Nota, "ENQUADRAMENTO"));
     lblUFOrigem->SetCaption(QStringLiteral("UF Origem: ") + Texto(Nota, "UF_CLIENTE_FORNECEDOR"));
     lblUFDestino->SetCaption(QStringLiteral("UF Destino: ") + Texto(Nota, "UF_EMPRESA"));

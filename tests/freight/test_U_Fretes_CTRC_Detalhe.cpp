@@ -2,6 +2,7 @@
 // through the editor, and the composition of the freight.
 #include "tests/freight/FreteTela.h"
 
+#include "forms/base/C_PesquisaGlobal2.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -243,6 +244,8 @@ protected:
                 Preenche();
                 if (c.valor) F(c.coluna)->SetAsString(QString::fromUtf8(c.valor));
                 else F(c.coluna)->Clear();
+                // As typed: leaving the situation enables or disables the reduction rate.
+                if (QByteArray(c.coluna) == "SITUACAO_TRIBUTACAO_ICMS") e.DBEdit23Exit(e.DBEdit23);
                 ui.ExpectMessage(c.tipo, QString::fromUtf8(c.mensagem));
                 EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
                 TTabSheet* abas[] = {e.tsCTRC, e.tsAdicionais, e.tsNota};
@@ -365,6 +368,20 @@ TEST_F(Edicao, SubtotalFromWeightAndPriceOrTheTypedValue) {
     });
 }
 
+// The price search moves the focus only with a picked row: cancelled, the caret stays in
+// "Valor do Frete" and nothing of its exit (the base and total) has run.
+TEST_F(Edicao, ACancelledPriceSearchLeavesTheFocusAndTheBaseAlone) {
+    Abre(1, [&](Editor& e) {
+        EXPECT_TRUE(ui.robot.Focus(e.DBNumEdit11).Ok());
+        EXPECT_TRUE(ui.robot.TypeOver(e.DBNumEdit11, QStringLiteral("50,00")).Ok());
+        const double base = F("BASE_CALCULO")->AsFloat();
+        ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) { ui.robot.Click(p.B_Cancela); });
+        EXPECT_TRUE(ui.robot.Click(e.B_Cidade_Destino).Ok()) << ui.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(e.ActiveControl(), e.DBNumEdit11);
+        EXPECT_DOUBLE_EQ(F("BASE_CALCULO")->AsFloat(), base);
+    });
+}
+
 TEST_F(Edicao, TollCopiedOnChangingThePriceNotOnReChoosingIt) {
     Abre(1, [&](Editor& e) {
         auto preco = [&](double p) {
@@ -430,6 +447,14 @@ TEST_F(Edicao, ICMSFromBaseAndRateInTheTotalOnlyWhenTheTakerPays) {
 }
 
 TEST_F(Edicao, TaxSituationSwitchesTheReductionRate) {
+    // Opened, a stored bill's rate field already follows its situation: 20 reduces, 0 does not.
+    for (const auto& [situacao, reduz] : {std::pair{20, true}, std::pair{0, false}}) {
+        SCOPED_TRACE(situacao);
+        Run(QStringLiteral("UPDATE kaldo_pec.frete_ctrc SET situacao_tributacao_icms = %1 WHERE id_frete_ctrc = 1").arg(situacao));
+        form->Q_Fretes->Close();
+        form->Q_Fretes->Open();
+        Abre(1, [&](Editor& e) { EXPECT_EQ(e.DBNumEdit22->Enabled(), reduz); });
+    }
     Abre(1, [&](Editor& e) {
         F("ALIQUOTA_REDUCAO")->SetAsFloat(5);
         F("SITUACAO_TRIBUTACAO_ICMS")->SetAsFloat(20);

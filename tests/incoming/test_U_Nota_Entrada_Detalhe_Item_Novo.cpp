@@ -948,6 +948,25 @@ TEST_F(EditorItem, TheMissingRuleDialogShowsOnlyTheGroupsOfTheMissingRulesAndFit
     EXPECT_EQ(TextoNaturezaEstabelecimento(5), QString());
     EXPECT_EQ(TextoEnquadramento(2), Q("Simples Nacional"));
     EXPECT_EQ(TextoEnquadramento(0), QString());
+    // A note that goes by a carrier: the supplier lines still name the supplier.
+    const QString transportadora = Valor(Q("SELECT coalesce(sequencial_transportadora::text, 'NULL') FROM kaldo_mat.nota_entrada "
+                                           "WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social) VALUES (136391, 'Transportes Serra Azul')"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET sequencial_transportadora = 136391 WHERE sequencial_nota_entrada = 136301"));
+    struct Restaura {
+        std::function<void()> f;
+        ~Restaura() { f(); }
+    } restaura{[&] {
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET sequencial_transportadora = %1 WHERE sequencial_nota_entrada = 136301").arg(transportadora));
+        Run(Q("DELETE FROM kaldo_ven.transportadora WHERE sequencial_transportadora = 136391"));
+    }};
+    const QString categoria = Valor(Q("SELECT concat(n.sequencial_categoria_entrada, ' - ', c.descricao) FROM kaldo_mat.nota_entrada n "
+                                      "JOIN kaldo_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = n.sequencial_categoria_entrada "
+                                      "WHERE n.sequencial_nota_entrada = 136301"));
+    const QString fornecedor = Valor(Q("SELECT concat(n.codigo_fornecedor, ' - ', f.razao_social) FROM kaldo_mat.nota_entrada n "
+                                       "JOIN kaldo_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor "
+                                       "WHERE n.sequencial_nota_entrada = 136301"));
+    ASSERT_FALSE(fornecedor.endsWith(Q(" - ")));
     NaNota(136301, [&](Detalhe& d) {
         NoEditor(d, 1, [&](Editor& e) {
             int alturaIpi = 0;
@@ -961,6 +980,9 @@ TEST_F(EditorItem, TheMissingRuleDialogShowsOnlyTheGroupsOfTheMissingRulesAndFit
                     EXPECT_EQ(m.grpIPI->Visible(), ipi);
                     EXPECT_EQ(m.grpPISCOFINS->Visible(), pis);
                     EXPECT_TRUE(m.lblMaterial->Caption().contains(Q("Caixa de Papelão 60x40")));
+                    EXPECT_EQ(m.lblCategoria->Caption(), Q("Categoria: ") + categoria.left(categoria.indexOf(Q(" - ")) + 3 + 40));
+                    EXPECT_EQ(m.lblFornecedorIPI->Caption(), Q("Fornecedor: ") + fornecedor);
+                    EXPECT_EQ(m.lblFornecedorPISCOFINS->Caption(), Q("Fornecedor: ") + fornecedor);
                     EXPECT_EQ(m.lblUFDestino->Caption(), Q("UF Destino: ") + d.MainTable->FieldByName(Q("UF_EMPRESA"))->AsString());
                     if (!icms) alturaIpi = m.ClientHeight();
                     else EXPECT_EQ(m.ClientHeight(), alturaIpi + m.grpICMS->Height() + m.grpPISCOFINS->Height());

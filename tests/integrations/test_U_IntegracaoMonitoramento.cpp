@@ -245,10 +245,13 @@ TEST_F(Monitoramento, ItemsTakeTheirBatchFiguresAndTheSequenceWrapsAt256) {
     Run("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque, "
         "quantidade_peso_bruto, quantidade_peso, quantidade_faturar) VALUES "
         "(510101, 5103, 5101, 'P', 0, 0, 0), (510102, 5103, 5102, 'P', 0, 30, 2), (510103, 5103, 5103, 'P', 0, 5, 2)");
-    Run("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, data_producao, data_validade, tara_total) VALUES "
-        "(5101, '2026-12-01', '2027-01-10', 1.5), (5102, '2026-11-30', '2027-01-20', 1), (5103, '2026-12-02', '2027-02-01', NULL)");
-    Run("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido, sequencial_produto, id_lote, peso, quantidade) "
-        "VALUES (510101, 5101, '5101', 10, 2), (510101, 5101, '5102', 11, 3)");
+    // Each box is found by the batch link it went into (its id_item_pedido_lote); the links' barcode
+    // texts (id_lote) are no box keys, and box 5103's key is one of them.
+    Run("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, data_producao, data_validade, tara_total) VALUES "
+        "(5101, 51901, '2026-12-01', '2027-01-10', 1.5), (5102, 51902, '2026-11-30', '2027-01-20', 1), "
+        "(5103, NULL, '2026-12-02', '2027-02-01', NULL)");
+    Run("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido, sequencial_produto, id_item_pedido_lote, id_lote, peso, "
+        "quantidade) VALUES (510101, 5101, 51901, '5103', 10, 2), (510101, 5101, 51902, '78910005102', 11, 3)");
     const Viagem v = MontaViagem(kRomaneio);
     const NotaFiscal& n = (*(*v.Entregas)[0].NotasFiscais)[2];
     ASSERT_EQ(*n.Numero, QStringLiteral("1003"));
@@ -269,7 +272,7 @@ TEST_F(Monitoramento, ItemsTakeTheirBatchFiguresAndTheSequenceWrapsAt256) {
     EXPECT_DOUBLE_EQ(*(*n.Itens)[2].PesoTotalBruto, 5);
     // A batch without a recorded tare: the alternative one, 3 x 0.1 + 0.5 + 1.
     Run("UPDATE kaldo_pcp.lote_entrada SET tara_total = NULL");
-    Run("DELETE FROM kaldo_ven.item_pedido_lote WHERE id_lote = '5101'");
+    Run("DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote = 51901");
     EXPECT_DOUBLE_EQ(*(*(*(*MontaViagem(kRomaneio).Entregas)[0].NotasFiscais)[2].Itens)[0].PesoTotalBruto, 11 + 1.8);
 
     Run("INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "

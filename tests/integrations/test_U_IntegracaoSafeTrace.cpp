@@ -155,6 +155,16 @@ TEST_F(SafeTraceSituacao, TheNoticeFromItsTemplateOrTheDefaultTextCommitted) {
               "4|st@kaldo.com.br|Rastreio|Romaneio 50200: falha 50200|0");
 }
 
+TEST_F(SafeTraceSituacao, TheNoticeCommitsTheCallersTransactionWithTheFailedSituation) {
+    db->StartTransaction();
+    AtualizaSituacaoSafeTrace("P", 50100);
+    GeraNotificacaoFalhaSafeTrace("rastreio@kaldo.com.br", "FALHA estrutura", 3, 999, 50100);
+    EXPECT_TRUE(db->InTransaction());   // the caller's transaction goes on
+    db->Rollback();
+    EXPECT_EQ(OtherSessionValue("SELECT situacao FROM kaldo_ven.safetrace"), "P");
+    EXPECT_EQ(OtherSessionValue("SELECT count(*) FROM kaldo.notificacao"), "1");
+}
+
 TEST_F(SafeTraceSituacao, ANoticeThatCannotBeWrittenShowsItsError) {
     Run("CREATE OR REPLACE FUNCTION pg_temp.recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "RAISE EXCEPTION 'sem aviso'; END $$");

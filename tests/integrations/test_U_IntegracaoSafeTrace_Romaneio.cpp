@@ -124,8 +124,9 @@ protected:
                 .arg(pedido)
                 .arg(numero));
     }
-    // A box of the order: item, batch link and entry batch `lote`, made by
-    // production batch `tabela`.
+    // A box of the order: item, batch link `lote` and the entry batch (box) that
+    // went into it, made by production batch `tabela`. The box's own key is
+    // another number than the link's.
     void Caixa(int pedido, int lote, int produto = 51, int tabela = 700) {
         Run(QStringLiteral("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
                            "VALUES (%1, %2, %3)")
@@ -136,11 +137,12 @@ protected:
                            "VALUES (%1, %2, 1234.5)")
                 .arg(lote + 100000)
                 .arg(lote));
-        Run(QStringLiteral("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, numero_caixa, data_producao, "
-                           "data_abate, codigo_sif, id_pallet_expedicao) "
-                           "VALUES (%1, %2, 'CX%1-000000000099', '2026-12-01 08:30:00', '2026-11-30', '3333', 77)")
+        Run(QStringLiteral("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, id_tabela_pcp, "
+                           "numero_caixa, data_producao, data_abate, codigo_sif, id_pallet_expedicao) "
+                           "VALUES (%3, %1, %2, 'CX%1-000000000099', '2026-12-01 08:30:00', '2026-11-30', '3333', 77)")
                 .arg(lote)
-                .arg(tabela));
+                .arg(tabela)
+                .arg(lote + 50000));
     }
     void Exporta(bool gravar = true, QString xml = QString()) { EnviaRomaneioSafeTrace(xml, gravar, kRomaneio, kEmpresa); }
     static QString Erro(const std::function<void()>& f) {
@@ -304,6 +306,9 @@ TEST_F(SafeTraceRomaneio, BoxesPerInvoiceProductCodesAndAnOrderWithoutBoxesKeeps
     Pedido(5002);            // no boxes
     Pedido(5003);
     Caixa(5003, 5303);
+    // A box of no order whose own key is the third order's link id: a box is found by its link.
+    Run("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, numero_caixa, codigo_sif) "
+        "VALUES (5303, 700, 'ERRADA', '9999')");
     Exporta();
     const QStringList docs = Documentos();
     ASSERT_EQ(docs.size(), 3);
@@ -351,7 +356,7 @@ TEST_F(SafeTraceRomaneio, WithoutStoringAnOrderNeverStoredSendsNothingAndANonEmp
     EXPECT_EQ(Value("SELECT count(*) FROM kaldo_ven.safetrace_pedido"), "0");
     Exporta();
     ASSERT_EQ(Documentos().size(), 1);
-    Run("UPDATE kaldo_pcp.lote_entrada SET numero_caixa = 'OUTRA' WHERE id_lote_entrada = 5301");
+    Run("UPDATE kaldo_pcp.lote_entrada SET numero_caixa = 'OUTRA' WHERE id_item_pedido_lote = 5301");
     Exporta(true, QStringLiteral("x"));   // already stored: not built again
     ASSERT_EQ(Documentos().size(), 2);
     EXPECT_EQ(Documentos()[1], Documentos()[0]);
@@ -374,9 +379,9 @@ TEST_F(SafeTraceRomaneio, TheBoxsSlaughterDateAndSifFromItsBatchOrItsOrigin) {
     } casos[] = {
         {"slaughter here: the batch's own", "", "2026-11-30 UTC", "3333"},
         {"none here, made here", "DELETE FROM kaldo_pec.registro_abate", "2026-11-30 UTC", "4321"},
-        {"made here, no date", "UPDATE kaldo_pcp.lote_entrada SET data_abate = NULL WHERE id_lote_entrada = 5301",
+        {"made here, no date", "UPDATE kaldo_pcp.lote_entrada SET data_abate = NULL WHERE id_item_pedido_lote = 5301",
          "2026-11-28 UTC", "4321"},
-        {"received, no date", "UPDATE kaldo_pcp.lote_entrada SET id_item_recepcao_produto = 721 WHERE id_lote_entrada = 5301",
+        {"received, no date", "UPDATE kaldo_pcp.lote_entrada SET id_item_recepcao_produto = 721 WHERE id_item_pedido_lote = 5301",
          "2026-11-20 UTC", "8888"},
         {"unknown", "UPDATE kaldo_ven.item_recepcao_produto SET data_abate = NULL", "", "8888"},
     };
