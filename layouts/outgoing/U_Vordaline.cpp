@@ -262,6 +262,11 @@ QString NumeroVordaline(double numero) {
 
 QString PostoFiscalVordaline() { return ReadSetting(kChaveLeiautes, QStringLiteral("VordalinePostoFiscal")); }
 
+QString CodigoPostoFiscalVordaline() {
+    return QStringLiteral("CODIGO DO POSTO FISCAL: ") +
+           ReadSetting(kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"));
+}
+
 std::vector<TFolhaVordaline> FolhasVordaline(const std::vector<TLinhaVordaline>& linhas, int capacidade, bool inteiras) {
     std::vector<TFolhaVordaline> folhas;
     size_t i = 0;

@@ -47,8 +47,11 @@ QString Direita(double valor, const char* mascara, int largura);
 
 // The number as the Vordaline forms print it: whole, its last six digits when longer.
 QString NumeroVordaline(double numero);
-// The fiscal-post line of the Vordaline forms (setting "VordalinePostoFiscal").
+// The fiscal-post line of the outgoing Vordaline forms (setting "VordalinePostoFiscal").
 QString PostoFiscalVordaline();
+// The fiscal-post line of the stand-alone and return Vordaline forms: their
+// fixed words, then the plant's code (setting "VordalineCodigoPostoFiscal").
+QString CodigoPostoFiscalVordaline();
 
 // One body row of a Vordaline form: its units, its lines, what it prints
 // from its first line, and the carried total once it is printed.

@@ -89,7 +89,7 @@ void PeContinuado(TRDprint& rd, const QString& numero) {
         {50, 30, "***"}, {50, 46, "*****"}, {50, 64, "DIVERSAS"}, {50, 102, "*******"}, {50, 119, "*******"},
     };
     for (const A& a : campos) rd.Imp(a.linha, a.coluna, QString::fromLatin1(a.texto));
-    rd.Imp(53, 78, leiaute::PostoFiscalVordaline());
+    rd.Imp(53, 78, leiaute::CodigoPostoFiscalVordaline());
     rd.Imp(64, 124, numero);
 }
 
@@ -119,7 +119,7 @@ void UltimoPe(TDataSet* c, TRDprint& rd, const QString& numero) {
     rd.Imp(50, 46, Txt(c, "ESPECIE_VOLUMES"));
     rd.Imp(50, 102, Direita(Num(c, "PESO_BRUTO"), "#,##0.000", 9));
     rd.Imp(50, 119, Direita(Num(c, "PESO_LIQUIDO"), "#,##0.000", 9));
-    rd.Imp(53, 78, leiaute::PostoFiscalVordaline());
+    rd.Imp(53, 78, leiaute::CodigoPostoFiscalVordaline());
     rd.Imp(64, 124, numero);
 }
 

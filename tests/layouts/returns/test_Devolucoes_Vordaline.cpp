@@ -28,8 +28,10 @@ protected:
     }
     void SetUp() override {
         DevolucaoTest::SetUp();
+        // The form's own words, then the plant's code; the outgoing forms' whole line is not read.
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"), QStringLiteral("123-4"));
         WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"),
-                     QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
+                     QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
     }
     // The invoice's rural property, with or without its documents and phone.
     void Propriedade(int id, bool documentos) {
