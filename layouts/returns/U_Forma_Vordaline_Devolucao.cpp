@@ -150,18 +150,20 @@ std::vector<TLinhaVordaline> Linhas(TQuery* it, const TFormaVordalineDevolucao& 
 void Compoe(TDataSet* c, TRDprint& rd, const QString& numero, const std::vector<TLinhaVordaline>& linhas) {
     int unidades = 0;
     for (const TLinhaVordaline& l : linhas) unidades += l.unidades;
-    // Up to 20 lines on one form; past that forms of 19 lines, 18 under the
-    // brought-forward line, and a form breaks only when it is full and rows follow.
-    const std::vector<TFolhaVordaline> folhas =
-        unidades <= kLinhasUmaFolha ? std::vector<TFolhaVordaline>{{0, linhas.size(), Currency()}}
-                                    : leiaute::FolhasVordaline(linhas, kLinhasFolha, true);
+    // Up to 20 lines on one form; past that forms of 19 lines, 18 once the
+    // brought-forward line has been printed. A full last form breaks while
+    // the form count allows; past it a form breaks only when rows follow.
+    const int contaFolhas = (unidades + kLinhasUmaFolha - 1) / kLinhasUmaFolha;
+    std::vector<TFolhaVordaline> folhas(1);
+    if (contaFolhas <= 1) folhas[0].quantas = linhas.size();
+    else folhas = leiaute::FolhasVordaline(linhas, kLinhasFolha, contaFolhas);
     for (size_t k = 0; k < folhas.size(); ++k) {
         const TFolhaVordaline& p = folhas[k];
         Cabecalho(c, rd, numero, k > 0);
         int linha = 18;
         for (size_t i = 0; i < p.quantas; ++i) {
             ++linha;
-            if (i == 0 && p.trazido != Currency()) {
+            if (i == p.transporte) {
                 rd.Imp(linha, 32, QStringLiteral("DE TRANSPORTE .....  ") +
                                       FormatFloat(QStringLiteral("###,###,##0.00"), p.trazido.ToDouble()));
                 ++linha;
