@@ -129,6 +129,41 @@ TEST_F(GateAvulsa, UmbraxSevenServicesTakeFiveLinesAPageWithTheirOwnCarriedAmoun
     EXPECT_EQ(Em(56, 144), QString());
 }
 
+TEST_F(GateAvulsa, UmbraxProductsOfValueZeroKeepTheirAreaFullOnTheNextPage) {
+    Nota(10601, 601, 3);
+    Itens(10601, "P", 12);
+    Run(QStringLiteral("update kaldo_mat.item_nota_servico set valor_total = 0 where sequencial_nota_saida = 10601"));
+    Seleciona({10601});
+    EsperaGate();
+    EsperaPreview();
+    Imprime(&Impressao_Nota_Avulsa_Umbrax);
+    // No carry lines, and the full area stays full: each later page takes one row.
+    ASSERT_EQ(Paginas(), 3);
+    EXPECT_EQ(Em(39, 16), QStringLiteral("Item 10"));
+    EXPECT_EQ(Em(40, 28), QString());
+    EXPECT_EQ(Em(26, 8, 2), QString());
+    EXPECT_EQ(Em(26, 16, 2), QStringLiteral("Item 11"));
+    EXPECT_EQ(Em(27, 16, 2), QString());
+    EXPECT_EQ(Em(26, 16, 3), QStringLiteral("Item 12"));
+}
+
+TEST_F(GateAvulsa, UmbraxAServiceLeftPendingOnTheFifthLineCarriesOutOnTheNextLine) {
+    Nota(10601, 601, 3);
+    Itens(10601, "S", 4, QStringLiteral("'Servico ' || g"));
+    Itens(10601, "S", 1, QStringLiteral("repeat('w', 80) || repeat('x', 10)"), 5);
+    Seleciona({10601});
+    EsperaGate();
+    EsperaPreview();
+    Imprime(&Impressao_Nota_Avulsa_Umbrax);
+    ASSERT_EQ(Paginas(), 2);
+    // The piece on the fifth line stays whole; the carry-out goes below it.
+    EXPECT_EQ(Em(56, 20), QString(80, u'w'));
+    EXPECT_EQ(Em(56, 28), QString());
+    EXPECT_EQ(Em(57, 28), kTransportar + QStringLiteral("1.500,00"));
+    EXPECT_EQ(Em(52, 2, 2), kTransporte + QStringLiteral("1.500,00"));
+    EXPECT_EQ(Em(53, 20, 2), QString(10, u'x'));
+}
+
 TEST_F(GateAvulsa, UmbraxProductAndServiceDescriptionsBreakAtFortyFiveAndEighty) {
     Nota(10601, 601, 3);
     Itens(10601, "P", 1, QStringLiteral("repeat('A', 45) || 'B'"));
