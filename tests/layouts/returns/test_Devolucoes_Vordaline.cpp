@@ -206,7 +206,7 @@ TEST_F(Vordaline, StopsWithoutSequenceRowOrNumberKeepingTheReturnsBefore) {
     }
 }
 
-TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakOnlyWhenFullAndRowsFollow) {
+TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakWhenFullWhileTheFormCountAllows) {
     struct Caso {
         int itens;
         int observacaoDe, observacaoAte;  // items with a remark line; 0: none
