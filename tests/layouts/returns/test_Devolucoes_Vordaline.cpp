@@ -266,8 +266,9 @@ TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakWhenFullWhileTheFormCount
             EXPECT_EQ(Comecando(QStringLiteral("DE TRANSPORTE"), c.paginas).join(u'|'), QString::fromLatin1(c.trazido));
             EXPECT_EQ(Comecando(QStringLiteral("A TRANSPORTAR"), c.paginas), QStringList{});
             EXPECT_EQ(Em(41, 24, c.paginas - 1), QStringLiteral("******"));
-            if (*c.levado)
+            if (*c.levado) {
                 EXPECT_EQ(Comecando(QStringLiteral("A TRANSPORTAR"), c.paginas - 1).join(u'|'), QString::fromLatin1(c.levado));
+            }
         }
         EXPECT_EQ(Comecando(QStringLiteral("DE TRANSPORTE"), 1), QStringList{});
         rd.Descarta();
