@@ -12,16 +12,28 @@ using namespace vcl;
 std::vector<TPaginaCorpo> PaginaCorpo(const std::vector<TLinhaCorpo>& linhas, int capacidade) {
     std::vector<TPaginaCorpo> paginas;
     const size_t cheia = static_cast<size_t>(std::max(capacidade, 2));
-    size_t i = 0;
-    do {
-        TPaginaCorpo p;
-        p.primeira = i;
-        p.trazido = i == 0 ? Currency() : linhas[i - 1].totalDepois;
-        const size_t cabe = (i > 0 && p.trazido > Currency()) ? cheia - 1 : cheia;
-        p.quantas = std::min(cabe, linhas.size() - i);
-        i += p.quantas;
-        paginas.push_back(p);
-    } while (i < linhas.size());
+    TPaginaCorpo p;
+    bool pendente = false;
+    size_t w = 0, usadas = 0;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (usadas >= cheia - w) {
+            p.quantas = i - p.primeira;
+            paginas.push_back(p);
+            p = TPaginaCorpo{};
+            p.primeira = i;
+            usadas = 0;
+            pendente = true;
+        }
+        if (pendente && linhas[i - 1].totalDepois > Currency()) {
+            p.transporte = i - p.primeira;
+            p.trazido = linhas[i - 1].totalDepois;
+            pendente = false;
+            w = 1;
+        }
+        ++usadas;
+    }
+    p.quantas = linhas.size() - p.primeira;
+    paginas.push_back(p);
     return paginas;
 }
 

@@ -26,14 +26,17 @@ struct TLinhaCorpo {
     vcl::Currency totalDepois;
 };
 
-// A page of the body: its lines and the carried total brought in.
+// A page of the body: its lines, and the brought-forward line before the
+// line `primeira + transporte` (npos: none) with the total `trazido`.
 struct TPaginaCorpo {
     size_t primeira = 0, quantas = 0;
+    size_t transporte = static_cast<size_t>(-1);
     vcl::Currency trazido;
 };
 
-// Pages in two passes: the lines first, then the pages. A continued page
-// whose brought-forward line prints holds one row fewer; a page breaks only
+// Pages in two passes: the lines first, then the pages. The brought-forward
+// line waits, while the total carried is 0, for the line after the first
+// with a value; from then on a page holds one line fewer. A page breaks only
 // when lines remain, so the sheet count is the count of real pages.
 std::vector<TPaginaCorpo> PaginaCorpo(const std::vector<TLinhaCorpo>& linhas, int capacidade = kLinhasCorpoMirastelon);
 

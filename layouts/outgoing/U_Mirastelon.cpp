@@ -270,11 +270,12 @@ void Impressao_Nota_Saida_Mirastelon(TF_Nota_Faturada** F_Nota_Faturada) {
             const TPaginaCorpo& p = paginas[static_cast<size_t>(k)];
             Cabecalho(f, rd, numero, k == 0);
             int linha = kInicioCorpo + 1;
-            if (k > 0 && p.trazido > Currency()) {
-                rd.Imp(linha++, 10, QStringLiteral("DE TRANSPORTE .....  ") +
-                                        FormatFloat(QStringLiteral("###,###,##0.00"), p.trazido.ToDouble()));
+            for (size_t i = 0; i < p.quantas; ++i) {
+                if (i == p.transporte)
+                    rd.Imp(linha++, 10, QStringLiteral("DE TRANSPORTE .....  ") +
+                                            FormatFloat(QStringLiteral("###,###,##0.00"), p.trazido.ToDouble()));
+                linhas[p.primeira + i].imprime(rd, linha++);
             }
-            for (size_t i = 0; i < p.quantas; ++i) linhas[p.primeira + i].imprime(rd, linha++);
             if (k + 1 < total) {
                 const Currency levado = linhas[p.primeira + p.quantas - 1].totalDepois;
                 rd.Imp(linha, 28, QStringLiteral("A TRANSPORTAR....    ") +

@@ -262,23 +262,37 @@ QString NumeroVordaline(double numero) {
 
 QString PostoFiscalVordaline() { return ReadSetting(kChaveLeiautes, QStringLiteral("VordalinePostoFiscal")); }
 
-std::vector<TFolhaVordaline> FolhasVordaline(const std::vector<TLinhaVordaline>& linhas, int capacidade, bool inteiras) {
+QString CodigoPostoFiscalVordaline() {
+    return QStringLiteral("CODIGO DO POSTO FISCAL: ") +
+           ReadSetting(kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"));
+}
+
+std::vector<TFolhaVordaline> FolhasVordaline(const std::vector<TLinhaVordaline>& linhas, int capacidade,
+                                             int quebrasAposUltima) {
     std::vector<TFolhaVordaline> folhas;
-    size_t i = 0;
-    do {
-        TFolhaVordaline p;
-        p.primeira = i;
-        p.trazido = i == 0 ? Currency() : linhas[i - 1].totalDepois;
-        const int cabe = (i > 0 && p.trazido != Currency()) ? capacidade - 1 : capacidade;
-        int usadas = 0;
-        while (i < linhas.size() && usadas < cabe) {
-            if (inteiras && usadas > 0 && usadas + linhas[i].unidades > cabe) break;
-            usadas += linhas[i].unidades;
-            ++i;
+    TFolhaVordaline p;
+    bool pendente = false;
+    int w = 0, usadas = 0, quebras = 0;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (pendente && linhas[i - 1].totalDepois != Currency()) {
+            p.transporte = i - p.primeira;
+            p.trazido = linhas[i - 1].totalDepois;
+            pendente = false;
+            w = 1;
         }
-        p.quantas = i - p.primeira;
+        usadas += linhas[i].unidades;
+        if (usadas < capacidade - w) continue;
+        if (i + 1 == linhas.size() && quebras >= quebrasAposUltima) break;
+        p.quantas = i + 1 - p.primeira;
         folhas.push_back(p);
-    } while (i < linhas.size());
+        p = TFolhaVordaline{};
+        p.primeira = i + 1;
+        pendente = true;
+        usadas = 0;
+        ++quebras;
+    }
+    p.quantas = linhas.size() - p.primeira;
+    folhas.push_back(p);
     return folhas;
 }
 
@@ -341,7 +355,7 @@ void ImprimeVordaline(TF_Nota_Faturada& f, const TVariacaoVordaline& variacao) {
             linha = 18;
             for (size_t i = 0; i < p.quantas; ++i) {
                 ++linha;
-                if (i == 0 && p.trazido != Currency()) {
+                if (i == p.transporte) {
                     rd.Imp(linha, 32, QStringLiteral("DE TRANSPORTE .....  ") +
                                           FormatFloat(QStringLiteral("###,###,##0.00"), p.trazido.ToDouble()));
                     ++linha;

@@ -47,8 +47,11 @@ QString Direita(double valor, const char* mascara, int largura);
 
 // The number as the Vordaline forms print it: whole, its last six digits when longer.
 QString NumeroVordaline(double numero);
-// The fiscal-post line of the Vordaline forms (setting "VordalinePostoFiscal").
+// The fiscal-post line of the outgoing Vordaline forms (setting "VordalinePostoFiscal").
 QString PostoFiscalVordaline();
+// The fiscal-post line of the stand-alone and return Vordaline forms: their
+// fixed words, then the plant's code (setting "VordalineCodigoPostoFiscal").
+QString CodigoPostoFiscalVordaline();
 
 // One body row of a Vordaline form: its units, its lines, what it prints
 // from its first line, and the carried total once it is printed.
@@ -58,17 +61,20 @@ struct TLinhaVordaline {
     std::function<void(vcl::TRDprint&, int)> imprime;
     vcl::Currency totalDepois;
 };
-// The rows of one form and the total brought forward to its head.
+// The rows of one form, and the brought-forward line: before the row
+// `primeira + transporte` (npos: none) with the total `trazido`.
 struct TFolhaVordaline {
     size_t primeira = 0, quantas = 0;
+    size_t transporte = static_cast<size_t>(-1);
     vcl::Currency trazido;
 };
-// Forms in two passes: rows go on a form until its units reach `capacidade`
-// (one less on a form that opens with the brought-forward line), and a form
-// breaks only when rows remain. `inteiras`: a row that would pass the
-// capacity starts the next form instead.
+// Forms in two passes: a form breaks after the row whose units reach
+// `capacidade`, one less once a brought-forward line has been printed. That
+// line waits, while the total carried is 0, for the row after the first
+// with a value. A form breaks when rows follow, and after a last row that
+// fills it while fewer than `quebrasAposUltima` breaks have been made.
 std::vector<TFolhaVordaline> FolhasVordaline(const std::vector<TLinhaVordaline>& linhas, int capacidade = 20,
-                                             bool inteiras = false);
+                                             int quebrasAposUltima = 0);
 
 } // namespace leiaute
 } // namespace kaldo

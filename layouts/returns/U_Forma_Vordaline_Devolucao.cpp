@@ -89,7 +89,7 @@ void PeContinuado(TRDprint& rd, const QString& numero) {
         {50, 30, "***"}, {50, 46, "*****"}, {50, 64, "DIVERSAS"}, {50, 102, "*******"}, {50, 119, "*******"},
     };
     for (const A& a : campos) rd.Imp(a.linha, a.coluna, QString::fromLatin1(a.texto));
-    rd.Imp(53, 78, leiaute::PostoFiscalVordaline());
+    rd.Imp(53, 78, leiaute::CodigoPostoFiscalVordaline());
     rd.Imp(64, 124, numero);
 }
 
@@ -119,7 +119,7 @@ void UltimoPe(TDataSet* c, TRDprint& rd, const QString& numero) {
     rd.Imp(50, 46, Txt(c, "ESPECIE_VOLUMES"));
     rd.Imp(50, 102, Direita(Num(c, "PESO_BRUTO"), "#,##0.000", 9));
     rd.Imp(50, 119, Direita(Num(c, "PESO_LIQUIDO"), "#,##0.000", 9));
-    rd.Imp(53, 78, leiaute::PostoFiscalVordaline());
+    rd.Imp(53, 78, leiaute::CodigoPostoFiscalVordaline());
     rd.Imp(64, 124, numero);
 }
 
@@ -150,18 +150,20 @@ std::vector<TLinhaVordaline> Linhas(TQuery* it, const TFormaVordalineDevolucao& 
 void Compoe(TDataSet* c, TRDprint& rd, const QString& numero, const std::vector<TLinhaVordaline>& linhas) {
     int unidades = 0;
     for (const TLinhaVordaline& l : linhas) unidades += l.unidades;
-    // Up to 20 lines on one form; past that forms of 19 lines, 18 under the
-    // brought-forward line, and a form breaks only when it is full and rows follow.
-    const std::vector<TFolhaVordaline> folhas =
-        unidades <= kLinhasUmaFolha ? std::vector<TFolhaVordaline>{{0, linhas.size(), Currency()}}
-                                    : leiaute::FolhasVordaline(linhas, kLinhasFolha, true);
+    // Up to 20 lines on one form; past that forms of 19 lines, 18 once the
+    // brought-forward line has been printed. A full last form breaks while
+    // the form count allows; past it a form breaks only when rows follow.
+    const int contaFolhas = (unidades + kLinhasUmaFolha - 1) / kLinhasUmaFolha;
+    std::vector<TFolhaVordaline> folhas(1);
+    if (contaFolhas <= 1) folhas[0].quantas = linhas.size();
+    else folhas = leiaute::FolhasVordaline(linhas, kLinhasFolha, contaFolhas);
     for (size_t k = 0; k < folhas.size(); ++k) {
         const TFolhaVordaline& p = folhas[k];
         Cabecalho(c, rd, numero, k > 0);
         int linha = 18;
         for (size_t i = 0; i < p.quantas; ++i) {
             ++linha;
-            if (i == 0 && p.trazido != Currency()) {
+            if (i == p.transporte) {
                 rd.Imp(linha, 32, QStringLiteral("DE TRANSPORTE .....  ") +
                                       FormatFloat(QStringLiteral("###,###,##0.00"), p.trazido.ToDouble()));
                 ++linha;

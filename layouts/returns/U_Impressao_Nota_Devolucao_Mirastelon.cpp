@@ -133,10 +133,12 @@ void Compoe(TDocumento& d) {
         const TPaginaCorpo& p = formas[static_cast<size_t>(k)];
         ImprimeCabecalho(d, Cabecalho(k > 0));
         d.linha = kAntesDoCorpo + 1;
-        if (k > 0 && p.trazido > Currency())
-            rd.Imp(d.linha++, 10, QStringLiteral("DE TRANSPORTE .....  ") +
-                                      FormatFloat(QStringLiteral("###,##0.00"), p.trazido.ToDouble()));
-        for (size_t i = 0; i < p.quantas; ++i) linhas[p.primeira + i].imprime(rd, d.linha++);
+        for (size_t i = 0; i < p.quantas; ++i) {
+            if (i == p.transporte)
+                rd.Imp(d.linha++, 10, QStringLiteral("DE TRANSPORTE .....  ") +
+                                          FormatFloat(QStringLiteral("###,##0.00"), p.trazido.ToDouble()));
+            linhas[p.primeira + i].imprime(rd, d.linha++);
+        }
         if (k + 1 == total) break;
         const Currency levado = linhas[p.primeira + p.quantas - 1].totalDepois;
         rd.Imp(d.linha, 28, QStringLiteral("A TRANSPORTAR....    ") +

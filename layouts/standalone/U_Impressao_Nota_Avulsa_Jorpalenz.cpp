@@ -21,6 +21,43 @@ using leiaute::Txt;
 
 namespace jorpalenz {
 
+namespace {
+
+// The note's mark waits for the hand-over: under a savepoint of the caller's
+// transaction, else in a transaction of its own, so a refused hand-over
+// takes the mark back and a failed mark sends nothing.
+class TMarcaAteEnvio {
+public:
+    explicit TMarcaAteEnvio(TDatabase& db) : db_(db), ponto_(db.InTransaction()) {
+        if (ponto_) db_.ExecDirect("SAVEPOINT kaldo_marca_jorpalenz");
+        else db_.StartTransaction();
+    }
+    ~TMarcaAteEnvio() {
+        if (!aberta_) return;
+        try {
+            if (ponto_) db_.ExecDirect("ROLLBACK TO SAVEPOINT kaldo_marca_jorpalenz; RELEASE SAVEPOINT kaldo_marca_jorpalenz");
+            else if (db_.InTransaction()) db_.Rollback();
+        } catch (...) {
+            // Leaving through an exception already: a lost connection rolls back by itself.
+        }
+    }
+    TMarcaAteEnvio(const TMarcaAteEnvio&) = delete;
+    TMarcaAteEnvio& operator=(const TMarcaAteEnvio&) = delete;
+    // The caller's transaction keeps the mark; our own commits it.
+    void Confirma() {
+        aberta_ = false;
+        if (ponto_) db_.ExecDirect("RELEASE SAVEPOINT kaldo_marca_jorpalenz");
+        else db_.Commit();
+    }
+
+private:
+    TDatabase& db_;
+    const bool ponto_;
+    bool aberta_ = true;
+};
+
+} // namespace
+
 QString CompletaDireita(const QString& texto, int tamanho) {
     return texto.leftJustified(tamanho, u' ', true);
 }
@@ -219,11 +256,8 @@ void Impressao_Nota_Avulsa_Jorpalenz(TComponent* Owner, TRDprint* RD) {
     }
     for (linha += 6; linha <= 43; ++linha) arquivo.Linha(QString());
 
-    // Out to the printer first: a refused hand-over leaves the note as it was.
-    const TPrinterTarget alvo = ResolvePrinterTarget(QStringLiteral("PRN"), false);
-    SendPrinterBytes(alvo, arquivo.Bytes(), QStringLiteral("Nota.txt"), 1);
-
     const bool zero = ControlaFormularioZero();
+    TMarcaAteEnvio marcacao(*DatabaseByName(QStringLiteral("Data_Base")));
     auto marca = leiaute::Consulta(zero
                                        ? QStringLiteral("UPDATE KALDO_MAT.NOTA_SAIDA \n"
                                                         "   SET SITUACAO = 'I' \n"
@@ -236,6 +270,10 @@ void Impressao_Nota_Avulsa_Jorpalenz(TComponent* Owner, TRDprint* RD) {
     marca->ParamByName(QStringLiteral("1")).SetAsFloat(Num(c, "SEQUENCIAL_NOTA_SAIDA"));
     if (!zero) marca->ParamByName(QStringLiteral("2")).SetAsFloat(numero);
     marca->ExecSQL();
+
+    const TPrinterTarget alvo = ResolvePrinterTarget(QStringLiteral("PRN"), false);
+    SendPrinterBytes(alvo, arquivo.Bytes(), QStringLiteral("Nota.txt"), 1);
+    marcacao.Confirma();
 }
 
 } // namespace kaldo

@@ -231,9 +231,11 @@ void ImprimeNota(TRDprint& rd, TQuery* c, const TOpcoesConsultas& sql) {
         const TPaginaCorpo& p = paginas[k];
         Cabecalho(n);
         int linha = kInicioCorpo + 1;
-        if (k > 0 && p.trazido > Currency())
-            rd.Imp(linha++, 10, QStringLiteral("DE TRANSPORTE .....  ") + Moeda(p.trazido.ToDouble()));
-        for (size_t i = 0; i < p.quantas; ++i) linhas[p.primeira + i].imprime(rd, linha++);
+        for (size_t i = 0; i < p.quantas; ++i) {
+            if (i == p.transporte)
+                rd.Imp(linha++, 10, QStringLiteral("DE TRANSPORTE .....  ") + Moeda(p.trazido.ToDouble()));
+            linhas[p.primeira + i].imprime(rd, linha++);
+        }
         if (k + 1 < paginas.size()) {
             const Currency levado = linhas[p.primeira + p.quantas - 1].totalDepois;
             rd.Imp(linha, 28, QStringLiteral("A TRANSPORTAR....    ") +

@@ -57,7 +57,7 @@ TFormaAreas Forma() {
     f.estiloDescricao = 0;
     f.colunaServico = 20;
     f.estiloServico = 0;
-    f.linhaAposAreaCheia = false;
+    f.zeraProdutosNaForma = false;
     return f;
 }
 const TFormaAreas kForma = Forma();

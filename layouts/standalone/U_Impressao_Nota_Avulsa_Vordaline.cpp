@@ -181,15 +181,11 @@ public:
         corpo->Close();
         Corpo();
         Totais();
-        rd_.Imp(53, 78, PostoFiscal());
+        rd_.Imp(53, 78, leiaute::CodigoPostoFiscalVordaline());
         rd_.Imp(64, 124, NumeroDaForma(numero_));
     }
 
 private:
-    static QString PostoFiscal() {
-        return ReadSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"));
-    }
-
     void Cabecalho(bool continuacao) {
         rd_.Imp(3, 130, NumeroDaForma(numero_));
         rd_.Imp(3, 104, QStringLiteral("X"));
@@ -234,7 +230,7 @@ private:
             rd_.Imp(linha_, kColunaTransporte, QStringLiteral("A TRANSPORTAR....    ") +
                                                    FormatFloat(QStringLiteral("##,###,##0.00"), total_.ToDouble()));
             Asteriscos();
-            rd_.Imp(53, 78, PostoFiscal());
+            rd_.Imp(53, 78, leiaute::CodigoPostoFiscalVordaline());
             rd_.Imp(64, 124, NumeroDaForma(numero_));
             rd_.Novapagina();
             Cabecalho(true);

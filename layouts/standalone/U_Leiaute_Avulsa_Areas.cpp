@@ -189,10 +189,10 @@ bool TNotaAreas::PassoServico() {
         imprime(pendente_.left(f_.larguraServico));
         pendente_.remove(0, f_.larguraServico);
         if (pendente_.size() > 1) {
-            // The area is full: the rest waits for the next form, whose carry-out
-            // goes on the next line, not over the piece just printed.
+            // The area is full: the rest waits for the next form, and the
+            // carry-out goes on the next line, not over the piece just printed.
             if (linhas >= f_.servicosPorPasso) {
-                if (f_.linhaAposAreaCheia) ++linhaServico_;
+                ++linhaServico_;
                 break;
             }
             ++linhaServico_;
@@ -230,7 +230,7 @@ void TNotaAreas::MudaForma() {
     Cabecalho(true);
     linhaProduto_ = f_.linhaProduto;
     linhaServico_ = f_.linhaServico;
-    produtosNaForma_ = 0;
+    if (f_.zeraProdutosNaForma) produtosNaForma_ = 0;
     if (somaProdutos_ > Currency()) {
         rd_.Imp(linhaProduto_, f_.colunaDeTransporteProduto,
                 kDeTransporte + FormatFloat(QStringLiteral("###,###,##0.00"), somaProdutos_.ToDouble()));

@@ -57,9 +57,10 @@ struct TFormaAreas {
     int colunaServico = 8;
     unsigned estiloServico = 32;
     int colunaImposto = 8;               // the withheld-tax line, in comp12
-    // A service step that fills the area inside a description leaves the
-    // line for the carry-out below the piece just printed.
-    bool linhaAposAreaCheia = true;
+    // A form change without a product carry-in line starts the product lines
+    // of the page at 0; otherwise they keep their value, so a full area stays
+    // full while the product sum is 0.
+    bool zeraProdutosNaForma = true;
     int colunaTransportar = 28;
     int colunaDeTransporteProduto = 8, colunaDeTransporteServico = 2;
 };

@@ -204,6 +204,8 @@ protected:
         WriteSetting(kRDprintChave, QStringLiteral("PastaArquivos"), dir.path());
         WriteSetting(kRDprintDestinos, QStringLiteral("LPT1"), QStringLiteral("arquivo:nota.prn"));
         WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
+        // The stand-alone and return forms' code is not part of this line.
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"), QStringLiteral("123-4"));
         WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VaskomerlinRegistroMinisterio"), QStringLiteral("MAPA/MT N. 00032-01"));
         WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VaskomerlinDevolucaoEmbalagem"),
                      QStringLiteral("Rua da Devolucao, 320 - Distrito Industrial - Cuiaba/MT - Agende a entrega pelo telefone (65) 3032-3200."));

@@ -84,6 +84,24 @@ TEST_F(Mirastelon, SeventeenRowsTakeOnePageEighteenCarryToASecondSheet) {
     EXPECT_EQ(Em(Job(), 2, 63, 144), QStringLiteral("000905"));
 }
 
+TEST_F(Mirastelon, ACarriedTotalOfZeroWaitsForTheRowAfterTheFirstWithAValue) {
+    // The product and 16 discounts at 0 fill the first page; 24 discounts of 1 follow.
+    Descontos(40);
+    Run(QStringLiteral("update kaldo_mat.nota_saida_desconto set valor = case when sequencial_nota_saida_desconto <= 32616"
+                       " then 0 else 1 end where sequencial_nota_saida = 32016"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_unitario = 0 where sequencial_nota_saida = 32016"));
+    Imprime({kNotaGerada2});
+    ASSERT_EQ(Job().Paginas.size(), 3u);
+    EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("A TRANSPORTAR")), QStringList{"36:A TRANSPORTAR....    0,00"});
+    // The 18th row opens page 2 without it; from then on a page holds 16 rows.
+    EXPECT_NE(Em(Job(), 2, 19, 14), QStringLiteral("<nada>"));
+    EXPECT_EQ(Comeca(Job(), 2, QStringLiteral("DE TRANSPORTE")), QStringList{"20:DE TRANSPORTE .....  1,00"});
+    EXPECT_NE(Em(Job(), 2, 35, 14), QStringLiteral("<nada>"));
+    EXPECT_EQ(Comeca(Job(), 2, QStringLiteral("A TRANSPORTAR")), QStringList{"36:A TRANSPORTAR....    16,00"});
+    EXPECT_EQ(Comeca(Job(), 3, QStringLiteral("DE TRANSPORTE")), QStringList{"19:DE TRANSPORTE .....  16,00"});
+    EXPECT_TRUE(Comeca(Job(), 3, QStringLiteral("Folha"))[0].endsWith(QStringLiteral(":Folha 03 / 03")));
+}
+
 TEST_F(Mirastelon, EachNoteIsItsOwnJobAndNumbersItsSheetsFromOne) {
     Descontos(16);
     Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"

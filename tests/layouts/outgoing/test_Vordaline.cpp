@@ -89,6 +89,24 @@ TEST_F(Vordaline, TwentyUnitsFillAPageTheTwentyFirstRowCarriesToTheNext) {
     ComparaGoldenBytes(QStringLiteral("vordaline_duas_paginas.escp"), enviados[1]);
 }
 
+TEST_F(Vordaline, ACarriedTotalOfZeroWaitsForTheRowAfterTheFirstWithAValue) {
+    Corpo(42, 0);
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_unitario = 0"
+                       " where sequencial_item_saida_produto between 32501 and 32520"));
+    Imprime(QStringLiteral("32016"));
+    ASSERT_EQ(Job().Paginas.size(), 3u);
+    EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("A TRANSPORTAR")), QStringList{"39:A TRANSPORTAR....    0,00"});
+    // Row 21 opens page 2 without it; the line comes before row 22, and from
+    // then on a page holds 19 units: rows 21 to 39.
+    EXPECT_NE(Em(Job(), 2, 19, 33), QStringLiteral("<nada>"));
+    EXPECT_EQ(Comeca(Job(), 2, QStringLiteral("DE TRANSPORTE")), QStringList{"20:DE TRANSPORTE .....  10,00"});
+    EXPECT_NE(Em(Job(), 2, 38, 33), QStringLiteral("<nada>"));
+    EXPECT_EQ(Comeca(Job(), 2, QStringLiteral("A TRANSPORTAR")), QStringList{"39:A TRANSPORTAR....    190,00"});
+    EXPECT_EQ(Comeca(Job(), 3, QStringLiteral("DE TRANSPORTE")), QStringList{"19:DE TRANSPORTE .....  190,00"});
+    EXPECT_NE(Em(Job(), 3, 22, 33), QStringLiteral("<nada>"));
+    EXPECT_EQ(Em(Job(), 3, 23, 33), QStringLiteral("<nada>"));
+}
+
 TEST_F(Vordaline, DiscountAndRemarkRowsCountTwoUnits) {
     struct Caso {
         const char* nome;

@@ -36,6 +36,10 @@ protected:
         EXPECT_FALSE(DevolucaoTest::Imprime(&Impressao_Nota_Devolucao_Mirastelon));
         EXPECT_TRUE(ui.Done());
     }
+    static std::vector<int> Mais(int primeira, std::vector<int> resto) {
+        resto.insert(resto.begin(), primeira);
+        return resto;
+    }
     static std::vector<int> Faixa(int de, int ate) {
         std::vector<int> v;
         for (int l = de; l <= ate; ++l) v.push_back(l);
@@ -48,14 +52,15 @@ protected:
 TEST_F(DevolucoesMirastelon, RowsContinueOverFormsCountedAsPrintedWithTheFootLineOnEach) {
     struct Forma {
         std::vector<int> linhas;         // product rows at column 2
-        const char* deTransporte;        // line 19, column 10
+        const char* deTransporte;        // line `linhaTransporte`, column 10
         const char* aTransportar;        // line 36, column 28
         const char* folha;               // line 59, column 2
+        int linhaTransporte = 19;
     };
     struct Caso {
         int itens;
         std::vector<Forma> formas;
-        bool semValor = false;           // every row of value 0
+        int zeros = 0;                   // the first rows at a value of 0
     } casos[] = {
         {17, {{Faixa(19, 35), "", "", ""}}},
         {18,
@@ -71,16 +76,23 @@ TEST_F(DevolucoesMirastelon, RowsContinueOverFormsCountedAsPrintedWithTheFootLin
          {{Faixa(19, 35), "", "A TRANSPORTAR....    0,00", "Folha 01 / 03 - Continua..."},
           {Faixa(19, 35), "", "A TRANSPORTAR....    0,00", "Folha 02 / 03 - Continua..."},
           {{19}, "", "", "Folha 03 / 03"}},
-         true},
+         35},
+        // It waits for the row after the first with a value; from then on a form holds 16 rows.
+        {35,
+         {{Faixa(19, 35), "", "A TRANSPORTAR....    0,00", "Folha 01 / 03 - Continua..."},
+          {Mais(19, Faixa(21, 35)), "DE TRANSPORTE .....  4.590,00", "A TRANSPORTAR....    104.040,00",
+           "Folha 02 / 03 - Continua...", 20},
+          {{20, 21}, "DE TRANSPORTE .....  104.040,00", "", "Folha 03 / 03"}},
+         17},
     };
     int id = 2300;
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.itens << " rows");
         Run(QStringLiteral("delete from kaldo.clausula_in"));
         Devolucao({.id = ++id, .itens = c.itens});
-        if (c.semValor)
+        if (c.zeros > 0)
             Run(QStringLiteral("update kaldo_ven.devolucao_cliente_item set valor_unitario = 0"
-                               " where id_devolucao_cliente_item between %1 and %2").arg(id * 100).arg(id * 100 + 99));
+                               " where id_devolucao_cliente_item between %1 and %2").arg(id * 100).arg(id * 100 + c.zeros));
         Imprime({id});
         const int formas = static_cast<int>(c.formas.size());
         ASSERT_EQ(Paginas(), formas);
@@ -91,7 +103,7 @@ TEST_F(DevolucoesMirastelon, RowsContinueOverFormsCountedAsPrintedWithTheFootLin
             const Forma& f = c.formas[static_cast<size_t>(p - 1)];
             const bool ultima = p == formas;
             EXPECT_EQ(LinhasEntre(2, 17, 37, p), f.linhas);
-            EXPECT_EQ(Em(19, 10, p), QString::fromLatin1(f.deTransporte));
+            EXPECT_EQ(Em(f.linhaTransporte, 10, p), QString::fromLatin1(f.deTransporte));
             EXPECT_EQ(Em(36, 28, p), QString::fromLatin1(f.aTransportar));
             EXPECT_EQ(Em(59, 2, p), QString::fromLatin1(f.folha));
             // The header on every form, the emission date moved on later ones.

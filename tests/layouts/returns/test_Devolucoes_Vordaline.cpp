@@ -28,8 +28,10 @@ protected:
     }
     void SetUp() override {
         DevolucaoTest::SetUp();
+        // The form's own words, then the plant's code; the outgoing forms' whole line is not read.
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"), QStringLiteral("123-4"));
         WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"),
-                     QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
+                     QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
     }
     // The invoice's rural property, with or without its documents and phone.
     void Propriedade(int id, bool documentos) {
@@ -204,7 +206,7 @@ TEST_F(Vordaline, StopsWithoutSequenceRowOrNumberKeepingTheReturnsBefore) {
     }
 }
 
-TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakOnlyWhenFullAndRowsFollow) {
+TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakWhenFullWhileTheFormCountAllows) {
     struct Caso {
         int itens;
         int observacaoDe, observacaoAte;  // items with a remark line; 0: none
@@ -212,18 +214,26 @@ TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakOnlyWhenFullAndRowsFollow
         const char* transportar;          // page 1's carried-total line, "" for none
         std::vector<int> ultimas;         // lines of the last page's rows at column 24
         const char* trazido;              // the last page's brought-forward line, "" for none
+        const char* levado = "";          // the carried-total line of the page before the last, "" unchecked
+        int zeros = 0;                    // the first rows at a value of 0
     } casos[] = {
         {19, 0, 0, 1, "", {}, ""},
         {20, 0, 0, 1, "", {}, ""},
         {21, 0, 0, 2, "38:A TRANSPORTAR....    4.845,00", {20, 21}, "19:DE TRANSPORTE .....  4.845,00"},
         {40, 0, 0, 3, "38:A TRANSPORTAR....    4.845,00", {20, 21, 22}, "19:DE TRANSPORTE .....  17.926,50"},
-        // Two full forms and no empty third one.
-        {37, 0, 0, 2, "38:A TRANSPORTAR....    4.845,00",
-         {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}, "19:DE TRANSPORTE .....  4.845,00"},
+        // A full last form breaks while the form count allows: a third form
+        // with the header, the remarks and the totals.
+        {37, 0, 0, 3, "38:A TRANSPORTAR....    4.845,00", {}, "", "38:A TRANSPORTAR....    17.926,50"},
         // Ten rows with their remark lines: twenty lines, one form.
         {10, 1, 10, 1, "", {}, ""},
-        // The 19th row and its remark would pass line 37: it opens the next form.
-        {22, 19, 19, 2, "37:A TRANSPORTAR....    4.360,50", {20, 22, 23, 24}, "19:DE TRANSPORTE .....  4.360,50"},
+        // The form is checked after a row and its remark: the 19th row takes
+        // lines 37 and 38, the carried total line 39.
+        {22, 19, 19, 2, "39:A TRANSPORTAR....    4.845,00", {20, 21, 22}, "19:DE TRANSPORTE .....  4.845,00"},
+        // A carried total of 0 waits for the row after the first with a value,
+        // and from then on a form holds 18 lines.
+        {25, 0, 0, 2, "38:A TRANSPORTAR....    0,00", {19, 21, 22, 23, 24, 25}, "20:DE TRANSPORTE .....  510,00", "", 19},
+        {40, 0, 0, 3, "38:A TRANSPORTAR....    0,00", {20, 21, 22}, "19:DE TRANSPORTE .....  13.081,50",
+         "38:A TRANSPORTAR....    13.081,50", 19},
     };
     int id = 2700;
     for (const Caso& c : casos) {
@@ -232,6 +242,9 @@ TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakOnlyWhenFullAndRowsFollow
         InsertRows();
         Devolucao({.id = id, .itens = c.itens});
         if (c.observacaoDe > 0) SegundoGrupo(c.observacaoDe, c.observacaoAte);
+        if (c.zeros > 0)
+            Run(QStringLiteral("update kaldo_ven.devolucao_cliente_item set valor_unitario = 0"
+                               " where id_devolucao_cliente_item between %1 and %2").arg(id * 100 + 1).arg(id * 100 + c.zeros));
         Seleciona({id});
         EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Vordaline));
         ASSERT_EQ(Paginas(), c.paginas);
@@ -253,6 +266,9 @@ TEST_F(Vordaline, FormsOfNineteenThenEighteenLinesBreakOnlyWhenFullAndRowsFollow
             EXPECT_EQ(Comecando(QStringLiteral("DE TRANSPORTE"), c.paginas).join(u'|'), QString::fromLatin1(c.trazido));
             EXPECT_EQ(Comecando(QStringLiteral("A TRANSPORTAR"), c.paginas), QStringList{});
             EXPECT_EQ(Em(41, 24, c.paginas - 1), QStringLiteral("******"));
+            if (*c.levado) {
+                EXPECT_EQ(Comecando(QStringLiteral("A TRANSPORTAR"), c.paginas - 1).join(u'|'), QString::fromLatin1(c.levado));
+            }
         }
         EXPECT_EQ(Comecando(QStringLiteral("DE TRANSPORTE"), 1), QStringList{});
         rd.Descarta();

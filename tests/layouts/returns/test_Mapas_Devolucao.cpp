@@ -175,7 +175,10 @@ public:
         Run(QStringLiteral("update kaldo_ven.item_saida_produto set aliquota_ipi = case when sequencial_produto = 11101"
                            " then 10 end, valor_ipi = case when sequencial_produto = 11101 then 2.55 else 1234.5 end"
                            " where sequencial_nota_saida = 11011"));
-        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
+        // The form prints its own words before the plant's code; the outgoing
+        // forms' whole line is theirs alone.
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"), QStringLiteral("123-4"));
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
     }
     // The Kelvor family's own fields: the first note's body remarks (two
     // rows), an IPI rate and value on the first item, and the invoice's own

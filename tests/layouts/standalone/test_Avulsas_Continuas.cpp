@@ -429,6 +429,37 @@ TEST_F(Jorpalenz, OneNoteARunARefusedHandOverAndTheControlledForm) {
     });
     EXPECT_THROW(Imprime(&Impressao_Nota_Avulsa_Jorpalenz), EInOutError);
     EXPECT_EQ(Situacao(10402), QStringLiteral("G"));
+    EXPECT_FALSE(db->InTransaction());
+
+    // Refused inside the host's transaction: only the mark goes, the host's work stays open.
+    db->StartTransaction();
+    Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = 'do hospedeiro' where sequencial_nota_saida = 10401"));
+    EXPECT_THROW(Imprime(&Impressao_Nota_Avulsa_Jorpalenz), EInOutError);
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(Situacao(10402), QStringLiteral("G"));
+    EXPECT_EQ(Valor(QStringLiteral("select observacoes_corpo from kaldo_mat.nota_saida where sequencial_nota_saida = 10401")),
+              QStringLiteral("do hospedeiro"));
+    db->Rollback();
+
+    // The mark fails: nothing goes to the printer.
+    SetPrinterByteSink([this](const TPrinterTarget&, const QByteArray& b, const QString&, int) { enviados.push_back(b); });
+    Run(QStringLiteral("alter table kaldo_mat.nota_saida add constraint recusa_marca_10402"
+                       " check (situacao <> 'I' or sequencial_nota_saida <> 10402) not valid"));
+    EXPECT_THROW(Imprime(&Impressao_Nota_Avulsa_Jorpalenz), Exception);
+    Run(QStringLiteral("alter table kaldo_mat.nota_saida drop constraint recusa_marca_10402"));
+    EXPECT_TRUE(enviados.empty());
+    EXPECT_EQ(Situacao(10402), QStringLiteral("G"));
+    EXPECT_FALSE(db->InTransaction());
+
+    // Sent inside the host's transaction: the mark waits for the host's commit.
+    db->StartTransaction();
+    Imprime(&Impressao_Nota_Avulsa_Jorpalenz);
+    EXPECT_EQ(enviados.size(), 1u);
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(Situacao(10402), QStringLiteral("I"));
+    db->Rollback();
+    EXPECT_EQ(Situacao(10402), QStringLiteral("G"));
+    enviados.clear();
 
     // A controlled form: the stored number again, with series 'U'; never 0.
     SetPrinterByteSink([this](const TPrinterTarget&, const QByteArray& b, const QString&, int) { enviados.push_back(b); });

@@ -296,7 +296,10 @@ TEST_F(MapaAvulsa, TheOtherFormsOfTheFramePrintEachFieldWhereTheirMapsPutIt) { C
 TEST_F(MapaAvulsa, TheFormsThatContinueALongNotePrintEachFieldWhereTheirMapsPutIt) { Confere(kContinuadas); }
 
 TEST_F(MapaAvulsa, TheFormsThatNumberTheNoteFirstPrintEachFieldWhereTheirMapsPutIt) {
-    WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
+    // The form prints its own words before the plant's code; the outgoing
+    // forms' whole line is theirs alone.
+    WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"), QStringLiteral("123-4"));
+    WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
     Confere(kNumeradasAntes, {kClienteDaNota[0], kClienteDaNota[1], kClienteDaNota[2]});
 }
 

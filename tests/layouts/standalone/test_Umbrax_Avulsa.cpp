@@ -129,6 +129,41 @@ TEST_F(GateAvulsa, UmbraxSevenServicesTakeFiveLinesAPageWithTheirOwnCarriedAmoun
     EXPECT_EQ(Em(56, 144), QString());
 }
 
+TEST_F(GateAvulsa, UmbraxProductsOfValueZeroKeepTheirAreaFullOnTheNextPage) {
+    Nota(10601, 601, 3);
+    Itens(10601, "P", 12);
+    Run(QStringLiteral("update kaldo_mat.item_nota_servico set valor_total = 0 where sequencial_nota_saida = 10601"));
+    Seleciona({10601});
+    EsperaGate();
+    EsperaPreview();
+    Imprime(&Impressao_Nota_Avulsa_Umbrax);
+    // No carry lines, and the full area stays full: each later page takes one row.
+    ASSERT_EQ(Paginas(), 3);
+    EXPECT_EQ(Em(39, 16), QStringLiteral("Item 10"));
+    EXPECT_EQ(Em(40, 28), QString());
+    EXPECT_EQ(Em(26, 8, 2), QString());
+    EXPECT_EQ(Em(26, 16, 2), QStringLiteral("Item 11"));
+    EXPECT_EQ(Em(27, 16, 2), QString());
+    EXPECT_EQ(Em(26, 16, 3), QStringLiteral("Item 12"));
+}
+
+TEST_F(GateAvulsa, UmbraxAServiceLeftPendingOnTheFifthLineCarriesOutOnTheNextLine) {
+    Nota(10601, 601, 3);
+    Itens(10601, "S", 4, QStringLiteral("'Servico ' || g"));
+    Itens(10601, "S", 1, QStringLiteral("repeat('w', 80) || repeat('x', 10)"), 5);
+    Seleciona({10601});
+    EsperaGate();
+    EsperaPreview();
+    Imprime(&Impressao_Nota_Avulsa_Umbrax);
+    ASSERT_EQ(Paginas(), 2);
+    // The piece on the fifth line stays whole; the carry-out goes below it.
+    EXPECT_EQ(Em(56, 20), QString(80, u'w'));
+    EXPECT_EQ(Em(56, 28), QString());
+    EXPECT_EQ(Em(57, 28), kTransportar + QStringLiteral("1.500,00"));
+    EXPECT_EQ(Em(52, 2, 2), kTransporte + QStringLiteral("1.500,00"));
+    EXPECT_EQ(Em(53, 20, 2), QString(10, u'x'));
+}
+
 TEST_F(GateAvulsa, UmbraxProductAndServiceDescriptionsBreakAtFortyFiveAndEighty) {
     Nota(10601, 601, 3);
     Itens(10601, "P", 1, QStringLiteral("repeat('A', 45) || 'B'"));
@@ -491,6 +526,52 @@ TEST_F(GateAvulsa, MirastelonSeventeenRowsFillOneFormAndEighteenContinue) {
         EXPECT_EQ(Situacao(10603), QStringLiteral("I"));
         enviados.clear();
     }
+
+    // A row with neither product code nor remark takes one of the 17 lines:
+    // before 17 goods it gives two forms.
+    InsertRows();
+    Nota(10603, 603, 7);
+    Itens(10603, "P", 17);
+    Run(QStringLiteral("insert into kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                       " tipo, codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_total) values"
+                       " (1060300, 10603, 'P', null, null, 'UN', 0, 0)"));
+    Seleciona({10603});
+    EsperaGate();
+    EsperaSetup();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Mirastelon));
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(19, 14), QString());
+    EXPECT_EQ(Em(20, 14), QStringLiteral("Item 1"));
+    EXPECT_EQ(Em(35, 14), QStringLiteral("Item 16"));
+    EXPECT_EQ(Em(36, 28), QStringLiteral("A TRANSPORTAR....    13.600,00"));
+    EXPECT_EQ(Em(19, 10, 2), QStringLiteral("DE TRANSPORTE .....  13.600,00"));
+    EXPECT_EQ(Em(20, 14, 2), QStringLiteral("Item 17"));
+    enviados.clear();
+
+    // A carried total of 0 waits for the row after the first with a value;
+    // from then on a form holds 16 rows.
+    InsertRows();
+    Nota(10603, 603, 7);
+    Itens(10603, "P", 35);
+    Run(QStringLiteral("update kaldo_mat.item_nota_servico set valor_total = 0"
+                       " where sequencial_item_nota_servico between 1060301 and 1060317"));
+    Seleciona({10603});
+    EsperaGate();
+    EsperaSetup();
+    EXPECT_FALSE(Imprime(&Impressao_Nota_Avulsa_Mirastelon));
+    ASSERT_EQ(Paginas(), 3);
+    EXPECT_EQ(Em(35, 14), QStringLiteral("Item 17"));
+    EXPECT_EQ(Em(36, 28), QStringLiteral("A TRANSPORTAR....    0,00"));
+    EXPECT_EQ(Em(19, 10, 2), QString());
+    EXPECT_EQ(Em(19, 14, 2), QStringLiteral("Item 18"));
+    EXPECT_EQ(Em(20, 10, 2), QStringLiteral("DE TRANSPORTE .....  1.800,00"));
+    EXPECT_EQ(Em(21, 14, 2), QStringLiteral("Item 19"));
+    EXPECT_EQ(Em(35, 14, 2), QStringLiteral("Item 33"));
+    EXPECT_EQ(Em(36, 28, 2), QStringLiteral("A TRANSPORTAR....    40.800,00"));
+    EXPECT_EQ(Em(19, 10, 3), QStringLiteral("DE TRANSPORTE .....  40.800,00"));
+    EXPECT_EQ(Em(20, 14, 3), QStringLiteral("Item 34"));
+    EXPECT_EQ(Em(21, 14, 3), QStringLiteral("Item 35"));
+    enviados.clear();
 }
 
 // Seventeen rows whose last description takes a second line: the form still

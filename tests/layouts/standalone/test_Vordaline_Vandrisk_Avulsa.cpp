@@ -616,7 +616,10 @@ TEST_F(AvulsaVordaline, GoldenPageModels) {
         SCOPED_TRACE(c.nome);
         InsertRows();
         SetClockSource([] { return EncodeDate(2026, 3, 6) + EncodeTime(14, 5, 9, 0); });
-        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("CODIGO DO POSTO FISCAL: 123-4"));
+        // The form prints its own words before the plant's code; the outgoing
+        // forms' whole line is theirs alone.
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalineCodigoPostoFiscal"), QStringLiteral("123-4"));
+        WriteSetting(leiaute::kChaveLeiautes, QStringLiteral("VordalinePostoFiscal"), QStringLiteral("POSTO FISCAL DE DIVISA 0032"));
         Tela(1081);
         Nota(10481, 0, 1, "M", "G", 16, 2);
         Run(QStringLiteral("update kaldo_mat.item_nota_servico set tipo = 'P', ipi = 10, ipi_valor = 25.5,"
