@@ -106,7 +106,10 @@ void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QStri
     bool numero = false;
     if (vcl::VarIsNull(ativa) || ativa.toDouble(&numero) != 0 || !numero) return;
     if (UsuarioAtual() == QLatin1String("KALDO") || !HabilitaLogAuditoria) return;
+    InsereLogAuditoria(textoLog, acao, nomeForm);
+}
 
+void InsereLogAuditoria(const QString& textoLog, const QString& acao, const QString& nomeForm) {
     vcl::TDatabase* db = vcl::DatabaseByName(kDataBase);
     db->CheckConnected();
     try {

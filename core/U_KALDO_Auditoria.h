@@ -22,6 +22,9 @@ extern bool HabilitaLogAuditoria;
 // settings). When that connection cannot be opened the row goes to the
 // library's log (stderr) as one line; failures of the insert are ignored.
 void GravaLogAuditoria(const QString& textoLog, const QString& acao, const QString& nomeForm);
+// The row itself, as above, without looking at the configuration, the user or
+// the switch (for callers whose own rule decides).
+void InsereLogAuditoria(const QString& textoLog, const QString& acao, const QString& nomeForm);
 // That second connection (nullptr while none is open), and its release at LibExit.
 vcl::TDatabase* ConexaoAuditoria();
 void FechaConexaoAuditoria();
