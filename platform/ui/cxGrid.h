@@ -752,9 +752,18 @@ public:
     // A new record takes the focus on its first focusable cell.
     bool FocusFirstCellOnNewRecord() const { return focusFirstCellOnNewRecord_; }
     void SetFocusFirstCellOnNewRecord(bool v) { focusFirstCellOnNewRecord_ = v; }
+    // Tab (Shift+Tab) moves the focus to the next (previous) focusable cell
+    // instead of leaving the grid.
+    bool FocusCellOnTab() const { return focusCellOnTab_; }
+    void SetFocusCellOnTab(bool v) { focusCellOnTab_ = v; }
+    // With it, past the row's last (first) cell the focus wraps to the first
+    // (last) cell of the next (previous) row, or of the same row at the end.
+    bool FocusCellOnCycle() const { return focusCellOnCycle_; }
+    void SetFocusCellOnCycle(bool v) { focusCellOnCycle_ = v; }
 
 private:
-    bool goToNextCellOnEnter_ = false, focusFirstCellOnNewRecord_ = false;
+    bool goToNextCellOnEnter_ = false, focusFirstCellOnNewRecord_ = false, focusCellOnTab_ = false,
+         focusCellOnCycle_ = false;
 };
 
 // The row at the top of a view that starts a new record when clicked.
@@ -874,6 +883,8 @@ public:
     void UserClickNewItemRow();
     // Enter (or Shift+Enter) with GoToNextCellOnEnter: the next (previous) cell.
     void UserGoToNextCell(bool backwards = false);
+    // Tab (or Shift+Tab) with FocusCellOnTab: the next (previous) cell, wrapping with FocusCellOnCycle.
+    void UserTabToNextCell(bool backwards = false);
 
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
     TNotifyEvent OnDblClick;

@@ -1189,6 +1189,28 @@ void TcxCustomGridTableView::UserGoToNextCell(bool backwards) {
     }
 }
 
+void TcxCustomGridTableView::UserTabToNextCell(bool backwards) {
+    const std::vector<TcxGridColumn*> cols = DisplayColumns();
+    std::vector<TcxGridColumn*> focaveis;
+    for (TcxGridColumn* c : cols)
+        if (c->Options()->Focusing()) focaveis.push_back(c);
+    if (focaveis.empty()) return;
+    const auto at = std::find(focaveis.begin(), focaveis.end(), state_->focusedColumn);
+    const int n = static_cast<int>(focaveis.size());
+    int i = at == focaveis.end() ? (backwards ? n : -1) : static_cast<int>(at - focaveis.begin());
+    i += backwards ? -1 : 1;
+    if (i >= 0 && i < n) {
+        controller_.SetFocusedColumn(focaveis[static_cast<size_t>(i)]);
+        return;
+    }
+    if (!OptionsBehavior()->FocusCellOnCycle()) return;
+    const int row = state_->FocusedRow();
+    const int rows = state_->engine.RowCount();
+    const int alvo = row + (backwards ? -1 : 1);
+    if (row >= 0 && alvo >= 0 && alvo < rows) state_->FocusRow(alvo);
+    controller_.SetFocusedColumn(focaveis[backwards ? static_cast<size_t>(n - 1) : 0]);
+}
+
 namespace {
 
 // A new column of the view's kind, owned by the view's owner (or the view

@@ -867,6 +867,10 @@ void TcxGrid::KeyDown(Word& key, TShiftState shift) {
         if (!v->OptionsBehavior()->GoToNextCellOnEnter() || row < 0 || groupRow) return;
         v->UserGoToNextCell(shift.Contains(ssShift));
         break;
+    case VK_TAB:
+        if (!v->OptionsBehavior()->FocusCellOnTab() || groupRow) return;
+        v->UserTabToNextCell(shift.Contains(ssShift));
+        break;
     case VK_SPACE:
         if (row < 0 || groupRow) return;
         if (ctl->FocusedColumn() && ctl->FocusedColumn()->PropertiesAs<TcxCheckBoxProperties>()) {
@@ -898,7 +902,7 @@ void TcxGrid::KeyPress(Char& key) {
         if (v->OnKeyPress) v->OnKeyPress(v, key);
 }
 
-bool TcxGrid::WantsKey(Word key, TShiftState) const {
+bool TcxGrid::WantsKey(Word key, TShiftState shift) const {
     switch (key) {
     case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
         return true;
@@ -906,6 +910,11 @@ bool TcxGrid::WantsKey(Word key, TShiftState) const {
         // Enter is the grid's own when it moves between cells.
         TcxCustomGridTableView* v = ActiveView();
         return v && v->OptionsBehavior()->GoToNextCellOnEnter();
+    }
+    case VK_TAB: {
+        // So is Tab, without Ctrl, when it moves between cells.
+        TcxCustomGridTableView* v = ActiveView();
+        return v && v->OptionsBehavior()->FocusCellOnTab() && !shift.Contains(ssCtrl);
     }
     default:
         return false;

@@ -104,6 +104,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaInvoices() {
     v->OptionsView()->SetFooter(true);
     v->OptionsBehavior()->SetGoToNextCellOnEnter(true);
     v->OptionsBehavior()->SetFocusFirstCellOnNewRecord(true);
+    v->OptionsBehavior()->SetFocusCellOnTab(true);
+    v->OptionsBehavior()->SetFocusCellOnCycle(true);
     const struct {
         const char* campo;
         const char* titulo;
