@@ -77,18 +77,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCamposImpostos() {
     Edt_ValorIcmsDestacadoNfe = edita(TabSheet10, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", {332, 66, 100, 21});
     // The remarks take three rows, each caption left of its edit.
     auto remark = [&](const char* t, int x, int y, TDBEdit* e) { rotulo(TabSheet10, t, x, y + 4)->SetFocusControl(e); };
-    DBEditCSTOBS = edita(TabSheet10, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", {484, 76, 30, 21});
+    DBEditCSTOBS = edita(TabSheet10, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", {492, 76, 30, 21});
     remark("CST Nota", 440, 76, DBEditCSTOBS);
-    b_cst_obsicms = busca(TabSheet10, "b_cst_obsicms", 515, 75);
+    b_cst_obsicms = busca(TabSheet10, "b_cst_obsicms", 523, 75);
     DBEditObsAliq = edita(TabSheet10, "DBEditObsAliq", "IMPRIME_OBS_ALIQUOTA_ICMS", {484, 98, 32, 21});
     remark("Alíquota", 440, 98, DBEditObsAliq);
     DBEditObsAliqRed = edita(TabSheet10, "DBEditObsAliqRed", "IMPRIME_OBS_ALIQUOTA_REDUCAO", {614, 98, 36, 21});
     remark("Alíquota Redução", 522, 98, DBEditObsAliqRed);
-    DBEditObsBase = edita(TabSheet10, "DBEditObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", {504, 120, 50, 21});
+    DBEditObsBase = edita(TabSheet10, "DBEditObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", {508, 120, 46, 21});
     remark("Base Cálculo", 440, 120, DBEditObsBase);
     DBEditObsValor = edita(TabSheet10, "DBEditObsValor", "IMPRIME_OBS_VALOR_ICMS", {590, 120, 60, 21});
     remark("Valor", 560, 120, DBEditObsValor);
-    lblDescCstObsIcms = rotulo(TabSheet10, "", 542, 80);
+    lblDescCstObsIcms = rotulo(TabSheet10, "", 550, 80);
     lblDescCstObsIcms->SetName(QStringLiteral("lblDescCstObsIcms"));
     // PIS/COFINS tab: credit base and type with their searches.
     rotulo(TabSheet13, "Base de Crédito", 440, 4);
