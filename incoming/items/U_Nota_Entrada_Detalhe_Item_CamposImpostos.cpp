@@ -75,18 +75,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCamposImpostos() {
     // ICMS tab: the NF-e's ICMS beside the relief row, the book remarks on the right.
     rotulo(TabSheet10, "ICMS Destacado Nota", 332, 50);
     Edt_ValorIcmsDestacadoNfe = edita(TabSheet10, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", {332, 66, 100, 21});
-    rotulo(TabSheet10, "CST Nota", 440, 110);
-    DBEditCSTOBS = edita(TabSheet10, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", {440, 126, 30, 21});
-    b_cst_obsicms = busca(TabSheet10, "b_cst_obsicms", 471, 125);
-    rotulo(TabSheet10, "Alíq.", 496, 110);
-    DBEditObsAliq = edita(TabSheet10, "DBEditObsAliq", "IMPRIME_OBS_ALIQUOTA_ICMS", {496, 126, 36, 21});
-    rotulo(TabSheet10, "Red.", 534, 110);
-    DBEditObsAliqRed = edita(TabSheet10, "DBEditObsAliqRed", "IMPRIME_OBS_ALIQUOTA_REDUCAO", {534, 126, 36, 21});
-    rotulo(TabSheet10, "Base", 572, 110);
-    DBEditObsBase = edita(TabSheet10, "DBEditObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", {572, 126, 38, 21});
-    rotulo(TabSheet10, "Valor", 612, 110);
-    DBEditObsValor = edita(TabSheet10, "DBEditObsValor", "IMPRIME_OBS_VALOR_ICMS", {612, 126, 38, 21});
-    lblDescCstObsIcms = rotulo(TabSheet10, "", 596, 92);
+    // The remarks take three rows, each caption left of its edit.
+    auto remark = [&](const char* t, int x, int y, TDBEdit* e) { rotulo(TabSheet10, t, x, y + 4)->SetFocusControl(e); };
+    DBEditCSTOBS = edita(TabSheet10, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", {492, 76, 30, 21});
+    remark("CST Nota", 440, 76, DBEditCSTOBS);
+    b_cst_obsicms = busca(TabSheet10, "b_cst_obsicms", 523, 75);
+    DBEditObsAliq = edita(TabSheet10, "DBEditObsAliq", "IMPRIME_OBS_ALIQUOTA_ICMS", {484, 98, 32, 21});
+    remark("Alíquota", 440, 98, DBEditObsAliq);
+    DBEditObsAliqRed = edita(TabSheet10, "DBEditObsAliqRed", "IMPRIME_OBS_ALIQUOTA_REDUCAO", {614, 98, 36, 21});
+    remark("Alíquota Redução", 522, 98, DBEditObsAliqRed);
+    DBEditObsBase = edita(TabSheet10, "DBEditObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", {508, 120, 46, 21});
+    remark("Base Cálculo", 440, 120, DBEditObsBase);
+    DBEditObsValor = edita(TabSheet10, "DBEditObsValor", "IMPRIME_OBS_VALOR_ICMS", {590, 120, 60, 21});
+    remark("Valor", 560, 120, DBEditObsValor);
+    lblDescCstObsIcms = rotulo(TabSheet10, "", 550, 80);
     lblDescCstObsIcms->SetName(QStringLiteral("lblDescCstObsIcms"));
     // PIS/COFINS tab: credit base and type with their searches.
     rotulo(TabSheet13, "Base de Crédito", 440, 4);
@@ -247,8 +249,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaIcmsDestacadoNfe() {
         // Written only on a difference: the recomputation below changes the ICMS value no more.
         if (destacado->AsString() != icms->AsString()) destacado->SetValue(icms->Value());
     }
-    // A value computed by verifica_situacao: that run goes on to the PIS/COFINS with it.
-    if (nivelVerificaSituacao > 0) return;
+    // A value computed by verifica_situacao: the PIS/COFINS follow once that run
+    // is over, where the copied value moves their bases (court order, below).
+    if (nivelVerificaSituacao > 0) {
+        if (V_CodigoTipoTributacao == 1) pisCofinsPendente = true;
+        return;
+    }
     RecalculaImpostos({{atualiza_valor_cofins, !chkLiberadoCOFINS->Checked()},
                        {atualiza_valor_pis, !chkLiberadoPIS->Checked()},
                        {atualiza_base_pis_cofins, possuiLiminarExcluirIcmsBasePis() == 1}});
@@ -317,6 +323,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*) {
     }
     const Variant d = BuscaValorCampo(QStringLiteral("KALDO_FIS.SITUACAO_TRIBUTARIA"), QStringLiteral("DESCRICAO"),
                                       QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), Variant(DBEditCSTOBS->Text()));
+    if (Editando(MainTable))
+        if (TField* f = MainTable->FindField(QStringLiteral("DESC_CST_OBS_ICMS"))) f->SetValue(d);
     lblDescCstObsIcms->SetCaption(VarIsNull(d) ? QString() : d.toString());
 }
 

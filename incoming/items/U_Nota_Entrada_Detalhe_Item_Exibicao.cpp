@@ -404,6 +404,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     DBEdit20Exit(nullptr);
     DBEdit38Exit(nullptr);
     DBEdit51Exit(nullptr);
+    // The remark CST's description as the item query read it.
+    if (TField* f = MainTable->FindField(QStringLiteral("DESC_CST_OBS_ICMS"))) lblDescCstObsIcms->SetCaption(f->AsString());
     configuraAbaDifal();
     TotalizaRetencaoPrevidencia();
     PageControl5->SetActivePage(tbPrincipal);

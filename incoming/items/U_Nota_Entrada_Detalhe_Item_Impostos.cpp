@@ -77,6 +77,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         int& n;
         ~Sai() { --n; }
     } sai{nivelVerificaSituacao};
+    if (nivelVerificaSituacao == 1) pisCofinsPendente = false;
     auto f = [i](const char* c) { return i->FieldByName(QString::fromLatin1(c)); };
     auto v = [&](const char* c) { return f(c)->AsFloat(); };
     auto nv = [n](const char* c) { return n->FieldByName(QString::fromLatin1(c))->AsFloat(); };
@@ -258,6 +259,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         } else if (v("VALOR_DESONERACAO") > 0) {
             f("VALOR_DESONERACAO")->SetAsFloat(0);
         }
+    }
+    // The ICMS value written above moves the PIS/COFINS of a court order: their
+    // values follow once, after the outermost run, as for a typed value.
+    if (nivelVerificaSituacao == 1 && pisCofinsPendente) {
+        pisCofinsPendente = false;
+        if (possuiLiminarExcluirIcmsBasePis() == 1)
+            RecalculaImpostos({{atualiza_valor_cofins, !chkLiberadoCOFINS->Checked()},
+                               {atualiza_valor_pis, !chkLiberadoPIS->Checked()},
+                               {atualiza_base_pis_cofins, true}});
     }
 }
 

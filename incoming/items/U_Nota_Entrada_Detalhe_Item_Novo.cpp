@@ -365,11 +365,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     DBEdit4 = edtICMS;
     DBEdit16 = edtREDUCAO_ICMS;
     DBEdit44 = edtVALOR_ICMS_NFE;
-    chkLiberadaBaseICMS = caixa(TabSheet10, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Base manual", {440, 20, 100, 17});
-    chkLiberadoICMS = caixa(TabSheet10, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Valor manual", {440, 40, 100, 17});
+    chkLiberadaBaseICMS = caixa(TabSheet10, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Base manual", {440, 2, 100, 17});
+    chkLiberadoICMS = caixa(TabSheet10, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Valor manual", {440, 20, 100, 17});
     chkLiberadaValorDesoneracao =
-        caixa(TabSheet10, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", "Desoneração manual", {440, 66, 140, 17});
-    dbCheckImprimeObsLivros = caixa(TabSheet10, "dbCheckImprimeObsLivros", "IMPRIME_OBS_LIVROS", "Imprime Obs. Livros", {440, 92, 150, 17});
+        caixa(TabSheet10, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", "Desoneração manual", {440, 38, 140, 17});
+    dbCheckImprimeObsLivros = caixa(TabSheet10, "dbCheckImprimeObsLivros", "IMPRIME_OBS_LIVROS", "Imprime na OBS. dos Livros", {440, 56, 200, 17});
     // The three tax situations, each with its search and description.
     auto situacao = [&](TTabSheet* t, TDBEdit*& e, const char* nome, const char* campo, TSpeedButton*& b, const char* botao,
                         const char* descricao, int y) {

@@ -536,6 +536,7 @@ public:
     void RecalculaImpostos(std::initializer_list<std::pair<TAtualiza, bool>> flags);
     bool atualizandoIcmsDestacado = false;   // the recomputation changing the ICMS value again
     int nivelVerificaSituacao = 0;           // verifica_situacao at work (nested calls counted)
+    bool pisCofinsPendente = false;          // it moved the ICMS value: PIS/COFINS to recompute after it
 
     // ---- automatic incoming-tax rules
     void bloqueiaCamposImpostoEntrada();

@@ -109,7 +109,8 @@ bool Escolhido(const Variant& v) { return !VarIsNull(v) && v.isValid() && !v.toS
 
 Variant Pesquisa(const QString& sql, int resultado, int coluna) {
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
-    return F_PesquisaGlobal2->Open(sql, resultado, coluna, 3, pgWordSearch);
+    // The word search by contents ("Contendo").
+    return F_PesquisaGlobal2->Open(sql, resultado, coluna, 1, pgWordSearch);
 }
 
 void Foca(TWinControl* c) {

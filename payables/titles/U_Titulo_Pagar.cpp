@@ -235,7 +235,6 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner) {
     SetKeyPreview(true);
     OnShow = Method(this, &TF_Titulo_Pagar::FormShow);
     OnKeyDown = Method(this, &TF_Titulo_Pagar::FormKeyDown);
-    OnKeyPress = [this](TObject*, Char& Key) { TeclaEnterFormulario(this, Key, false); };
     ComboBox1->SetItemIndex(0);
     ComboBox1Change(nullptr);
 

@@ -264,6 +264,8 @@ public:
     // invoice (the financial distribution fills it), the company lock of a
     // replicated installation and the origins a stand-alone title may take.
     void GeraCustoTituloPagar();
+    // Lines posted so far; the line dialog's callers regenerate only when it grew.
+    int linhasGravadas_ = 0;
     void TravaEmpresa();
     void desabilita_origem_avulso();
     void habilita_origem_previsao();

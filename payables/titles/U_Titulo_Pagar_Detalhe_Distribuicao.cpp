@@ -121,6 +121,7 @@ void TF_Titulo_Pagar_Detalhe::CriaDistribuicao() {
         F(d, "VALOR")->SetAsFloat(Q_Total_Custo->IsEmpty() ? N(Titulo(), "VALOR") : Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR"))->AsFloat());
     };
     q->BeforePost = Method(this, &TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost);
+    q->AfterPost = [this](TDataSet*) { ++linhasGravadas_; };
     q->BeforeDelete = [this](TDataSet*) {
         if (TravaNotaEntrada()) Para(kMensagemNota, mtError);
     };
@@ -259,13 +260,15 @@ void TF_Titulo_Pagar_Detalhe::b_adicionaClick(TObject*) {
     }
     GuardaTituloParaLinha();
     TF_Titulo_Pagar_Detalhe_Custo* e = F_Titulo_Pagar_Detalhe_Custo;
+    const int antes = linhasGravadas_;
     if (browse_->utiliza_devolucao) {
         Q_Custo_Titulo_Pagar->Insert();
         e->ShowModal();
     } else {
         e->NovoRegistro(Q_Custo_Titulo_Pagar);
     }
-    GeraCustoTituloPagar();
+    // Only a stored line regenerates: a cancelled dialog leaves the lines as they are.
+    if (linhasGravadas_ != antes) GeraCustoTituloPagar();
     if (!EmEdicao(t)) t->Edit();
     desabilita_origem_avulso();
 }
@@ -279,13 +282,14 @@ void TF_Titulo_Pagar_Detalhe::b_modificaClick(TObject*) {
         Q_Custo_Titulo_Pagar->Edit();
     }
     TF_Titulo_Pagar_Detalhe_Custo* e = F_Titulo_Pagar_Detalhe_Custo;
+    const int antes = linhasGravadas_;
     if (browse_->utiliza_devolucao) {
         if (!EmEdicao(Q_Custo_Titulo_Pagar)) Q_Custo_Titulo_Pagar->Edit();
         e->ShowModal();
     } else {
         e->AlteraRegistro(Q_Custo_Titulo_Pagar);
     }
-    GeraCustoTituloPagar();
+    if (linhasGravadas_ != antes) GeraCustoTituloPagar();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_excluiClick(TObject*) {

@@ -8,13 +8,13 @@ namespace kaldo::titulo_pagar_detalhe_sql {
 // extra conditions), invoice payments (an abatement of a merchandise return
 // names its return), invoice payments waiting for approval, reversed
 // settlements and their reversals; each with the open and the settled amount
-// of the title.
+// of the title. A reversal row subtracts what its reversed row added.
 inline constexpr const char* kBaixa = R"(SELECT /*PRG #4044*/ B.*,
        CASE WHEN T.CODIGO_INDICE IS DISTINCT FROM CFG.MOEDA_NACIONAL
             THEN (T.VALOR - round(KALDO_FIN_PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:HOJE AS timestamp), T.CODIGO_INDICE), 2))
                  * KALDO_FIN.VALOR_INDICE(T.CODIGO_INDICE, CAST(:HOJE AS timestamp))
             ELSE KALDO_FIN_PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, LOCALTIMESTAMP(0)) END VALOR_ABERTO,
-       sum(CASE WHEN B.SITUACAO = 'Aprovado' THEN B.VALOR_LIQUIDO ELSE 0 END) OVER () VALOR_LIQUIDADO
+       sum(CASE WHEN B.SITUACAO <> 'Aprovado' THEN 0 WHEN B.ESTORNO = 0 THEN B.VALOR_LIQUIDO ELSE -B.VALOR_LIQUIDO END) OVER () VALOR_LIQUIDADO
   FROM (
 SELECT 0 ESTORNO, 'Aprovado' SITUACAO, pagamento_titulo.DATA, pagamento_titulo.CODIGO_TIPO_BAIXA,
        CAST(NULL AS varchar) USUARIO, pagamento_titulo.DATA DATA_CRIACAO, COALESCE(CC.CODIGO_BANCO, 0) CODIGO_BANCO,

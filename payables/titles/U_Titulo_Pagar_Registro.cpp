@@ -60,9 +60,12 @@ const QStringList kBlocos = {
     QStringLiteral("CRITERIO-R"),  QStringLiteral("CRITERIO-F")};
 
 // The search fields by position: their parameter and how the text converts.
+// A code is a number under the comparisons ('10' after '5') and text under
+// the LIKE operators, where its column is compared as text.
 struct CampoPesquisa {
     const char* parametro;
-    enum { Texto, Numero, Data } conversao;
+    enum { Texto, Numero, Data, Codigo } conversao;
+    const char* coluna = nullptr;
 };
 const CampoPesquisa kCampos[] = {
     {"NUMERO_TITULO", CampoPesquisa::Texto},     {"CHAVE", CampoPesquisa::Numero},
@@ -70,12 +73,14 @@ const CampoPesquisa kCampos[] = {
     {"FAVORECIDO", CampoPesquisa::Texto},        {"NOME_FANTASIA", CampoPesquisa::Texto},
     {"DATA_EMISSAO", CampoPesquisa::Data},       {"DATA_VENCIMENTO", CampoPesquisa::Data},
     {"DATA_BAIXA", CampoPesquisa::Data},         {"VALOR", CampoPesquisa::Numero},
-    {"CODIGO_FORNECEDOR", CampoPesquisa::Texto},
+    {"CODIGO_FORNECEDOR", CampoPesquisa::Codigo, "T.CODIGO_FORNECEDOR"},
 };
 
 // The block's line as designed, with its comparison "=" made `operador`; the
 // design text is the start every time, so an operator is never applied twice.
-void AplicaOperadorCriterio(TQuery& q, const QString& desenho, const QString& bloco, const QString& operador) {
+// `colunaNumerica`, under LIKE, is compared as text.
+void AplicaOperadorCriterio(TQuery& q, const QString& desenho, const QString& bloco, const QString& operador,
+                            const char* colunaNumerica = nullptr) {
     const QString marca = QStringLiteral("/*") + bloco + QStringLiteral("(I)*/");
     QString original;
     for (const QString& l : desenho.split(QLatin1Char('\n')))
@@ -86,6 +91,10 @@ void AplicaOperadorCriterio(TQuery& q, const QString& desenho, const QString& bl
     if (m.hasMatch()) {
         const QString novo = operador == QLatin1String("LIKE") ? LikeSemEscape(m.captured(1)) : operador + u' ' + m.captured(1);
         original.replace(m.capturedStart(), m.capturedLength(), u' ' + novo);
+        if (colunaNumerica && operador == QLatin1String("LIKE")) {
+            const QString coluna = QString::fromLatin1(colunaNumerica);
+            original.replace(coluna + QStringLiteral(" LIKE"), QStringLiteral("CAST(%1 AS varchar) LIKE").arg(coluna));
+        }
     }
     QStringList linhas = q.SQL().Text().split(QLatin1Char('\n'));
     for (QString& l : linhas)
@@ -160,16 +169,20 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet*) {
     AtivaBlocosSQL(q, {bloco}, true);
     const QString op = ComboBox2->Text();
     const bool like = op == QLatin1String("Contendo") || op == QLatin1String("Iniciado") || op == QLatin1String("Finalizado");
-    AplicaOperadorCriterio(q, sql_titulo_pagar, bloco, like ? QStringLiteral("LIKE") : op);
+    const CampoPesquisa& c = kCampos[indice];
+    AplicaOperadorCriterio(q, sql_titulo_pagar, bloco, like ? QStringLiteral("LIKE") : op, c.coluna);
     QString valor = RadioMaiuscula->Checked() ? texto.toUpper() : RadioMinuscula->Checked() ? texto.toLower() : texto;
     valor = valor.trimmed();
     if (op == QLatin1String("Contendo")) valor = QLatin1Char('%') + valor + QLatin1Char('%');
     else if (op == QLatin1String("Iniciado")) valor += QLatin1Char('%');
     else if (op == QLatin1String("Finalizado")) valor = QLatin1Char('%') + valor;
-    const CampoPesquisa& c = kCampos[indice];
     TParam& p = q.ParamByName(QString::fromLatin1(c.parametro));
     switch (c.conversao) {
     case CampoPesquisa::Texto: p.SetAsString(valor); break;
+    case CampoPesquisa::Codigo:
+        if (like) p.SetAsString(valor);
+        else p.SetAsFloat(StrToFloat(valor));
+        break;
     case CampoPesquisa::Numero: p.SetAsFloat(StrToFloat(valor)); break;
     case CampoPesquisa::Data: p.SetAsDateTime(StrToDate(valor)); break;
     }
@@ -515,7 +528,9 @@ void TF_Titulo_Pagar::Registra_Log_Kaldo(QString& log, const QString& action, co
     const Variant ativa = BuscaConfiguracao(QStringLiteral("ativa_log_auditoria"));
     bool numero = false;
     if (VarIsNull(ativa) || ativa.toDouble(&numero) != 0 || !numero) return;
-    GravaLogAuditoria(log, action, form);
+    // The configuration alone decides here: no exception for the user "KALDO"
+    // nor the library's audit switch.
+    EscreveLogAuditoria(log, action, form);
     log.clear();
 }
 

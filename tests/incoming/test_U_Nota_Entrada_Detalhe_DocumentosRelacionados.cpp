@@ -196,6 +196,60 @@ TEST_F(DocumentosRelacionados, TheCategoryDecidesWhetherRelationsAreTypedByHand)
     Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE sequencial_categoria_entrada = 151002"));
 }
 
+// The situation and the category decide first: a closed or cancelled note,
+// or one whose category forbids typing relations, keeps the type and the
+// apportionment locked with and without relations (151004 has two, 151006
+// none), by the show's rules and when the tab is selected; an open note
+// without relations frees both. (The list lists neither closed nor
+// cancelled notes for change: the row's situation is set on the open screen.)
+TEST_F(DocumentosRelacionados, TheSituationAndTheCategoryLockTheTypeWhateverTheRelations) {
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        const char* manual;
+        int nota;
+        bool livre;
+    } casos[] = {{"closed", "F", "1", 151004, false},     {"closed", "F", "1", 151006, false},
+                 {"cancelled", "C", "1", 151004, false},  {"cancelled", "C", "1", 151006, false},
+                 {"forbidding", "A", "0", 151004, false}, {"forbidding", "A", "0", 151006, false},
+                 {"open", "A", "1", 151004, false},       {"open", "A", "1", 151006, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.nome << " " << c.nota);
+        Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '%1' WHERE sequencial_categoria_entrada = 151002")
+                .arg(Q(c.manual)));
+        Abre(c.nota, [&](Detalhe& d) {
+            TDataSet* n = form->Q_Nota_Entrada;
+            if (n->State() != dsEdit) n->Edit();
+            Campo("SITUACAO")->SetAsString(Q(c.situacao));
+            d.AplicaRegrasDocumentosRelacionados();
+            EXPECT_EQ(d.dbcomboTipo->Enabled(), c.livre);
+            EXPECT_EQ(d.checkRateioManual->Enabled(), c.livre && c.nota == 151006);
+            // Selected again: the tab only ever locks.
+            d.PageControl1Change(&d);
+            EXPECT_EQ(d.dbcomboTipo->Enabled(), c.livre);
+            EXPECT_EQ(d.checkRateioManual->Enabled(), c.livre && c.nota == 151006);
+        });
+    }
+    Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE sequencial_categoria_entrada = 151002"));
+}
+
+// A type other than "NE" sets the apportionment to 0, also when it was empty.
+TEST_F(DocumentosRelacionados, ATypeOtherThanIncomingNotesSetsAnEmptyApportionmentToZero) {
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET rateio_manual = NULL WHERE sequencial_nota_entrada = 151006"));
+    Abre(151006, [&](Detalhe& d) {
+        ASSERT_TRUE(d.dbcomboTipo->Enabled());
+        TDataSet* n = form->Q_Nota_Entrada;
+        if (n->State() != dsEdit) n->Edit();
+        Campo("TIPO_DOCUMENTOS_RELACIONADOS")->SetAsString(Q("NS"));
+        ASSERT_TRUE(Campo("RATEIO_MANUAL")->IsNull());
+        d.dbcomboTipoCloseUp(d.dbcomboTipo);
+        EXPECT_FALSE(Campo("RATEIO_MANUAL")->IsNull());
+        EXPECT_EQ(Campo("RATEIO_MANUAL")->AsInteger(), 0);
+        EXPECT_FALSE(d.checkRateioManual->Visible());
+    });
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET rateio_manual = 0 WHERE sequencial_nota_entrada = 151006"));
+}
+
 TEST_F(DocumentosRelacionados, TheFreightAndDateColumnsFollowTheTypeTheNoteAndTheCompany) {
     struct Caso {
         const char* tipo;

@@ -74,6 +74,9 @@ TEST_F(InvoicesNota, ADuplicateInvoiceIsRefusedANewRowGoesAndAStoredOneComesBack
         ASSERT_EQ(q->RecordCount(), 2);
         EXPECT_EQ(d.cxGrid1DBTableView1->DataController()->Summary()->FooterSummaryTexts(0), Q("1000,00"));
         EXPECT_EQ(d.valor_total_invoice.toDouble(), 1000.0);
+        // Tab moves between the cells and wraps; Enter goes to the next cell.
+        EXPECT_TRUE(d.cxGrid1->WantsKey(VK_TAB, TShiftState()));
+        EXPECT_TRUE(d.cxGrid1->WantsKey(VK_RETURN, TShiftState()));
         // A second row with the note's first invoice goes.
         EXPECT_TRUE(ui.robot.Click(d.SpeedButton4).Ok());
         ASSERT_EQ(q->State(), dsInsert);

@@ -328,6 +328,8 @@ TEST_F(DistribuicaoItem, AddOpensTheLineWithWhatIsLeftAndRefusesWhenNothingIs) {
             d.DBEdit2Exit(d.DBEdit2);
             EXPECT_FALSE(d.DBEdit1->ReadOnly());
             ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                // The search looks for the typed text anywhere in the column.
+                EXPECT_EQ(p.ComboBox2->Text(), Q("Contendo"));
                 EXPECT_TRUE(p.Query->Locate(Q("Código"), 137901));
                 EXPECT_TRUE(p.Query->Locate(Q("Código"), 137902));
                 EXPECT_FALSE(p.Query->Locate(Q("Código"), 137903));

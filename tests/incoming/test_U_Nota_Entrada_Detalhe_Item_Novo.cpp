@@ -1713,6 +1713,98 @@ TEST_F(EditorItem, PisCofinsRatesBasesCourtOrderAndTheStockCreditRate) {
     Run(Q("DELETE FROM kaldo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 136692"));
 }
 
+// The book remarks: their captions as the item check names them, and an
+// item stored with a remark CST opens with that CST's description.
+TEST_F(EditorItem, TheBookRemarksShowTheirCaptionsAndTheStoredCstsDescriptionOnOpening) {
+    const QString descricao = Valor(Q("SELECT descricao FROM kaldo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '020'"));
+    ASSERT_FALSE(descricao.isEmpty());
+    Run(Q("UPDATE kaldo_mat.item_entrada SET imprime_obs_livros = 1, imprime_obs_cst_icms_nota = '020'"
+          " WHERE sequencial_nota_entrada = 136301"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            EXPECT_EQ(e.lblDescCstObsIcms->Caption(), descricao);
+            EXPECT_EQ(e.dbCheckImprimeObsLivros->Caption(), Q("Imprime na OBS. dos Livros"));
+            auto rotulo = [&](TWinControl* edit) {
+                for (int i = 0; i < e.TabSheet10->ControlCount(); ++i)
+                    if (auto* l = dynamic_cast<TLabel*>(e.TabSheet10->Controls(i)); l && l->FocusControl() == edit) return l->Caption();
+                return Q("<none>");
+            };
+            const std::pair<TWinControl*, const char*> casos[] = {{e.DBEditCSTOBS, "CST Nota"},
+                                                                  {e.DBEditObsAliq, "Alíquota"},
+                                                                  {e.DBEditObsAliqRed, "Alíquota Redução"},
+                                                                  {e.DBEditObsBase, "Base Cálculo"},
+                                                                  {e.DBEditObsValor, "Valor"}};
+            for (const auto& [edit, titulo] : casos) EXPECT_EQ(rotulo(edit), Q(titulo));
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo_mat.item_entrada SET imprime_obs_livros = 0, imprime_obs_cst_icms_nota = NULL"
+          " WHERE sequencial_nota_entrada = 136301"));
+}
+
+// A supplier with the court order and a taxed ICMS CST (type 1): every exit
+// that recomputes the ICMS value moves the NF-e's ICMS, the PIS/COFINS bases
+// without it, and the PIS/COFINS values on those bases.
+TEST_F(EditorItem, ACourtOrderRecomputesThePisCofinsValuesWhenTheIcmsValueIsComputed) {
+    const QString fornecedor = Valor(Q("SELECT codigo_fornecedor FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("UPDATE kaldo_mat.fornecedor SET liminar_excluir_icms_base_pis = 1 WHERE codigo_fornecedor = %1").arg(fornecedor));
+    Run(Q("UPDATE kaldo_fis.empresa SET deduz_icms_pis = 1, deduz_icms_cofins = 1 WHERE codigo_empresa = 1364"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 1, [&](Editor& e) {
+            auto digita = [&](TDBEdit* ed, void (Editor::*entra)(TObject*), void (Editor::*sai)(TObject*), const char* campo, double v) {
+                (e.*entra)(ed);
+                F(e, campo)->SetAsFloat(v);
+                return ui.robot.Run(e.DBEdit1, [&] { (e.*sai)(ed); });
+            };
+            ASSERT_EQ(e.possuiLiminarExcluirIcmsBasePis(), 1);
+            if (TField* excecao = e.MainTable->FindField(Q("POSSUI_EXCECAO_BASE_PIS_COFINS"))) excecao->SetAsInteger(0);
+            F(e, "DIFAL_VALOR_COMBATE_POBREZA")->SetAsFloat(0);
+            F(e, "DESTACA_IPI_BASE_CALCULO_ICMS")->SetAsInteger(1);
+            F(e, "CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Q("020"));   // taxed (type 1), with base reduction
+            F(e, "SITUACAO_TRIBUTARIA_PIS")->SetAsString(Q("50"));
+            F(e, "SITUACAO_TRIBUTARIA_COFINS")->SetAsString(Q("50"));
+            F(e, "ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            F(e, "ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(7.6);
+            F(e, "ICMS")->SetAsFloat(12);
+            F(e, "REDUCAO_ICMS")->SetAsFloat(0);
+            ASSERT_FALSE(e.chkLiberadoICMS->Checked() || e.chkLiberadoPIS->Checked() || e.chkLiberadoCOFINS->Checked());
+            // Leaving the rate once puts the ICMS, the NF-e's ICMS and the bases in step.
+            EXPECT_TRUE(digita(e.DBEdit4, &Editor::DBEdit4Enter, &Editor::DBEdit4Exit, "ICMS", 12).Ok());
+            EXPECT_EQ(e.V_CodigoTipoTributacao, 1);
+            struct Caso {
+                const char* nome;
+                TDBEdit* edit;
+                void (Editor::*entra)(TObject*);
+                void (Editor::*sai)(TObject*);
+                const char* campo;
+                double valor;
+            } casos[] = {
+                {"rate", e.DBEdit4, &Editor::DBEdit4Enter, &Editor::DBEdit4Exit, "ICMS", 7},
+                {"reduction", e.DBEdit16, &Editor::DBEdit16Enter, &Editor::DBEdit16Exit, "REDUCAO_ICMS", 20},
+                {"IPI value", e.DBEdit15, &Editor::DBEdit15Enter, &Editor::DBEdit15Exit, "VALOR_IPI", 40},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.nome);
+                const double icmsAntes = F(e, "VALOR_ICMS_NFE")->AsFloat();
+                // Stale values, so that only a recomputation puts them right.
+                F(e, "VALOR_PIS_NFE")->SetAsFloat(0.01);
+                F(e, "VALOR_COFINS_NFE")->SetAsFloat(0.02);
+                c.edit->SetEnabled(true);
+                c.edit->SetReadOnly(false);
+                EXPECT_TRUE(digita(c.edit, c.entra, c.sai, c.campo, c.valor).Ok());
+                const double icms = F(e, "VALOR_ICMS_NFE")->AsFloat();
+                EXPECT_NE(icms, icmsAntes);
+                EXPECT_DOUBLE_EQ(F(e, "VALOR_ICMS_DESTACADO_NFE")->AsFloat(), icms);
+                EXPECT_NEAR(F(e, "VALOR_PIS_NFE")->AsFloat(), F(e, "BASE_CALCULO_PIS")->AsFloat() * 1.65 / 100, 1e-9);
+                EXPECT_NEAR(F(e, "VALOR_COFINS_NFE")->AsFloat(), F(e, "BASE_CALCULO_COFINS")->AsFloat() * 7.6 / 100, 1e-9);
+            }
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("UPDATE kaldo_mat.fornecedor SET liminar_excluir_icms_base_pis = NULL WHERE codigo_fornecedor = %1").arg(fornecedor));
+    Run(Q("UPDATE kaldo_fis.empresa SET deduz_icms_pis = NULL, deduz_icms_cofins = NULL WHERE codigo_empresa = 1364"));
+}
+
 TEST_F(EditorItem, AnItemDiscountLocksTheNoteDiscountAndAnOccurrenceReportLocksTheValues) {
     const QString outros = Valor(Q("SELECT COALESCE(sum(COALESCE(valor_desconto_item, 0)), 0) FROM kaldo_mat.item_entrada "
                                    "WHERE sequencial_nota_entrada = 136301 AND sequencial_item_entrada <> (SELECT min(sequencial_item_entrada) "

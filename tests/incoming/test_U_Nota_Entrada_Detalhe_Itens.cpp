@@ -337,21 +337,31 @@ TEST_F(ItensNota, TheNoteWeightsCountProductsOnlyAndCompositeItemsNeedAProductAn
           "codigo_indice, tipo_frete, importada, tipo_documentos_relacionados, rateio_manual, voucher, voucher_utilizado) "
           "SELECT c.chave, 1364, c.chave - 133000, '1', 'NF', date_trunc('day', LOCALTIMESTAMP(0)), date_trunc('day', LOCALTIMESTAMP(0)), "
           "136001, 136001, 136001, 'A', 'M', 'N', 10, 10, 0, 0, 0, 0, 0, 0, c.chave - 136000, 1, 'C', 0, 'NE', 0, 0, 0 "
-          "FROM (VALUES (136690), (136691), (136692)) c(chave)"));
+          "FROM (VALUES (136690), (136691), (136692), (136693)) c(chave)"));
     Run(Q("INSERT INTO kaldo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
           "codigo_unidade_medida, quantidade, quantidade_caixa) VALUES "
           "(136690, 136690, 136604, 136601, 'KG', 10, 3), (136691, 136690, 136302, 136601, 'UN', 4, 2), "
           "(136692, 136690, 136301, 136601, 'UN', 5, NULL), (136693, 136691, 136301, 136601, 'UN', 5, NULL), "
-          "(136694, 136692, 136604, 136601, 'KG', 1, NULL)"));
+          "(136694, 136692, 136604, 136601, 'KG', 1, NULL), (136695, 136693, 136302, 136601, 'UN', 4, 2)"));
     Run(Q("UPDATE kaldo_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 136604"));
     Mostra();
+    // 136693: the box product with a null shipped-quantity rule (not 0: the
+    // quantity is the net weight, 4 + tare 2.30) and a null load-list flag
+    // (not 0: its composition rows do not make it composite).
     struct Caso {
         int nota;
         const char* pesos;   // gross|net
         bool compostos;
-    } casos[] = {{136690, "13.30|11.00", true}, {136691, "0.00|0.00", false}, {136692, "1.00|1.00", true}};
+        const char* produto = nullptr;
+    } casos[] = {{136690, "13.30|11.00", true},
+                 {136691, "0.00|0.00", false},
+                 {136692, "1.00|1.00", true},
+                 {136693, "6.30|4.00", false,
+                  "UPDATE kaldo_ven.produto SET apuracao_quantidade_expedida = NULL, romaneio_composicao = NULL"
+                  " WHERE sequencial_produto = 136602"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);
+        if (c.produto) Run(Q(c.produto));
         Altera(c.nota, [&](Detalhe& d) {
             d.PesoNota();
             EXPECT_EQ(FormatFloat(Q("0.00"), Cabecalho("PESO_BRUTO")->AsFloat()) + u'|' +
@@ -361,6 +371,7 @@ TEST_F(ItensNota, TheNoteWeightsCountProductsOnlyAndCompositeItemsNeedAProductAn
             Sai(d);
         });
     }
+    Run(Q("UPDATE kaldo_ven.produto SET apuracao_quantidade_expedida = 0, romaneio_composicao = 0 WHERE sequencial_produto = 136602"));
     // A composed entry counts once its stock movement exists.
     Run(Q("UPDATE kaldo_mat.material SET id_tipo_item_efd = 136601 WHERE codigo_material = 136605"));
     Run(Q("INSERT INTO kaldo_fis.tipo_item_efd (id_tipo_item_efd) VALUES (136601)"));
@@ -377,8 +388,8 @@ TEST_F(ItensNota, TheNoteWeightsCountProductsOnlyAndCompositeItemsNeedAProductAn
     Run(Q("UPDATE kaldo_mat.material SET id_tipo_item_efd = NULL WHERE codigo_material = 136605"));
     Run(Q("DELETE FROM kaldo_fis.tipo_item_efd WHERE id_tipo_item_efd = 136601"));
     Run(Q("UPDATE kaldo_ven.produto SET romaneio_composicao = 0 WHERE sequencial_produto = 136604"));
-    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada IN (136690, 136691, 136692)"));
-    Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada IN (136690, 136691, 136692)"));
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_nota_entrada IN (136690, 136691, 136692, 136693)"));
+    Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada IN (136690, 136691, 136692, 136693)"));
 }
 
 TEST_F(ItensNota, TheEditorsCostOfOneRowTheHeaderDiscountByItemsAndTheEntryCfop) {

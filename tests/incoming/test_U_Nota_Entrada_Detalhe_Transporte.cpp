@@ -224,6 +224,30 @@ TEST_F(TransporteNota, TheModelTheSituationAndTheCategoryEnableTheTransportTab) 
     });
 }
 
+// Opening a CT-e whose category has a freight type and a modality keeps the
+// note's own saved ones, shown first and after another note: the opening
+// writes none of them.
+TEST_F(TransporteNota, OpeningACteKeepsItsSavedFreightTypeAndModality) {
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET tipo_frete = 'C', id_modalidade_transporte = 141002 WHERE sequencial_nota_entrada = 141001"));
+    Mostra();
+    for (int antes : {0, 141006}) {
+        SCOPED_TRACE(antes);
+        if (antes) Altera(antes, [&](Detalhe& d) { ui.robot.Click(d.B_Sair); });
+        Altera(141001, [&](Detalhe& d) {
+            EXPECT_EQ(Texto("CODIGO_MODELO_DOCUMENTO"), Q("57"));
+            EXPECT_EQ(Texto("TIPO_FRETE") + u'|' + Texto("CODIGO_MODALIDADE_TRANSPORTE") + u'|' + Texto("ID_MODALIDADE_TRANSPORTE"),
+                      Q("C|42|141002"));
+            // None of the three was written by the opening.
+            for (const char* c : {"TIPO_FRETE", "CODIGO_MODALIDADE_TRANSPORTE", "ID_MODALIDADE_TRANSPORTE"})
+                EXPECT_FALSE(Campo(c)->Modified()) << c;
+            SaiSemGravar(d);
+        });
+    }
+    EXPECT_EQ(Valor(Q("SELECT tipo_frete || '|' || id_modalidade_transporte FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 141001")),
+              Q("C|141002"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET tipo_frete = 'F', id_modalidade_transporte = 141001 WHERE sequencial_nota_entrada = 141001"));
+}
+
 TEST_F(TransporteNota, ModalityCarrierAndMunicipalitiesAreCheckedAndNamed) {
     Mostra();
     Nova([&](Detalhe& d) {

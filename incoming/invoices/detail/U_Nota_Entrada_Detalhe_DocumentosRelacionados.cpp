@@ -480,11 +480,21 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaRegrasDocumentosRelacionados() {
                                                QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), categoria);
         livre = !VarIsNull(manual) && VarToStr(manual) == QLatin1String("1");
     }
+    documentosLivres = livre;
     HabilitaControles(tsDocumentosRelacionados, livre);
     // The columns share the grid's width once the screen has its size.
     view_DocRelacionados->OptionsView()->SetColumnAutoWidth(true);
     if (!Q_TipoDocRelacionados->Active()) Q_TipoDocRelacionados->Open();
     AplicaTravaTipoDocumentos(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaTipoAoSelecionarAba() {
+    // Selecting the tab only locks: what the show left enabled stays so.
+    if (!q_DocumentosRelacionados->Active() || !q_DocumentosRelacionados->IsEmpty()) {
+        dbcomboTipo->SetEnabled(false);
+        checkRateioManual->SetEnabled(false);
+    }
+    AplicaVisibilidadeDocumentos();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AplicaTravaTipoDocumentos(bool regra) {
@@ -498,7 +508,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaTravaTipoDocumentos(bool regra) {
         checkRateioManual->SetEnabled(false);
         return;
     }
-    dbcomboTipo->SetEnabled(true);
+    // Free of relations, the type is open only where the situation and the category allow.
+    dbcomboTipo->SetEnabled(documentosLivres);
     if (regra) dbcomboTipoCloseUp(dbcomboTipo);
     else AplicaVisibilidadeDocumentos();
 }
@@ -526,8 +537,8 @@ void TF_Nota_Entrada_Detalhe_Novo::dbcomboTipoCloseUp(TObject*) {
     TDataSet* n = Nota();
     if (TipoDocumentosRelacionados() != QLatin1String("NE")) {
         TField* rateio = n->FieldByName(QStringLiteral("RATEIO_MANUAL"));
-        // Only a manual apportionment is undone: an empty one is left as it is.
-        if (rateio->AsInteger() != 0) {
+        // Written only when it is not 0 already: an empty one becomes 0 as well.
+        if (rateio->IsNull() || rateio->AsInteger() != 0) {
             if (!Editando(n)) n->Edit();
             rateio->SetAsInteger(0);
         }

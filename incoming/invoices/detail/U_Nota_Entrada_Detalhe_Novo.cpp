@@ -680,6 +680,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
         b_add_item->SetEnabled(false);
         b_exclui_item->SetEnabled(false);
     }
+    // 40, ahead of 17: the category exit compares with the note shown now, so
+    // opening a note never rewrites its saved freight type and modality.
+    v_codigo_modelo_documento_old = campo("CODIGO_MODELO_DOCUMENTO")->AsString();
+    v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA_ENTRADA")->AsFloat();
     // 17
     DBEdit28Exit(this);
     // 18
@@ -932,7 +936,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
     if (ativa == tsDocumentosRelacionados) {
         if (!Q_Parametros->Active())
             Reabre(Q_Parametros, QStringLiteral("codigo_empresa"), n->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
-        AplicaRegrasDocumentosRelacionados();
+        TravaTipoAoSelecionarAba();
     }
     // 15
     if (ativa == tabAnexos && SituacaoLivre(situacao)) ControlaAnexos();

@@ -799,6 +799,10 @@ public:
     // Reopens the relations and locks the type while there are any; without
     // any the type is free again and, with `regra`, the type rule runs.
     void AplicaTravaTipoDocumentos(bool regra);
+    // Tab selected: the type lock without enabling anything.
+    void TravaTipoAoSelecionarAba();
+    // The situation and the category let the related documents be typed.
+    bool documentosLivres = false;
     // What the type shows: the apportionment box and the freight, date and
     // apportionment columns.
     void AplicaVisibilidadeDocumentos();

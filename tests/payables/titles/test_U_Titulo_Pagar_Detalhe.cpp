@@ -668,7 +668,8 @@ TEST_F(DetalheTest, ThePaymentHistoryListsEveryKindAndTheUnmodalisedPaymentsNetR
         EXPECT_EQ(linhas, (QStringList{Q("0 Aprovado 102 () "), Q("0 Aprovado 50 () "), Q("0 Aprovado 20 (DEV-NF: 501)"),
                                        Q("0 Aguardando Aprovação 40 (DUP) PG752200"), Q("0 Aprovado 30 () "), Q("1 Aprovado 30 () ")}));
         b->First();
-        EXPECT_DOUBLE_EQ(b->FieldByName(Q("VALOR_LIQUIDADO"))->AsFloat(), 102 + 50 + 20 + 30 + 30);
+        // Settled: the approved rows, the reversal taking back its reversed row.
+        EXPECT_DOUBLE_EQ(b->FieldByName(Q("VALOR_LIQUIDADO"))->AsFloat(), 102 + 50 + 20 + 30 - 30);
         EXPECT_TRUE(e.b_imprimir->Enabled());
         EXPECT_FALSE(e.DBEdit4->Enabled());
         // Every row but the modality's, the pending one included, reversals subtracted.

@@ -72,6 +72,8 @@ TEST_F(Historico, AReversalIsListedTwiceOnceInRed) {
         }
         // The first row is the focused grid's selection only when the grid has the focus.
         EXPECT_EQ(cores, (QStringList{Q("0:100,00:black"), Q("0:30,00:black"), Q("1:30,00:red")}));
+        // The reversal takes back what its reversed row settled: 100 + 30 - 30.
+        EXPECT_DOUBLE_EQ(b->FieldByName(Q("VALOR_LIQUIDADO"))->AsFloat(), 100);
         EXPECT_EQ(e.L_EmAberto->Caption(), b->FieldByName(Q("VALOR_ABERTO"))->DisplayText());
         e.PageControl1->SetActivePage(e.TabSheet3);
         kaldo::test::SalvaImagem(e.Widget()->grab().toImage(), Q("titulo_pagar_historico.png"));

@@ -355,6 +355,33 @@ TEST_F(DistribuicaoTest, AnInvoicesTitleTakesTheInvoicesDistributionInProportion
     });
 }
 
+// The generation after the line dialog follows a stored line only. The
+// title is stored (and its generation tried) before the dialog opens; the
+// distribution date is set while the dialog is up, so only a run after a
+// cancelled dialog could generate.
+TEST_F(DistribuicaoTest, ACancelledLineDialogGeneratesNothing) {
+    Run(Q("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, valor_total, origem, data_entrada)"
+          " VALUES (7532, 9903, 7520, 1000, 'M', CURRENT_DATE - 3)"));
+    Run(Q("INSERT INTO kaldo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo,"
+          " valor) VALUES (753201, 7532, 7531, 7531, 1000)"));
+    Titulo t{752309};
+    t.origem = "M";
+    Grava(t);
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_nota_entrada = 7532 WHERE sequencial_titulo_pagar = 752309"));
+    Altera(752309, [&](TF_Titulo_Pagar_Detalhe& e) {
+        if (T()->State() != dsEdit) T()->Edit();
+        ui.ExpectModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+            Run(Q("UPDATE kaldo.config_kaldo SET data_sistema_custo_ne = CURRENT_DATE - 3"));
+            ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+            ui.robot.CloseWindow(&d);
+        });
+        e.b_adicionaClick(nullptr);
+        EXPECT_TRUE(ui.Done());
+        EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 752309")), "0");
+        EXPECT_TRUE(e.Q_Custo_Titulo_Pagar->IsEmpty());
+    });
+}
+
 // ===================================================================== the line dialog
 
 TEST_F(DistribuicaoTest, TheLineDialogFollowsTheAccountsCostObjects) {

@@ -3,6 +3,7 @@
 // the row colours and the listing.
 #include "tests/payables/TituloPagarFixture.h"
 
+#include "core/U_KALDO_Auditoria.h"
 #include "forms/base/U_Preview.h"
 #include "platform/print/Report.h"
 #include "platform/sys/Formats.h"
@@ -137,6 +138,27 @@ TEST_F(ListaTest, EachFieldOffersItsOperatorsAndTheSearchBindsByPosition) {
     form->RadioMaiuscula->SetChecked(true);
     Busca(7, "<", FormatDateTime(Q("dd/mm/yyyy"), Date()).toUtf8().constData());
     EXPECT_EQ(Chaves(), "752502,752504");
+    // Supplier 10 beside 7520: the code compares as a number ('10' sorts
+    // before '5' as text), and as text under the LIKE operators.
+    kaldo::test::Titulo dez{752508};
+    dez.fornecedor = 10;
+    Grava(dez);
+    const Caso fornecedores[] = {
+        {10, "<", "5", form->RadioMaiuscula, ""},
+        {10, ">", "9", form->RadioMaiuscula, "752501,752502,752503,752504,752505,752506,752508"},
+        {10, "<", "7520", form->RadioMaiuscula, "752508"},
+        {10, "Contendo", "0", form->RadioMaiuscula, "752501,752502,752503,752504,752505,752506,752508"},
+        {10, "Iniciado", "1", form->RadioMaiuscula, "752508"},
+    };
+    for (const Caso& c : fornecedores) {
+        SCOPED_TRACE(std::to_string(c.campo) + c.operador + c.texto);
+        Busca(c.campo, c.operador, c.texto);
+        EXPECT_EQ(Chaves(), c.chaves);
+    }
+    // A typed non-number under a comparison fails before the open, as the key does.
+    form->ComboBox2->SetItemIndex(form->ComboBox2->Items()->IndexOf(Q("=")));
+    form->Word_Search->SetText(Q("abc"));
+    EXPECT_ANY_THROW(form->B_PesquisaClick(nullptr));
 }
 
 TEST_F(ListaTest, AnOperatorIsKeptAfterACompanyChangeAndAppliedToTheDesignEqualsOnly) {
@@ -284,6 +306,44 @@ TEST_F(ListaTest, ANonNumericKeyFailsBeforeTheOpenAndTheNextSearchWorks) {
     form->Word_Search->SetText(Q("752502"));
     form->B_PesquisaClick(nullptr);
     EXPECT_EQ(Chaves(), "752502");
+}
+
+// Enter leaves the grid for the next control, as everywhere else in the browse.
+TEST_F(ListaTest, EnterMovesFromTheGridToTheNextControl) {
+    Titulos();
+    form->Show();
+    ASSERT_TRUE(ui.robot.Focus(form->DBGrid1).Ok());
+    ASSERT_EQ(form->ActiveControl(), form->DBGrid1);
+    ASSERT_TRUE(ui.robot.PressKey(form->DBGrid1, VK_RETURN).Ok());
+    EXPECT_NE(form->ActiveControl(), form->DBGrid1);
+    EXPECT_NE(form->ActiveControl(), nullptr);
+}
+
+// The audit row follows "ativa_log_auditoria" alone: written and the text
+// emptied at 0 (with the library's audit switch off), nothing at 1.
+TEST_F(ListaTest, TheAuditRowIsWrittenWheneverTheConfigurationIsZero) {
+    const bool chave = HabilitaLogAuditoria;
+    HabilitaLogAuditoria = false;
+    const auto linhas = [this] {
+        return Um(Q("SELECT count(*) FROM kaldo.log_kaldo WHERE form = 'F_Titulo_Pagar' AND observacao = 'Número: PG1'"));
+    };
+    Run(Q("DELETE FROM kaldo.log_kaldo WHERE form = 'F_Titulo_Pagar'"));
+    struct Caso {
+        int ativa;
+        const char* linhas;
+        const char* resta;
+    };
+    for (const Caso& c : {Caso{1, "0", "Número: PG1"}, Caso{0, "1", ""}}) {
+        SCOPED_TRACE(c.ativa);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET ativa_log_auditoria = %1").arg(c.ativa));
+        QString log = Q("Número: PG1");
+        form->Registra_Log_Kaldo(log, Q("Exclui"), Q("F_Titulo_Pagar"));
+        EXPECT_EQ(linhas(), c.linhas);
+        EXPECT_EQ(log, Q(c.resta));
+    }
+    Run(Q("DELETE FROM kaldo.log_kaldo WHERE form = 'F_Titulo_Pagar'"));
+    Run(Q("UPDATE kaldo.config_kaldo SET ativa_log_auditoria = NULL"));
+    HabilitaLogAuditoria = chave;
 }
 
 TEST_F(ListaTest, NewAndDeleteGoThroughTheDetailAndRecordTheirAuditText) {

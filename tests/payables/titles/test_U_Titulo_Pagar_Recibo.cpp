@@ -44,6 +44,8 @@ protected:
     }
     void Limpa() {
         Run(Q("DELETE FROM kaldo_fin.pagamento_titulo WHERE sequencial_titulo_pagar BETWEEN 752600 AND 752699"));
+        Run(Q("DELETE FROM kaldo_fin.estorno_pagamento_titulo WHERE sequencial_titulo_pagar BETWEEN 752600 AND 752699"));
+        Run(Q("DELETE FROM kaldo_fin.estorno_pagamento WHERE id_estorno_pagamento BETWEEN 752600 AND 752699"));
         Run(Q("DELETE FROM kaldo_fin.pagamento_fatura WHERE sequencial_titulo_pagar BETWEEN 752600 AND 752699"));
         Run(Q("DELETE FROM kaldo_fin.tipo_baixa WHERE codigo_tipo_baixa BETWEEN 7520 AND 7522"));
         Run(Q("DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario BETWEEN 752600 AND 752699"));
@@ -148,6 +150,33 @@ TEST_F(Recibo, EachPayeeGetsItsOwnReceiptWithItsOwnAmountPaidInLayoutsBEAndF) {
         const QString hoje = FormatDateTime(Q("dd"), Date());
         EXPECT_NE(p1.indexOf(hoje + Q(" de ")), -1);
     }
+}
+
+// A payment of 100 reversed: its own row carries DATA_ESTORNO, the reversal
+// lists it through the reversed movement (+100) and the one it generated
+// (-100), so only the live payment of 50 counts, and F prints the sign.
+TEST_F(Recibo, AReversedPaymentNetsToNothingAndLayoutFShowsTheReversalNegative) {
+    kaldo::test::Titulo a{752621};
+    a.valor = 300;
+    Grava(a);
+    Paga(752621, 752621, 100, 5);
+    Run(Q("UPDATE kaldo_fin.pagamento_titulo SET data_estorno = CURRENT_DATE - 2 WHERE id_pagamento_titulo = 752621"));
+    Paga(752622, 752621, 50, 1);
+    Run(Q("INSERT INTO kaldo_fin.estorno_pagamento (id_estorno_pagamento, data, usuario) VALUES (752621, CURRENT_DATE - 2, 'OUTRO')"));
+    Run(Q("INSERT INTO kaldo_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_estorno_pagamento, sequencial_titulo_pagar,"
+          " codigo_tipo_baixa, data, valor, juros, desconto, data_criacao)"
+          " VALUES (752621, 752621, 752621, 7520, CURRENT_DATE - 5, 100, 0, 0, CURRENT_DATE - 5)"));
+    Layout("LAYOUT_F");
+    Marca({752621}, 752621);
+    const TReportDocument doc = Imprime();
+    EXPECT_TRUE(ui.Done());
+    EXPECT_DOUBLE_EQ(D()->Q_Pagamento->FieldByName(Q("VALOR_PAGO"))->AsFloat(), 50);
+    ASSERT_EQ(doc.PageCount(), 1);
+    const QString p1 = Textos(doc.Page(1));
+    EXPECT_TRUE(doc.Page(1).HasText(Q("Valor : 100,00"))) << p1.toStdString();
+    EXPECT_TRUE(doc.Page(1).HasText(Q("Valor : -100,00"))) << p1.toStdString();
+    EXPECT_TRUE(doc.Page(1).HasText(Q("Valor : 50,00"))) << p1.toStdString();
+    EXPECT_TRUE(doc.Page(1).HasText(Q("50,00")));
 }
 
 TEST_F(Recibo, ASettledAndAnOpenTitleOfOnePayeeGiveTwoReceiptsAndFClosesEachAsItStands) {

@@ -514,6 +514,44 @@ TEST_F(cxGridTest, TabMovesToTheNextCellAndCyclesToTheNextRowWhenAsked) {
     }
 }
 
+// With FocusCellOnTab, Tab and Shift+Tab move between the focusable cells;
+// with FocusCellOnCycle they wrap into the next or previous row. Without the
+// wrap the focus stays on the row's last cell; without the option Tab is not
+// the grid's.
+TEST_F(cxGridTest, TabMovesBetweenTheFocusableCellsAndWrapsIntoTheNextRow) {
+    TcxGridDBTableView* tv = form->tv;
+    tv->OptionsBehavior()->SetFocusCellOnTab(true);
+    tv->OptionsBehavior()->SetFocusCellOnCycle(true);
+    form->Romaneio->Options()->SetFocusing(false);
+    ASSERT_TRUE(vcl::test::ClickCell(ui.robot, tv, 1, form->Regiao).Ok());
+    struct Passo {
+        TShiftState shift;
+        TcxGridColumn* coluna;
+        int linha;
+    };
+    const Passo passos[] = {{{}, form->Peso, 1},
+                            {{}, form->Tipo, 1},
+                            {{}, form->cxRomaneio, 2},
+                            {{}, form->Regiao, 2},
+                            {TShiftState(ssShift), form->cxRomaneio, 2},
+                            {TShiftState(ssShift), form->Tipo, 1}};
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.coluna->Name().toStdString());
+        ASSERT_TRUE(ui.robot.PressKey(form->cxGrid1, VK_TAB, p.shift).Ok());
+        EXPECT_EQ(tv->Controller()->FocusedColumn(), p.coluna);
+        EXPECT_EQ(tv->Controller()->FocusedRowIndex(), p.linha);
+        EXPECT_EQ(form->ActiveControl(), form->cxGrid1);
+    }
+    tv->OptionsBehavior()->SetFocusCellOnCycle(false);
+    ASSERT_TRUE(ui.robot.PressKey(form->cxGrid1, VK_TAB).Ok());
+    EXPECT_EQ(tv->Controller()->FocusedColumn(), form->Tipo);
+    EXPECT_EQ(tv->Controller()->FocusedRowIndex(), 1);
+    EXPECT_TRUE(form->cxGrid1->WantsKey(VK_TAB, TShiftState()));
+    EXPECT_FALSE(form->cxGrid1->WantsKey(VK_TAB, TShiftState(ssCtrl)));
+    tv->OptionsBehavior()->SetFocusCellOnTab(false);
+    EXPECT_FALSE(form->cxGrid1->WantsKey(VK_TAB, TShiftState()));
+}
+
 // The new-item row heads the rows with its hint; a click appends a record,
 // shown and focused in the view; a view that may not insert ignores it.
 TEST_F(cxGridTest, TheNewItemRowShowsItsHintAndAClickAppendsARecord) {
