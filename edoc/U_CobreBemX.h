@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace vcl {
+class TDataSet;
+}
+
 namespace kaldo {
 
 struct TCobreBemXEnderecoEmail {
@@ -72,6 +76,12 @@ public:
     // Prints every charge document without preview.
     virtual void ImprimeBoletosSemPreview() = 0;
 };
+
+// The beneficiary's digit, agreement, name and address as the boleto engine's
+// path fills them, from the account row (DIGITO_CEDENTE, CODIGO_EMPRESA_BANCO,
+// NOME_CEDENTE) and the beneficiary's registry row (CEDENTE, CGC, address),
+// which may be closed; the code, whose width is the caller's, is left alone.
+void PreencheBeneficiario(ICobreBemXContaCorrente& k, vcl::TDataSet* conta, vcl::TDataSet* cedente);
 
 using TCobreBemXFabrica = std::function<std::unique_ptr<ICobreBemXContaCorrente>()>;
 // The kit's account object; raises "boleto kit not available in this build"

@@ -65,18 +65,8 @@ void TF_eDocImpressaoBoleto::ConfigurarContaCobreBemX() {
     const bool sete = banco == 33 && Texto(q, "CODIGO_CEDENTE").size() <= 7;
     k.Beneficiario.Codigo =
         FormatFloat(sete ? QStringLiteral("0000000") : QStringLiteral("000000000"), Numero(q, "CODIGO_CEDENTE"));
-    k.Beneficiario.Digito = Texto(q, "DIGITO_CEDENTE");
-    k.Beneficiario.CodigoConvenio = Texto(q, "CODIGO_EMPRESA_BANCO");
     k.Beneficiario.Codigo7Posicoes = banco == 104 && Texto(q, "CODIGO_CEDENTE").size() == 7;
-    k.Beneficiario.Nome = !Texto(q, "NOME_CEDENTE").isEmpty() ? Texto(q, "NOME_CEDENTE") : Texto(Q_DadosCedente, "CEDENTE");
-    if (Q_DadosCedente->Active() && !Q_DadosCedente->IsEmpty()) {
-        k.Beneficiario.CNPJ = InscricaoQuinzeDigitos(Texto(Q_DadosCedente, "CGC"));
-        k.Beneficiario.Rua = Texto(Q_DadosCedente, "ENDERECO");
-        k.Beneficiario.Bairro = Texto(Q_DadosCedente, "BAIRRO");
-        k.Beneficiario.Cidade = Texto(Q_DadosCedente, "CIDADE");
-        k.Beneficiario.Estado = Texto(Q_DadosCedente, "UF");
-        k.Beneficiario.CEP = Texto(Q_DadosCedente, "CEP");
-    }
+    PreencheBeneficiario(k, q, Q_DadosCedente);
     k.InicioNossoNumero = QStringLiteral("1");
     k.FimNossoNumero = QStringLiteral("4");
     k.ProximoNossoNumero = QStringLiteral("2");

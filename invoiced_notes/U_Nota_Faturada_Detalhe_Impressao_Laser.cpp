@@ -506,17 +506,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::ConfiguraContaCobreBemX() {
     k.CodigoCedente = Texto(q, "CODIGO_CEDENTE_FORMATADO").trimmed();
     // The beneficiary as this screen's engine path fills it.
     k.Beneficiario.Codigo = FormatFloat(QStringLiteral("000000000"), Numero(q, "CODIGO_CEDENTE"));
-    k.Beneficiario.Digito = Texto(q, "DIGITO_CEDENTE");
-    k.Beneficiario.CodigoConvenio = Texto(q, "CODIGO_EMPRESA_BANCO");
-    k.Beneficiario.Nome = !Texto(q, "NOME_CEDENTE").isEmpty() ? Texto(q, "NOME_CEDENTE") : Texto(Q_DadosCedente, "CEDENTE");
-    if (Q_DadosCedente->Active() && !Q_DadosCedente->IsEmpty()) {
-        k.Beneficiario.CNPJ = InscricaoQuinzeDigitos(Texto(Q_DadosCedente, "CGC"));
-        k.Beneficiario.Rua = Texto(Q_DadosCedente, "ENDERECO");
-        k.Beneficiario.Bairro = Texto(Q_DadosCedente, "BAIRRO");
-        k.Beneficiario.Cidade = Texto(Q_DadosCedente, "CIDADE");
-        k.Beneficiario.Estado = Texto(Q_DadosCedente, "UF");
-        k.Beneficiario.CEP = Texto(Q_DadosCedente, "CEP");
-    }
+    PreencheBeneficiario(k, q, Q_DadosCedente);
     k.InicioNossoNumero = QStringLiteral("1");
     k.FimNossoNumero = QStringLiteral("4");
     k.ProximoNossoNumero = QStringLiteral("2");
