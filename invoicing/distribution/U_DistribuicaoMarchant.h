@@ -50,6 +50,7 @@ public:
     TF_Faturamento* F_Faturamento = nullptr;
     vcl::TEdit *Edit_Cliente = nullptr, *Edit_Condicao = nullptr, *Edit_Distribuicao = nullptr;
     vcl::TLabel *Label_Cliente = nullptr, *Label_Condicao = nullptr;
+    vcl::TLabel* Label_Distribuicao = nullptr;   // "Distribuição", beside the number field
     vcl::TSpeedButton *b_cliente = nullptr, *b_Condicao = nullptr, *b_distribuicao = nullptr, *b_executa = nullptr,
                       *b_desfaz = nullptr, *b_adiciona = nullptr, *b_modifica = nullptr, *b_exclui = nullptr;
     vcl::TcxGrid *grdProduto = nullptr, *grdItem = nullptr;

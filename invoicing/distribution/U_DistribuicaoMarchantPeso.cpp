@@ -389,6 +389,7 @@ void TF_DistribuicaoMarchantPeso::Pesquisa(TEdit* campo, const QString& texto) {
 
 void TF_DistribuicaoMarchantPeso::MostraNumero(bool visivel) {
     Edit_Distribuicao->SetVisible(visivel);
+    Label_Distribuicao->SetVisible(visivel);
     b_distribuicao->SetVisible(visivel);
 }
 

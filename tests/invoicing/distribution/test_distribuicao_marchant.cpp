@@ -198,6 +198,8 @@ TEST_F(DistribuicaoMarchant, ByWeightLookUpsOfBuyersKindsAndTheBuyersOwnDistribu
         EXPECT_TRUE(ui.robot.PressKey(t.Edit_Cliente, VK_F3).Ok());
         EXPECT_EQ(t.Edit_Cliente->Text(), QStringLiteral("28011"));
         EXPECT_TRUE(t.Edit_Distribuicao->Visible());
+        EXPECT_TRUE(t.Label_Distribuicao->Visible());
+        EXPECT_TRUE(t.b_distribuicao->Visible());
         EXPECT_EQ(t.Edit_Distribuicao->Text(), QStringLiteral("28901"));
         // Only the buyer's own distributions are offered.
         ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
@@ -258,7 +260,9 @@ TEST_F(DistribuicaoMarchant, ByWeightCollectionKindAndTheProposedWeights) {
         };
     };
     ui.ExpectModal<Peso>([&](Peso& t) {
-        EXPECT_FALSE(t.Edit_Distribuicao->Visible());
+        // The number field, its label and its button wait for the buyer's distribution.
+        for (TControl* c : std::initializer_list<TControl*>{t.Edit_Distribuicao, t.Label_Distribuicao, t.b_distribuicao})
+            EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
         EXPECT_EQ(t.cxRadioGroup1->ItemIndex(), 0);
         EXPECT_TRUE(ui.robot.TypeOver(t.Edit_Cliente, QStringLiteral("28011")).Ok());
         EXPECT_TRUE(ui.robot.Focus(t.Edit_Condicao).Ok());
@@ -279,7 +283,8 @@ TEST_F(DistribuicaoMarchant, ByWeightCollectionKindAndTheProposedWeights) {
         EXPECT_TRUE(ui.robot.Focus(t.Edit_Cliente).Ok());
         ui.ExpectModal<LinhaPeso>(linha("2801", 2, 210));
         EXPECT_TRUE(ui.robot.Click(t.b_adiciona).Ok());
-        EXPECT_TRUE(t.Edit_Distribuicao->Visible());
+        for (TControl* c : std::initializer_list<TControl*>{t.Edit_Distribuicao, t.Label_Distribuicao, t.b_distribuicao})
+            EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
         ASSERT_TRUE(t.Q_Produto->Locate(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("2801")));
         // 4 pieces of 100 to 103 kg: 406 shipped, 210 of it distributed over 2.
         EXPECT_EQ(t.Q_Produto->FieldByName(QStringLiteral("PESO_A_DISTRIBUIR"))->AsFloat(), 196);
