@@ -264,6 +264,21 @@ TEST_F(DistribuicaoMarchant, ByWeightCollectionKindAndTheProposedWeights) {
         for (TControl* c : std::initializer_list<TControl*>{t.Edit_Distribuicao, t.Label_Distribuicao, t.b_distribuicao})
             EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
         EXPECT_EQ(t.cxRadioGroup1->ItemIndex(), 0);
+        // "A Distribuir": the three averages under the band "Média Peso".
+        auto* bandas = dynamic_cast<TcxGridBandedTableView*>(t.grdProduto->ActiveView());
+        ASSERT_NE(bandas, nullptr);
+        EXPECT_EQ(static_cast<TcxCustomGridTableView*>(t.viewProduto), bandas);
+        ASSERT_EQ(bandas->Bands()->Count(), 2);
+        EXPECT_EQ(bandas->Bands()->Items(1)->Caption(), QStringLiteral("Média Peso"));
+        QStringList colunas;
+        for (int i = 0; i < bandas->ColumnCount(); ++i) {
+            auto* c = static_cast<TcxGridBandedColumn*>(bandas->Columns(i));
+            if (c->Visible()) colunas << QStringLiteral("%1:%2").arg(c->Position()->BandIndex()).arg(c->Caption());
+        }
+        EXPECT_EQ(colunas, (QStringList{QStringLiteral("0:Código"), QStringLiteral("0:Produto"), QStringLiteral("0:Unidade"),
+                                        QStringLiteral("0:Quantidade"), QStringLiteral("0:Vlr Unit"),
+                                        QStringLiteral("0:Peso a Distribuir"), QStringLiteral("1:Produto"),
+                                        QStringLiteral("1:Embarcado"), QStringLiteral("1:Distribuído")}));
         EXPECT_TRUE(ui.robot.TypeOver(t.Edit_Cliente, QStringLiteral("28011")).Ok());
         EXPECT_TRUE(ui.robot.Focus(t.Edit_Condicao).Ok());
         EXPECT_TRUE(ui.robot.TypeOver(t.Edit_Condicao, QStringLiteral("30")).Ok());
