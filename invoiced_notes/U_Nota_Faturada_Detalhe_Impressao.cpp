@@ -104,7 +104,7 @@ const char* const kSqlImpressaoBoleto = R"(SELECT /*PRG# 4493*/ CAST(:numero_pri
   LEFT JOIN kaldo_fin.cidade cidade ON cidade.codigo_cidade = COALESCE(cliente.codigo_cidade_cobranca, cliente.codigo_cidade)
   LEFT JOIN kaldo_fin.cidade cidade_cobranca ON cidade_cobranca.codigo_cidade = cliente.codigo_cidade_cobranca
  WHERE titulo_receber.data_baixa IS NULL
-   AND (CAST(:banco AS numeric) = 0 OR titulo_receber.codigo_banco = CAST(:banco AS numeric))
+   AND (CAST(:banco AS numeric) = 0 OR especie_cobranca.codigo_banco = CAST(:banco AS numeric))
 )";
 
 const char* const kNotaPorPedido = R"(JOIN kaldo_mat.nota_saida nota_saida ON nota_saida.sequencial_pedido = relacionamento.sequencial_pedido

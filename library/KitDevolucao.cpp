@@ -29,7 +29,7 @@ constexpr const char* kItens = R"(SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_
  WHERE I.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
  ORDER BY I.SEQUENCIAL_ITEM_PEDIDO)";
 
-// The open titles of an order, as the instructions screen lists them; the
+// The open titles linked to an order, as the instructions screen lists them; the
 // screen appends conditions on T, so the text ends in its WHERE.
 constexpr const char* kTitulosInstrucao = R"(SELECT T.SEQUENCIAL_TITULO_RECEBER "Chave", T.NUMERO_TITULO "Numero",
        T.CODIGO_EMPRESA "Codigo Empresa", E.CODIGO_ESPECIE "Especie",
@@ -40,7 +40,9 @@ constexpr const char* kTitulosInstrucao = R"(SELECT T.SEQUENCIAL_TITULO_RECEBER 
   FROM KALDO_FIN.TITULO_RECEBER T
   LEFT JOIN KALDO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
  WHERE T.DATA_BAIXA IS NULL
-   AND T.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
+   AND EXISTS (SELECT 1 FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+                  AND R.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric))
 )";
 
 // What the settlement screen lists in return mode: the open titles of the

@@ -273,7 +273,8 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
     Edit_Condicao->SetText(QStringLiteral("0"));
     b_Condicao = Botao(this, "b_Condicao", QStringLiteral("..."), 172, 73, 24);
     Label_Condicao = Rotulo(this, QString(), 202, 78);
-    Rotulo(this, QStringLiteral("Distribuição"), 480, 50);
+    Label_Distribuicao = Rotulo(this, QStringLiteral("Distribuição"), 480, 50);
+    Label_Distribuicao->SetName(QStringLiteral("Label_Distribuicao"));
     Edit_Distribuicao = Make<TEdit>(this, this, QStringLiteral("Edit_Distribuicao"), {560, 46, 80, 21});
     Edit_Distribuicao->SetText(QStringLiteral("0"));
     b_distribuicao = Botao(this, "b_distribuicao", QStringLiteral("..."), 642, 45, 24);

@@ -16,6 +16,7 @@ class TQuery;
 class TUpdateSQL;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxGridTableView;
 }
 
 namespace kaldo {
@@ -50,10 +51,13 @@ public:
     TF_Faturamento* F_Faturamento = nullptr;
     vcl::TEdit *Edit_Cliente = nullptr, *Edit_Condicao = nullptr, *Edit_Distribuicao = nullptr;
     vcl::TLabel *Label_Cliente = nullptr, *Label_Condicao = nullptr;
+    vcl::TLabel* Label_Distribuicao = nullptr;   // "Distribuição", beside the number field
     vcl::TSpeedButton *b_cliente = nullptr, *b_Condicao = nullptr, *b_distribuicao = nullptr, *b_executa = nullptr,
                       *b_desfaz = nullptr, *b_adiciona = nullptr, *b_modifica = nullptr, *b_exclui = nullptr;
     vcl::TcxGrid *grdProduto = nullptr, *grdItem = nullptr;
-    vcl::TcxGridDBTableView *viewProduto = nullptr, *viewItem = nullptr;
+    // "A Distribuir" is a banded view on the by-weight screen.
+    vcl::TcxGridTableView* viewProduto = nullptr;
+    vcl::TcxGridDBTableView* viewItem = nullptr;
     vcl::TQuery *Q_Pedido = nullptr, *Q_Produto = nullptr, *Q_Distribuicao = nullptr, *Q_ItemDistribuicao = nullptr;
     vcl::TUpdateSQL *Upd_Distribuicao = nullptr, *Upd_ItemDistribuicao = nullptr;
     vcl::TDataSource *DS_Produto = nullptr, *DS_ItemDistribuicao = nullptr;

@@ -312,29 +312,42 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TComponent* owner) : TF
         if (novoItem) novoItem(d);
         d->FieldByName(QStringLiteral("PESO_MARCHANT"))->SetAsFloat(0);
     };
-    // "A Distribuir" by weight: the weight left and the three averages.
-    for (int i = 0; i < viewProduto->ColumnCount(); ++i) {
-        TcxGridColumn* c = viewProduto->Columns(i);
-        if (c->Caption() == QStringLiteral("Descrição")) {
-            c->SetCaption(QStringLiteral("Produto"));
-            c->SetWidth(200);
-        }
-        if (c->Caption() == QStringLiteral("Valor Unitário")) c->SetCaption(QStringLiteral("Vlr Unit"));
-        if (c->Caption() == QStringLiteral("Peso Médio")) c->SetVisible(false);
-    }
+    // "A Distribuir" by weight: a banded view in place of the plain one, the
+    // weight left and the three averages under "Média Peso".
+    // The new view gets a level of its own (made after it, so freed before it);
+    // the plain view's level goes first, letting go of it.
+    TcxGridLevel* simples = grdProduto->Levels()->Items(0);
+    auto* bandas = grdProduto->CreateView<TcxGridDBBandedTableView>();
+    delete simples;
+    while (viewProduto->ColumnCount() > 0) delete viewProduto->Columns(viewProduto->ColumnCount() - 1);
+    delete viewProduto;
+    bandas->SetName(QStringLiteral("grdProdutoView"));
+    bandas->DataController()->SetDataSource(DS_Produto);
+    bandas->OptionsView()->SetGroupByBox(false);
+    bandas->OptionsData()->SetEditing(false);
+    bandas->Bands()->Add()->SetCaption(QString());
+    bandas->Bands()->Add()->SetCaption(QStringLiteral("Média Peso"));
     const struct {
         const char* campo;
         const char* titulo;
-    } medias[] = {{"PESO_A_DISTRIBUIR", "Peso a Distribuir"},
-                  {"PESO_MEDIO_PRODUTO", "Média Produto"},
-                  {"PESO_MEDIO_EMBARCADO", "Média Embarcado"},
-                  {"PESO_MEDIO_DISTRIBUIR", "Média Distribuído"}};
-    for (const auto& m : medias) {
-        TcxGridDBColumn* c = viewProduto->CreateColumn(QStringLiteral("grdProduto") + QString::fromLatin1(m.campo));
-        c->DataBinding()->SetFieldName(QString::fromLatin1(m.campo));
-        c->SetCaption(QString::fromUtf8(m.titulo));
-        c->SetWidth(115);
+        int largura, banda;
+    } colunas[] = {{"CODIGO_PRODUTO", "Código", 70, 0},
+                   {"DESCRICAO", "Produto", 200, 0},
+                   {"UNID_MEDIDA", "Unidade", 60, 0},
+                   {"QUANTIDADE", "Quantidade", 90, 0},
+                   {"VALOR_UNITARIO", "Vlr Unit", 100, 0},
+                   {"PESO_A_DISTRIBUIR", "Peso a Distribuir", 115, 0},
+                   {"PESO_MEDIO_PRODUTO", "Produto", 115, 1},
+                   {"PESO_MEDIO_EMBARCADO", "Embarcado", 115, 1},
+                   {"PESO_MEDIO_DISTRIBUIR", "Distribuído", 115, 1}};
+    for (const auto& c : colunas) {
+        TcxGridDBBandedColumn* col = bandas->CreateColumn(QStringLiteral("grdProduto") + QString::fromLatin1(c.campo));
+        col->DataBinding()->SetFieldName(QString::fromLatin1(c.campo));
+        col->SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+        col->Position()->SetBandIndex(c.banda);
     }
+    viewProduto = bandas;
     grdProduto->SetWidth(1004);
     grdItem->SetWidth(1004);
     // "Peso" after the quantity in the list of the buyer's lines.
@@ -389,6 +402,7 @@ void TF_DistribuicaoMarchantPeso::Pesquisa(TEdit* campo, const QString& texto) {
 
 void TF_DistribuicaoMarchantPeso::MostraNumero(bool visivel) {
     Edit_Distribuicao->SetVisible(visivel);
+    Label_Distribuicao->SetVisible(visivel);
     b_distribuicao->SetVisible(visivel);
 }
 

@@ -785,7 +785,9 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
         Q_Pedido_Romaneio->First();
         const bool temMarchant = Q_Pedido_Romaneio->FieldByName(QStringLiteral("MARCHANT"))->AsFloat() > 0;
         if (carregamento_) {
-            if (temMarchant && Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO"))->AsString() == QStringLiteral("R")) {
+            // ">>" has its marchant stop before the grid is reopened, none here.
+            if (!todos && temMarchant &&
+                Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO"))->AsString() == QStringLiteral("R")) {
                 MessageDlg(QStringLiteral("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! "),
                            mtInformation, mbOKOnly);
                 Abort();
@@ -841,8 +843,8 @@ void TAdicionaPedidoRomaneio::Adiciona(bool todos) {
             return;
         }
     } catch (...) {
+        // A list created by the step stays in the database, empty, whatever stopped the step.
         if (criado) {
-            ExcluiRomaneioVazio();
             sequencial_romaneio.clear();
             GroupBox2->SetCaption(QStringLiteral("Romaneio"));
             AtualizaBotaoRomaneio();

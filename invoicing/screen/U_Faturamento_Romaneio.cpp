@@ -1051,7 +1051,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet*) {
             auto q = Consulta(QStringLiteral(
                 "SELECT C.SITUACAO, T.SEQUENCIAL_TRANSPORTADORA, KALDO_FIS_PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO) SALDO\n"
                 "  FROM KALDO_fis.cte_pedido C\n"
-                "  LEFT JOIN KALDO_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE\n"
+                "  JOIN KALDO_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE\n"
                 " WHERE C.ID_CTE_PEDIDO = :ID_CTE_PEDIDO"));
             q->ParamByName(QStringLiteral("ID_CTE_PEDIDO")).SetAsFloat(campo("ID_CTE_PEDIDO")->AsFloat());
             q->Open();

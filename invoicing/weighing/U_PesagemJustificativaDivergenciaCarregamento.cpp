@@ -205,9 +205,11 @@ void TF_PesagemJustificativaDivergenciaCarregamento::B_GravarClick(TObject*) {
         Abort();
     }
     TDadosJustificativa& d = dadosJustificativa;
+    // A tare divergence writes nothing; its notice goes out as a load's does.
     if (d.tipo == u'T') {
         d.strJustificativa = texto.trimmed();
         SetModalResult(mrOk);
+        EnviaAviso();
         return;
     }
     try {

@@ -144,7 +144,7 @@ const char* const kLinhasBoleto[] = {
     "delete from kaldo_fin.homologacao_boleto where sequencial_conta_corrente between 32000 and 32999",
     "insert into kaldo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) values"
     " (32002, 32001, 1), (32002, 32002, 1), (32002, 32003, 1)",
-    "update kaldo_fin.especie_cobranca set carteira = '109', multa = 2, percentual_mora_diaria = 3 "
+    "update kaldo_fin.especie_cobranca set carteira = '109', multa = 2, percentual_mora_diaria = 3, codigo_banco = 341 "
     " where id_especie_cobranca = 32002",
     "update kaldo_ven.pedido set id_especie_cobranca = 32002 where sequencial_pedido in (32021, 32022)",
     "delete from kaldo_fin.parametros where codigo_empresa between 32000 and 32999",
@@ -382,6 +382,37 @@ TEST_F(DetalheImpressao, ARotinaDoBancoRecebeODatasetFechadoEAsDuasVariaveis) {
     EXPECT_TRUE(d->Q_Nota->Active());
     EXPECT_EQ(d->RDprint->TamanhoQteLinhas(), 24);
     EXPECT_EQ(d->RDprint->TamanhoQteColunas(), 82);
+}
+
+// The typed bank keeps the titles whose collection kind collects through it,
+// whatever bank the title itself names.
+TEST_F(DetalheImpressao, OBancoDaEspecieDeCobrancaEscolheOsTitulosDaRotina) {
+    Run(QStringLiteral("update kaldo_fin.parametros set imprime_boleto_laser = 0"));
+    const struct {
+        int bancoTitulo, bancoEspecie;
+        QStringList titulos;
+    } casos[] = {
+        {104, 341, {QStringLiteral("700-1")}},
+        {341, 237, {}},
+        {341, 341, {QStringLiteral("700-1")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.bancoTitulo).arg(c.bancoEspecie).toStdString());
+        Run(QStringLiteral("update kaldo_fin.titulo_receber set codigo_banco = %1 where sequencial_titulo_receber = 32101")
+                .arg(c.bancoTitulo));
+        Run(QStringLiteral("update kaldo_fin.especie_cobranca set codigo_banco = %1 where id_especie_cobranca = 32002")
+                .arg(c.bancoEspecie));
+        chamadasBoleto.clear();
+        Dialogo();
+        SoAPrimeira();
+        d->boleto_1->SetValue(500);
+        d->boleto_2->SetValue(500);
+        d->CurrencyEdit1->SetValue(341);
+        EXPECT_TRUE(ui.robot.Click(d->b_imprime).Ok());
+        ASSERT_EQ(chamadasBoleto.size(), 1u);
+        EXPECT_EQ(chamadasBoleto[0].chave0, c.titulos);
+        d.reset();
+    }
 }
 
 TEST_F(DetalheImpressao, SemBancoARotinaEADasNotasSelecionadasDeBancosDiferentesSaoRecusadas) {

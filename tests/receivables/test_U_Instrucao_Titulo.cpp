@@ -81,7 +81,10 @@ struct DevolucaoTeste : TDevolucaoEmAndamento {
        CAST(NULL AS varchar) "Especie", CAST('X' AS varchar) "Favorecido", T.DATA_VENCIMENTO "Vencimento", T.VALOR "Valor",
        T.ABATIMENTO, T.NUMERO_TITULO_BANCO, KALDO_FIN_PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO
   FROM KALDO_FIN.TITULO_RECEBER T
- WHERE T.DATA_BAIXA IS NULL AND T.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
+ WHERE T.DATA_BAIXA IS NULL
+   AND EXISTS (SELECT 1 FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+                  AND R.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric))
 )");
     }
     QString SqlTitulosAbertosLiquidacao() const override { return QString(); }
@@ -139,8 +142,8 @@ protected:
     }
     void Titulo(int chave, double valor, const char* extra = "") {
         Run(QStringLiteral("INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa,"
-                           " codigo_empresa_local, valor, origem, data_vencimento, sequencial_pedido%1)"
-                           " VALUES (%2, 'N%2', 7240, 7240, %3, 'D', DATE '2026-12-30', 724900%4)")
+                           " codigo_empresa_local, valor, origem, data_vencimento%1)"
+                           " VALUES (%2, 'N%2', 7240, 7240, %3, 'D', DATE '2026-12-30'%4)")
                 .arg(QString::fromUtf8(extra).isEmpty() ? QString() : QStringLiteral(", codigo_banco"))
                 .arg(chave)
                 .arg(valor)

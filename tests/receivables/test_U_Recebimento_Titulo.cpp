@@ -117,6 +117,7 @@ protected:
         for (const char* s : {
                  "DELETE FROM kaldo_fin.recebimento_fatura", "DELETE FROM kaldo_fin.work_recebimento_dados",
                  "DELETE FROM kaldo_fin.historico_cancelamento_receber",
+                 "DELETE FROM kaldo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 709000 AND 709999",
                  "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 709000 AND 709999",
                  "DELETE FROM kaldo_fin.tipo_baixa_usuario", "DELETE FROM kaldo_fin.tipo_baixa_especie_cobranca",
                  "DELETE FROM kaldo_fin.tipo_baixa WHERE codigo_tipo_baixa BETWEEN 71 AND 79",
@@ -677,9 +678,12 @@ TEST_F(LiquidacaoDevolucaoTest, WholeReturnModeComesOnlyFromKindsZeroAndOneWithE
 
 TEST_F(LiquidacaoDevolucaoTest, BothOpenTitleStatementsRunWithTheScreensConditions) {
     Nota();
-    Titulo(709001, 100, -2, "multa = 2, sequencial_pedido = 709601", 7092);
+    Titulo(709001, 100, -2, "multa = 2", 7092);
     Titulo(709002, 100, 40, "", 7092);
     Titulo(709003, 100, 0, "", 7091);
+    // The order's titles are those its links name (one by the order, one by its note), each once.
+    Run(Q("INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido, "
+          "sequencial_nota_saida) VALUES (709001, 709601, NULL), (709001, 709601, 709501), (709002, 709602, NULL)"));
     auto d = Devolucao(0, 0);
     auto q = std::make_unique<TQuery>();
     q->SetDatabaseName(Q("Data_Base"));

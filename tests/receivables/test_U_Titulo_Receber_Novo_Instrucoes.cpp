@@ -494,6 +494,19 @@ TEST_F(InstrucoesTest, SendingStoresTheSheetAndReturningAnApprovedTitleMakesNone
                       " FROM kaldo_fin.titulo_receber_anexo")),
               Q("t %PDF-"));
     EXPECT_EQ(QDir(PrivateTempFolder()).entryList({Q("TR*")}), antes);
+    // The sheet's row has its own key from the sequence; sending again rewrites that row.
+    const QString anexo = Valor(Q("SELECT id_titulo_receber_anexo FROM kaldo_fin.titulo_receber_anexo"
+                                  " WHERE sequencial_titulo_receber = 69001"));
+    EXPECT_FALSE(anexo.isEmpty());
+    Run(Q("UPDATE kaldo_fin.titulo_receber_anexo SET nome_relatorio = 'anterior' WHERE sequencial_titulo_receber = 69001"));
+    Run(Q("UPDATE kaldo_fin.titulo_receber SET situacao_aprovacao = 'P' WHERE sequencial_titulo_receber = 69001"));
+    NoEditor(69001, [&](Editor& d) {
+        ui.ExpectConfirm(Q("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
+        EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Ok());
+    });
+    EXPECT_EQ(Valor(Q("SELECT concat(count(1), ' ', min(id_titulo_receber_anexo), ' ', min(nome_relatorio) LIKE 'TR69001\\_%.PDF')"
+                      " FROM kaldo_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = 69001")),
+              Q("1 ") + anexo + Q(" t"));
     NoEditor(69002, [&](Editor& d) {
         ui.ExpectConfirm(Q("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"), mrNo);
         EXPECT_TRUE(ui.robot.Click(d.B_EnviarAprovacao).Ok());
@@ -531,6 +544,7 @@ TEST_F(InstrucoesTest, ASettledTitleIsRefusedAndASheetFailureKeepsTheSentSituati
     });
     Run(Q("DROP TRIGGER falha_anexo ON kaldo_fin.titulo_receber_anexo"));
     EXPECT_EQ(Valor(Q("SELECT situacao_aprovacao FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 69001")), Q("N"));
+    EXPECT_EQ(Valor(Q("SELECT count(id_titulo_receber_anexo) FROM kaldo_fin.titulo_receber_anexo")), Q("0"));
 }
 
 // ====================================================================== instalments

@@ -198,6 +198,8 @@ TEST_F(DistribuicaoMarchant, ByWeightLookUpsOfBuyersKindsAndTheBuyersOwnDistribu
         EXPECT_TRUE(ui.robot.PressKey(t.Edit_Cliente, VK_F3).Ok());
         EXPECT_EQ(t.Edit_Cliente->Text(), QStringLiteral("28011"));
         EXPECT_TRUE(t.Edit_Distribuicao->Visible());
+        EXPECT_TRUE(t.Label_Distribuicao->Visible());
+        EXPECT_TRUE(t.b_distribuicao->Visible());
         EXPECT_EQ(t.Edit_Distribuicao->Text(), QStringLiteral("28901"));
         // Only the buyer's own distributions are offered.
         ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
@@ -258,8 +260,25 @@ TEST_F(DistribuicaoMarchant, ByWeightCollectionKindAndTheProposedWeights) {
         };
     };
     ui.ExpectModal<Peso>([&](Peso& t) {
-        EXPECT_FALSE(t.Edit_Distribuicao->Visible());
+        // The number field, its label and its button wait for the buyer's distribution.
+        for (TControl* c : std::initializer_list<TControl*>{t.Edit_Distribuicao, t.Label_Distribuicao, t.b_distribuicao})
+            EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
         EXPECT_EQ(t.cxRadioGroup1->ItemIndex(), 0);
+        // "A Distribuir": the three averages under the band "Média Peso".
+        auto* bandas = dynamic_cast<TcxGridBandedTableView*>(t.grdProduto->ActiveView());
+        ASSERT_NE(bandas, nullptr);
+        EXPECT_EQ(static_cast<TcxCustomGridTableView*>(t.viewProduto), bandas);
+        ASSERT_EQ(bandas->Bands()->Count(), 2);
+        EXPECT_EQ(bandas->Bands()->Items(1)->Caption(), QStringLiteral("Média Peso"));
+        QStringList colunas;
+        for (int i = 0; i < bandas->ColumnCount(); ++i) {
+            auto* c = static_cast<TcxGridBandedColumn*>(bandas->Columns(i));
+            if (c->Visible()) colunas << QStringLiteral("%1:%2").arg(c->Position()->BandIndex()).arg(c->Caption());
+        }
+        EXPECT_EQ(colunas, (QStringList{QStringLiteral("0:Código"), QStringLiteral("0:Produto"), QStringLiteral("0:Unidade"),
+                                        QStringLiteral("0:Quantidade"), QStringLiteral("0:Vlr Unit"),
+                                        QStringLiteral("0:Peso a Distribuir"), QStringLiteral("1:Produto"),
+                                        QStringLiteral("1:Embarcado"), QStringLiteral("1:Distribuído")}));
         EXPECT_TRUE(ui.robot.TypeOver(t.Edit_Cliente, QStringLiteral("28011")).Ok());
         EXPECT_TRUE(ui.robot.Focus(t.Edit_Condicao).Ok());
         EXPECT_TRUE(ui.robot.TypeOver(t.Edit_Condicao, QStringLiteral("30")).Ok());
@@ -279,7 +298,8 @@ TEST_F(DistribuicaoMarchant, ByWeightCollectionKindAndTheProposedWeights) {
         EXPECT_TRUE(ui.robot.Focus(t.Edit_Cliente).Ok());
         ui.ExpectModal<LinhaPeso>(linha("2801", 2, 210));
         EXPECT_TRUE(ui.robot.Click(t.b_adiciona).Ok());
-        EXPECT_TRUE(t.Edit_Distribuicao->Visible());
+        for (TControl* c : std::initializer_list<TControl*>{t.Edit_Distribuicao, t.Label_Distribuicao, t.b_distribuicao})
+            EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
         ASSERT_TRUE(t.Q_Produto->Locate(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("2801")));
         // 4 pieces of 100 to 103 kg: 406 shipped, 210 of it distributed over 2.
         EXPECT_EQ(t.Q_Produto->FieldByName(QStringLiteral("PESO_A_DISTRIBUIR"))->AsFloat(), 196);

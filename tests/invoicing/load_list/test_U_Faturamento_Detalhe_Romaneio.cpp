@@ -1126,6 +1126,11 @@ TEST_F(DetalheRomaneio, SaveRulesOfTheListThatNeedThisScreen) {
     Parametro(1, QStringLiteral("validar_tipo_frete_romaneio"), QStringLiteral("0"));
     Restaura(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 1 WHERE sequencial_pedido IN (25201, 25501)"));
     Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET expedido = 0 WHERE sequencial_pedido IN (25201, 25501)"));
+    // A CT-e order issued by an entity that is no carrier.
+    Restaura(QStringLiteral("DELETE FROM kaldo_fis.cte_pedido WHERE id_cte_pedido = 25090"));
+    Executa(QStringLiteral("INSERT INTO kaldo_fis.cte_pedido (id_cte_pedido, data_emissao, id_remetente, "
+                           "id_entidade_emitente, situacao, codigo_empresa, valor, valor_utilizado) "
+                           "VALUES (25090, date_trunc('day', LOCALTIMESTAMP(0)), 25021, 25099, 'P', 1, 5000, 0)"));
     enum Caixa { Aviso, Erro, Box };
     const struct {
         const char* nome;
@@ -1157,6 +1162,9 @@ TEST_F(DetalheRomaneio, SaveRulesOfTheListThatNeedThisScreen) {
         {"CT-e order of another carrier", 25001,
          [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25005); }, Aviso,
          "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.", nullptr},
+        {"CT-e order of an issuer that is no carrier", 25001,
+         [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25090); }, Aviso,
+         "Atenção! Pedido CT-e não cadastrado.", nullptr},
         {"CT-e order without balance", 25001,
          [](Detalhe& d) { d.MainTable->FieldByName(QStringLiteral("ID_CTE_PEDIDO"))->SetAsInteger(25002); }, Aviso,
          "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", nullptr},

@@ -455,7 +455,7 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
         EXPECT_EQ(Ordens(Q("29901")), Q("29002:7"));
         EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 29901")), Q("1"));
         EXPECT_FALSE(t.Q_Pedido_Romaneio->Active());
-        // A cost-object mismatch assigns nothing and removes the list the step created.
+        // A cost-object mismatch assigns nothing; the list the step created stays, without orders.
         Run(Q("UPDATE kaldo_ven.pedido SET sequencial_categoria_pedido = 29002 WHERE sequencial_pedido = 29005"));
         ASSERT_TRUE(ui.robot.Run(&t, [&] { t.Q_Pedidos->Close(); t.Q_Pedidos->Open(); }).Ok());
         t.DBGrid1->SelectedRows()->Clear();
@@ -464,7 +464,11 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
         ui.ExpectConfirm(Q("Deseja gerar um novo romaneio? "), mrYes);
         ui.ExpectMessage(mtError, Q("A categoria do pedido (29004) não possui o mesmo objeto de custo do romaneio!"));
         EXPECT_TRUE(ui.robot.Click(t.b_Adiciona).Aborted());
-        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.romaneio WHERE codigo_empresa = 29")), antes);
+        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.romaneio WHERE codigo_empresa = 29")),
+                  QString::number(antes.toInt() + 1));
+        EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.romaneio r WHERE codigo_empresa = 29 AND NOT EXISTS "
+                          "(SELECT 1 FROM kaldo_ven.pedido p WHERE p.sequencial_romaneio = r.sequencial_romaneio)")),
+                  Q("1"));
         EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido IN (29004, 29005) "
                           "AND (sequencial_romaneio IS NOT NULL OR ordem_carregamento <> 0)")),
                   Q("0"));
@@ -751,6 +755,23 @@ TEST_F(MontaRomaneio, ChecksOnAddingAllFilteringAndSending) {
         EXPECT_EQ(t.Edit1->Text(), Q("Conferir"));
         EXPECT_TRUE(t.Q_Pedido_Romaneio->Active());
         Run(Q("UPDATE kaldo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 29001"));
+        ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
+    });
+
+    // ">>" on the loading-order screen into a list holding a marchant order is not
+    // stopped by a first row of composition "R" (that check is the selected add's).
+    Parametro(Q("valida_cliente_dev_romaneio"), Q("0"));
+    Parametro(Q("utiliza_ordem_carregamento"), Q("1"));
+    Run(Q("UPDATE kaldo_ven.pedido SET codigo_representante = 29002, codigo_cliente = 29008 WHERE sequencial_pedido = 29005"));
+    Run(Q("UPDATE kaldo_ven.pedido SET codigo_representante = 29002 WHERE sequencial_pedido = 29001"));
+    Gera<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& t) {
+        Seleciona(t.DBGrid1, {29005});
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona).Ok());
+        const QString r = t.sequencial_romaneio;
+        ASSERT_EQ(Ordens(r), Q("29005:1"));
+        ASSERT_EQ(t.Q_Pedidos->FieldByName(Q("COMPOSICAO"))->AsString(), Q("R"));
+        ASSERT_TRUE(ui.robot.Click(t.b_Adiciona_Todos).Ok());
+        EXPECT_EQ(Ordens(r), Q("29001:2 29002:3 29003:4 29004:5 29005:1 29006:6 29007:7"));
         ASSERT_TRUE(ui.robot.Click(t.b_Remove_Todos).Ok());
     });
 }

@@ -358,6 +358,9 @@ TEST_F(Faturamento, RowColoursFollowTheClassBoxes) {
 // ------------------------------------------------------------------ manifests
 
 TEST_F(Faturamento, ManifestFiltersAndLoadListsWithoutManifestOnlyForAChosenCompany) {
+    // A cancelled load list whose notes are authorised still reaches the manifests.
+    restaura_.push_back(QStringLiteral("UPDATE kaldo_ven.romaneio SET situacao = 'A' WHERE sequencial_romaneio = 1014"));
+    Executa(QStringLiteral("UPDATE kaldo_ven.romaneio SET situacao = 'C' WHERE sequencial_romaneio = 1014"));
     Abre();
     ASSERT_TRUE(ui.robot.SelectTab(f->tbsMDFe).Ok());
     f->comboPeriodoMDfe->SetItemIndex(6);
@@ -373,7 +376,7 @@ TEST_F(Faturamento, ManifestFiltersAndLoadListsWithoutManifestOnlyForAChosenComp
                  {f->cbMDFeDenegados, 1011, "G"}, {f->cbMDFeCancelados, 1012, "C"}, {f->cbMDFeEncerrados, 1013, "E"}};
     for (const auto& c : casos) {
         for (TCheckBox* o : caixas) ASSERT_TRUE(ui.robot.Check(o, o == c.caixa).Ok());
-        // Without a manifest: 1014 and 1005 (authorised; its return note does not matter here).
+        // Without a manifest: 1014 (cancelled) and 1005 (authorised; its return note does not matter here).
         if (c.caixa == f->cbSemMDFe) {
             ASSERT_EQ(Linhas(f->Q_MDFe), 2);
             ASSERT_TRUE(f->Q_MDFe->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1005));

@@ -212,6 +212,8 @@ TEST_F(Acoes, TheFreightPlatformsRowsGiveTheCTeCountsAndTheIntegratedMark) {
         {"UPDATE kaldo_ven.item_multicte SET integrado = 1, cte_situacao = 'A' WHERE id_item_multicte BETWEEN 2812501 AND "
          "2812503",
          2, 2, "Integrado"},
+        // Nothing left to integrate: every item (of none) is integrated.
+        {"DELETE FROM kaldo_ven.item_multicte WHERE id_item_multicte BETWEEN 2812501 AND 2812503", 0, 0, "Integrado"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.marca);

@@ -224,11 +224,17 @@ TEST_F(Faturar, NoSuperiorsNoMailAndAFailedSendKeepsTheReleaseWithAWarning) {
     EXPECT_EQ(peer.Sessoes().size(), sessoes);
 }
 
-TEST_F(Faturar, ATareJustificationOnlyHandsTheTextBack) {
+TEST_F(Faturar, ATareJustificationWritesNothingAndMailsTheTareNotice) {
+    FakeSmtpServer peer(FakeSmtpServer::Modo::StartTls, KALDO_TLS_DIR "/server.pem", KALDO_TLS_DIR "/server.key");
+    ASSERT_TRUE(peer.Start());
+    peer.SetConta(QStringLiteral("faturamento@filial24.frig.demo"), QStringLiteral("senha-do-teste"));
+    ConfiguraEmail(peer);
     std::unique_ptr<TF_PesagemJustificativaDivergenciaCarregamento, TFormFree> j(
         CreateForm<TF_PesagemJustificativaDivergenciaCarregamento>(Application));
     TDadosJustificativa& d = j->dadosJustificativa;
     d.tipo = u'T';
+    d.codigoEmpresa = 24;
+    d.usuario = QStringLiteral("LIBERADOR_DEMO");
     d.idPesagem = 24002;
     d.pesagem1 = 9800;
     d.pesagem2 = 10050;
@@ -248,6 +254,17 @@ TEST_F(Faturar, ATareJustificationOnlyHandsTheTextBack) {
     EXPECT_EQ(d.strJustificativa, QStringLiteral("Tara conferida na balança"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_ven.romaneio WHERE justificativa_liberacao_peso IS NOT NULL")),
               antes);
+    // The superiors get the tare notice.
+    ASSERT_EQ(peer.Sessoes().size(), 1);
+    const auto s = peer.Sessoes().first();
+    EXPECT_EQ(s.para, (QStringList{QStringLiteral("gerente.expedicao@filial24.frig.demo"),
+                                   QStringLiteral("diretoria@filial24.frig.demo")}));
+    EXPECT_EQ(s.Assunto(), QStringLiteral("Divergência de Tara do caminhão SNP2A42"));
+    EXPECT_TRUE(s.Corpo().contains(QStringLiteral(" o usuário LIBERADOR_DEMO, pesou o caminhão SNP2A42 com diferença de "
+                                                  "tara referente a última pesagem.")))
+        << s.Corpo().toStdString();
+    EXPECT_TRUE(s.Corpo().contains(QStringLiteral("Justificativa da diferença: Tara conferida na balança")));
+    d.usuario.clear();
     // Closing clears the dialog.
     EXPECT_TRUE(j->mmJustificativa->Text().isEmpty());
     EXPECT_TRUE(j->valores[0]->Caption().isEmpty());
