@@ -853,6 +853,8 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
     Executa(QStringLiteral("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido,"
                            " sequencial_produto, lote, volumes) VALUES (901, 10041, 1, 'C-77', 12)"));
     // The driver's CPF is his entity's, not the one on the employee row.
+    const QString entidadeAntes = Valor(QStringLiteral(
+        "SELECT COALESCE(id_entidade::text, 'NULL') FROM kaldo_rh.funcionario WHERE codigo_funcionario = 10"));
     Executa(QStringLiteral("INSERT INTO kaldo_ven.entidade (id_entidade, nome, ativa, cpf_cnpj)"
                            " VALUES (9101, 'João Batista da Silva', 1, '987.654.321-00');"
                            "UPDATE kaldo_rh.funcionario SET id_entidade = 9101 WHERE codigo_funcionario = 10"));
@@ -894,8 +896,9 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
     EXPECT_FALSE(f->Q_Ordem_Carregamento->Active());
     Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 901;"
                            "UPDATE kaldo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 1;"
-                           "UPDATE kaldo_rh.funcionario SET id_entidade = NULL WHERE codigo_funcionario = 10;"
-                           "DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9101"));
+                           "UPDATE kaldo_rh.funcionario SET id_entidade = %1 WHERE codigo_funcionario = 10;"
+                           "DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9101")
+                .arg(entidadeAntes));
 }
 
 // ------------------------------------------------------------ query routines
