@@ -130,11 +130,13 @@ void TF_eDoc::comboModoSelect(TObject*) {
 
 void TF_eDoc::alterarModoFacade() {
     TFormaEmissao forma;
-    lerFormaEmissao(forma);
     if (abaCTeAtiva()) {
+        // The CT-e list has its own entries (SVC-SP is none of the NF-e's).
+        lerFormaEmissaoCTe(forma);
         alterarModoCTe(forma.descricao);
         return;
     }
+    lerFormaEmissao(forma);
     if (abaMDFeAtiva()) {
         lerFormaEmissaoMDFe(forma);
         alterarModoMDFe(forma.descricao);

@@ -342,13 +342,25 @@ void TF_eDoc::gerenciaReenvioemailsNFSe(TQuery* query) {
         return;
     RichProgresso->Lines()->Clear();
     habilitarBotoes(false, false);
-    gerenciaEnvioemailsNFSe(query);
-}
-
-void TF_eDoc::gerenciaEnvioemailsNFSe(TQuery* query) {
+    // The selection query names the recipient nome_destinatario.
     for (query->First(); !query->Eof(); query->Next())
         enviarEmailNFSe(static_cast<int>(query->FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger()),
                         query->FieldByName(QStringLiteral("nome_destinatario"))->AsString(),
+                        query->FieldByName(QStringLiteral("numero_documento"))->AsString(),
+                        query->FieldByName(QStringLiteral("id_entidade_dest"))->AsFloat());
+}
+
+// The caller's query: id_entidade_dest, numero_documento, nome_dest,
+// id_nota_fiscal and chave_acesso (the e-mail of one note takes no key).
+void TF_eDoc::gerenciaEnvioemailsNFSe(TQuery* query) {
+    habilitaBotoesAcao(false, false);
+    struct Reabilita {
+        TF_eDoc* f;
+        ~Reabilita() { f->habilitaBotoesAcao(true, false); }
+    } reabilita{this};
+    for (query->First(); !query->Eof(); query->Next())
+        enviarEmailNFSe(static_cast<int>(query->FieldByName(QStringLiteral("id_nota_fiscal"))->AsInteger()),
+                        query->FieldByName(QStringLiteral("nome_dest"))->AsString(),
                         query->FieldByName(QStringLiteral("numero_documento"))->AsString(),
                         query->FieldByName(QStringLiteral("id_entidade_dest"))->AsFloat());
 }

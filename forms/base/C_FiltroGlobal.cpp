@@ -277,7 +277,9 @@ void TF_FiltroGlobal::B_OKClick(TObject*) {
         MessageDlg(QString::fromUtf8(kErroFiltro) + e.Message(), mtError, mbOKOnly, 0);
         Abort();
     }
-    if (temMemo) MTable->SetReadOnlyOpen(TempoLimiteFiltro);
+    // Each accepted filter sets the browse's scope anew: a later one without
+    // typed text takes the guard off again.
+    MTable->SetReadOnlyOpen(temMemo ? TempoLimiteFiltro : 0);
     SetModalResult(mrOk);
 }
 

@@ -59,6 +59,34 @@ QString SemAspas(const QString& e) {
     return e;
 }
 
+// The elements of a DENTRO list: commas part them, except inside an element
+// that opens with a quote, up to its closing quote ('' stays inside).
+QStringList ElementosLista(const QString& lista) {
+    QStringList elementos;
+    QString atual;
+    bool inicio = true, entreAspas = false;
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QChar c = lista[i];
+        if (entreAspas) {
+            atual += c;
+            if (c == u'\'') {
+                if (i + 1 < lista.size() && lista[i + 1] == u'\'') atual += lista[++i];
+                else entreAspas = false;
+            }
+        } else if (c == u',') {
+            elementos << atual;
+            atual.clear();
+            inicio = true;
+        } else {
+            atual += c;
+            if (inicio && c == u'\'') entreAspas = true;
+            if (!c.isSpace()) inicio = false;
+        }
+    }
+    elementos << atual;
+    return elementos;
+}
+
 } // namespace
 
 void MontaTabelaCriterio(TQuery* tabela, TUpdateSQL* atualizacao) {
@@ -223,7 +251,7 @@ QString TF_FiltroGlobal2::Condicao(TQuery* MTable) {
     if (operadorNome == u"NULO") {
     } else if (operadorNome == u"DENTRO") {
         QStringList itens;
-        for (const QString& e : valor1.split(u','))
+        for (const QString& e : ElementosLista(valor1))
             itens << ValorSQL(f, SemAspas(e.trimmed()), mensagem);
         valor = u'(' + itens.join(u',') + u')';
     } else {

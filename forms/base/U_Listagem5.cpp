@@ -26,7 +26,8 @@ TTextAlign Alinhamento(const TField* f, bool daVisao) {
     if (!f) return TTextAlign::Left;
     const TFieldType t = f->DataType();
     if (Numerico(t)) return TTextAlign::Right;
-    if (daVisao && (t == ftString || t == ftWideString || t == ftDateTime)) return TTextAlign::Right;
+    // A date column reads as ftDate: it counts among the date-time fields.
+    if (daVisao && (t == ftString || t == ftWideString || t == ftDateTime || t == ftDate)) return TTextAlign::Right;
     return TTextAlign::Left;
 }
 

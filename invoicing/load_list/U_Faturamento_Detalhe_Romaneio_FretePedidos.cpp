@@ -110,20 +110,22 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
         }
         if (Q_PedidoFrete->Active() && (Q_PedidoFrete->State() == dsEdit || Q_PedidoFrete->State() == dsInsert))
             Q_PedidoFrete->Post();
-        struct Reabre {
-            TF_Faturamento_Detalhe_Romaneio* f;
-            ~Reabre() {
-                try {
-                    f->ReabreFretePedidos();
-                } catch (...) {
-                }
-            }
-        } reabre{this};
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
         q.SQL().SetText(QStringLiteral("SELECT /*PRG# 4405*/ KALDO_VEN_PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO)"));
         q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(Campo("SEQUENCIAL_ROMANEIO")->AsFloat());
-        q.Open();
+        // The list is reopened whatever happens; a failed calculation keeps
+        // its own error, a failed reopen after a good one reaches the user.
+        try {
+            q.Open();
+        } catch (...) {
+            try {
+                ReabreFretePedidos();
+            } catch (...) {
+            }
+            throw;
+        }
+        ReabreFretePedidos();
     }
     colFretePagar->SetVisible(modalidade0);
     colRateioFrete->SetVisible(modalidade0);

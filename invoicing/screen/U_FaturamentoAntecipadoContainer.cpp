@@ -86,15 +86,8 @@ void TF_FaturamentoAntecipadoContainer::FormShow(TObject* Sender) {
     TF_Single_Form5::FormShow(Sender);
     SequencialNotaFiscalAntecipada = 0;
     if (TF_Faturamento* f = F_Faturamento) {
-        if (f->Q_Empresa->Active() && f->Q_Romaneio->Active() && !f->Q_Romaneio->IsEmpty()) {
-            TQuery q;
-            q.SetDatabaseName(QStringLiteral("Data_Base"));
-            q.SQL().SetText(QStringLiteral("SELECT RAZAO_SOCIAL FROM KALDO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-            q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-                .SetAsFloat(f->Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat());
-            q.Open();
-            lblRazaoSocial->SetCaption(q.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString());
-        }
+        if (f->Q_Empresa->Active() && !f->Q_Empresa->IsEmpty())
+            lblRazaoSocial->SetCaption(f->Q_Empresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString());
         if (SequencialRomaneio == 0 && f->Q_Romaneio->Active() && !f->Q_Romaneio->IsEmpty())
             SequencialRomaneio = f->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
     }
@@ -134,7 +127,9 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(TObject*) {
     if (edtNotaFiscal->CanFocus()) edtNotaFiscal->SetFocus();
     // The search takes a statement text: the load list and the dates are
     // numbers and dates written by this code, never typed text.
-    QString sql = QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NUMERO_NOTA NOTA_SAIDA, NS.DATA_SAIDA") +
+    // The note's key goes as the search's hidden row id.
+    QString sql = QStringLiteral("SELECT NS.NUMERO_NOTA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\", "
+                                 "NS.SEQUENCIAL_NOTA_SAIDA \"ROWID\"") +
                   QString::fromUtf8(kElegiveis);
     sql.replace(QStringLiteral(":ROMANEIO"), QString::number(static_cast<long long>(std::llround(SequencialRomaneio))));
     if (comDatas)
@@ -143,7 +138,7 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(TObject*) {
     // Newest exit first: the search's own order column only ascends.
     sql += QStringLiteral("\n ORDER BY NS.DATA_SAIDA DESC, NS.SEQUENCIAL_NOTA_SAIDA DESC");
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(Application);
-    const Variant escolhida = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgSingle);
+    const Variant escolhida = F_PesquisaGlobal5->Open(sql, 3, 1, 1, pgSingle);
     if (VarIsNull(escolhida)) return;
     SequencialNotaFiscalAntecipada = escolhida.toDouble();
     LeNota(true);

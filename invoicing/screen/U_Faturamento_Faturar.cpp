@@ -75,6 +75,19 @@ int ContaMarcados(TcxGridDBTableView* view, const QString& campoMarca) {
     return n;
 }
 
+// Records behind the grid's data rows whose tick shows 1, in row order (the
+// rows ContaMDFeSelecionados counts).
+std::vector<int> RegistrosMarcados(TcxGridDBTableView* view, TcxGridColumn* marca) {
+    std::vector<int> registros;
+    const int linhas = view->ViewData()->RowCount();
+    for (int i = 0; i < linhas; ++i) {
+        TcxGridRow row = view->ViewData()->Rows(i);
+        if (row->IsData() && VarToStr(row->Values(marca->Index())) == QLatin1String("1"))
+            registros.push_back(row->RecordIndex());
+    }
+    return registros;
+}
+
 // A number as the message texts of the run show it.
 QString NumeroTexto(double v) { return FloatToStr(v); }
 
@@ -1026,21 +1039,34 @@ void TF_Faturamento::b_eDocClick(TObject*) {
 }
 
 void TF_Faturamento::b_eDocMDFeClick(TObject*) {
-    if (ContaMarcados(grdMDFeDBTableView1, QStringLiteral("SELECAO")) == 0) {
+    if (ContaMDFeSelecionados() == 0) {
         ShowMessage(QStringLiteral("Selecione um romaneio para continuar!"));
         return;
     }
     LimpaClausulaIn(16);
-    TcxGridDBDataController* dc = grdMDFeDBTableView1->DataController();
-    std::vector<Variant> romaneios;
-    for (int r = 0; r < dc->RecordCount(); ++r)
-        if (VarToStr(dc->Values(r, DBTVSelecao->Index())) == QLatin1String("1"))
-            romaneios.push_back(dc->Values(r, DBTVSequencialRomaneio->Index()));
-    for (const Variant& romaneio : romaneios) {
-        // "Chave": the row's manifest id.
-        Variant chave;
-        if (Q_MDFe->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio))
-            chave = Q_MDFe->FieldByName(QStringLiteral("ID_MDFE"))->Value();
+    // "Chave": the ticked row's own manifest id; a load list may have two
+    // manifests listed, so it is not looked up by load list.
+    std::vector<Variant> chaves;
+    {
+        Q_MDFe->DisableControls();
+        const TBookmark marca = Q_MDFe->GetBookmark();
+        struct Retoma {
+            TQuery* q;
+            const TBookmark& marca;
+            ~Retoma() {
+                try {
+                    if (q->BookmarkValid(marca)) q->GotoBookmark(marca);
+                } catch (...) {
+                }
+                q->EnableControls();
+            }
+        } retoma{Q_MDFe, marca};
+        for (int registro : RegistrosMarcados(grdMDFeDBTableView1, DBTVSelecao)) {
+            Q_MDFe->SetRecNo(registro + 1);
+            chaves.push_back(Q_MDFe->FieldByName(QStringLiteral("ID_MDFE"))->Value());
+        }
+    }
+    for (const Variant& chave : chaves) {
         if (VarIsNull(chave)) {
             LimpaClausulaIn(16);
             ShowMessage(QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação "
@@ -1062,7 +1088,7 @@ void TF_Faturamento::b_eDocMDFeClick(TObject*) {
 }
 
 void TF_Faturamento::btnGerarMDFeClick(TObject*) {
-    const int marcados = ContaMarcados(grdMDFeDBTableView1, QStringLiteral("SELECAO"));
+    const int marcados = ContaMDFeSelecionados();
     if (marcados == 0) {
         ShowMessage(QStringLiteral("Não foi selecionado um Romaneio para gerar o MDFe."));
         return;
@@ -1079,9 +1105,8 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
     } retoma{Q_MDFe};
     TcxGridDBDataController* dc = grdMDFeDBTableView1->DataController();
     Variant romaneio;
-    for (int r = 0; r < dc->RecordCount(); ++r)
-        if (VarToStr(dc->Values(r, DBTVSelecao->Index())) == QLatin1String("1"))
-            romaneio = dc->Values(r, DBTVSequencialRomaneio->Index());
+    for (int registro : RegistrosMarcados(grdMDFeDBTableView1, DBTVSelecao))
+        romaneio = dc->Values(registro, DBTVSequencialRomaneio->Index());
     if (!Q_MDFe->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) return;
     if (!Q_MDFe->FieldByName(QStringLiteral("ID_MDFE"))->IsNull()) {
         ShowMessage(QStringLiteral("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."));

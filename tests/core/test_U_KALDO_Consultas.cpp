@@ -3,6 +3,7 @@
 
 #include "platform/db/db.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Formats.h"
 #include "platform/ui/TestUi.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/TestDatabase.h"
@@ -130,6 +131,28 @@ TEST_F(Consultas, SessionContext) {
     Exec("set time zone '" + QString::fromUtf8(QTimeZone::systemTimeZoneId()) + "'");
     const vcl::TDateTime agora = DataHoraServidor();
     EXPECT_NEAR(agora, vcl::Now(), 1.0 / 24 / 60);
+}
+
+// Without the session setting "now" is the server's clock at the statement, seconds cut
+// off: it moves on inside a transaction, and half a second before midnight it is still today.
+TEST_F(Consultas, ServerTimeIsTheStatementsClockCutToTheSecond) {
+    db->StartTransaction();
+    const vcl::TDateTime antes = DataHoraServidor();
+    // Past the transaction's start by more than a rounding can hide.
+    Exec("select pg_sleep(1.6)");
+    auto q = std::make_unique<vcl::TQuery>(nullptr);
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().Add(QStringLiteral("SELECT kaldo.data_hora_servidor() = date_trunc('second', CAST(statement_timestamp() AS timestamp)) \"IGUAL\", "
+                                "kaldo.data_hora_servidor() > CAST(transaction_timestamp() AS timestamp) \"DEPOIS\""));
+    q->Open();
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("IGUAL"))->AsBoolean());
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("DEPOIS"))->AsBoolean());
+    EXPECT_GT(DataHoraServidor(), antes);
+    db->Rollback();
+    // The session setting still comes first.
+    Exec("select set_config('kaldo.data_hora_servidor', '2026-03-01 23:59:59', false)");
+    EXPECT_EQ(vcl::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), DataHoraServidor()), "01/03/2026 23:59:59");
+    Exec("select set_config('kaldo.data_hora_servidor', '', false)");
 }
 
 TEST_F(Consultas, AnswersWithoutQueryForTheAllCompaniesCodes) {

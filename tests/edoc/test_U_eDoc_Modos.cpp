@@ -477,4 +477,21 @@ TEST_F(Estado, TheCteModeChangeSendsTheWordAndReadsTheReplyBeforeSuccess) {
     EXPECT_EQ(fake.Empresa("11222333000181").modoCTe, "FSDA");
     EXPECT_TRUE(f->RichProgresso->Lines()->Text().contains("Modo de emissão inválido"));
     EXPECT_FALSE(f->RichProgresso->Lines()->Text().contains(kSenha));
+
+    // Chosen through the list on the CT-e tab: the CT-e list's mode goes, SVC-SP included.
+    for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+        f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetCTe);
+    f->PageControl1->SetActivePage(f->TabSheetCTe);
+    f->btnAtualizaStatus->SetEnabled(true);
+    f->comboModo->SetItemIndex(3);
+    fake.ClearRequests();
+    ui.ExpectConfirm("Deseja realmente mudar o Modo de Transmissão?", mrYes);
+    ui.ExpectMessage(mtInformation, "Modo de Emissão alterado com sucesso para SVC-SP");
+    f->comboModoSelect(nullptr);
+    reqs = fake.Requests();
+    ASSERT_FALSE(reqs.empty());
+    EXPECT_EQ(reqs[0].path, "/DorivezOZUZud/cte/modo");
+    EXPECT_EQ(reqs[0].query, "Modo=SVCSP");
+    EXPECT_EQ(fake.Empresa("11222333000181").modoCTe, "SVCSP");
+    EXPECT_EQ(f->comboModo->ItemIndex(), 3);
 }

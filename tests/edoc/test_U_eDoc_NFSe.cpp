@@ -309,6 +309,61 @@ TEST_F(NFSeTest, EmailOfAnAuthorisedInvoice) {
     EXPECT_TRUE(ui.Done());
 }
 
+// The centre's e-mail run over a query of its own shape: every row is sent,
+// and the action buttons are on again on every way out.
+TEST_F(NFSeTest, TheEmailRunSendsEveryRowAndGivesTheButtonsBack) {
+    Exec("INSERT INTO kaldo_ven.entidade_email (id_entidade, email, tipo_mail) VALUES (900, 'nf@tomador.com.br', 'FA')");
+    for (int id : {773, 774}) {
+        Servico(id, 1, 1, "A");
+        FakeNFSe n;
+        n.handle = QString::number(id - 740);
+        n.idintegracao = n.nrps = QString::number(id);
+        n.serie = QStringLiteral("1");
+        NoServidor(n);
+    }
+    AbreNFSe({773, 774});
+    TF_eDoc* f = Form();
+    auto consulta = [](const char* sql) {
+        auto q = std::make_unique<TQuery>(nullptr);
+        q->SetDatabaseName(QStringLiteral("Data_Base"));
+        q->SQL().SetText(QString::fromUtf8(sql));
+        q->Open();
+        return q;
+    };
+    const char* kForma = "SELECT nf.id_entidade_dest, nf.numero_documento, nf.nome_dest, nf.id_nota_fiscal, nf.chave_acesso "
+                         "FROM kaldo_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal IN (773, 774) ORDER BY nf.id_nota_fiscal";
+    const struct Caso {
+        const char* nome;
+        const char* sql;
+        int emails;
+        bool erro;
+    } casos[] = {
+        {"two notes", kForma, 2, false},
+        {"no row", "SELECT nf.id_entidade_dest, nf.numero_documento, nf.nome_dest, nf.id_nota_fiscal, nf.chave_acesso "
+                   "FROM kaldo_nfe.nota_fiscal nf WHERE 1 = 0", 0, false},
+        // Without the name column the run stops at its first row, buttons back on.
+        {"other shape", "SELECT nf.id_entidade_dest, nf.numero_documento, nf.id_nota_fiscal "
+                        "FROM kaldo_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal = 773", 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto q = consulta(c.sql);
+        f->RichProgresso->Lines()->Clear();
+        const int antes = static_cast<int>(Servidor().emails.size());
+        f->habilitaBotoesAcao(false, false);
+        if (c.erro) EXPECT_THROW(f->gerenciaEnvioemailsNFSe(q.get()), Exception);
+        else f->gerenciaEnvioemailsNFSe(q.get());
+        EXPECT_EQ(static_cast<int>(Servidor().emails.size()) - antes, c.emails);
+        for (TBitBtn* b : {f->btnEnvia, f->btnReenvia, f->btnCancela, f->btnAtualizaStatus}) EXPECT_TRUE(b->Enabled());
+        if (c.emails) {
+            for (const char* nota : {"773", "774"})
+                EXPECT_TRUE(Log().contains(QStringLiteral("! Nota: ") + QString::fromLatin1(nota) +
+                                           QStringLiteral(" ! Destinatário :Tomador Serviços Ltda")))
+                    << Log().toStdString();
+        }
+    }
+}
+
 // ---------------------------------------------------------------- state strip and entry
 
 TEST_F(NFSeTest, StatusAsksNothingOfTheServer) {

@@ -74,7 +74,8 @@ protected:
         consulta->SQL().SetText(QStringLiteral(
             "select g codigo, 'Cliente ' || g || ' Comércio de Alimentos' nome,"
             " case when g % 2 = 0 then 'Chapecó - SC' else 'Cuiabá - MT' end cidade,"
-            " round(g * 1530.25, 2) limite, timestamp '2024-01-01' + g * interval '1 day' cadastro"
+            " round(g * 1530.25, 2) limite, timestamp '2024-01-01' + g * interval '1 day' cadastro,"
+            " date '2024-02-01' + g vencimento"
             " from generate_series(1, :LINHAS) g order by g"));
         consulta->ParamByName(QStringLiteral("LINHAS")).SetAsInteger(linhas);
         consulta->Open();

@@ -255,6 +255,22 @@ TEST_F(FiltroGlobal, AnAcceptedTypedCriterionKeepsTheBrowsesOpensReadOnly) {
     browse->SQL().SetText(kSql + QStringLiteral(" and public.filtro_grava() = 1"));
     EXPECT_THROW(browse->Open(), EDatabaseError);
     EXPECT_EQ(Valor("select count(*) from public.filtro_log"), "0");
+    // A later filter without typed text takes the guard off again: the browse
+    // opens as before, without the limit.
+    for (const char* extra : {"limite is null", ""}) {
+        SCOPED_TRACE(extra);
+        dialogo->MemoWhere->SetText(QString());
+        dialogo->CONDICAO_EXTRA = QString::fromUtf8(extra);
+        browse->SQL().SetText(kSql);
+        browse->ParamByName(QStringLiteral("MINIMO")).SetAsInteger(2);
+        const QString semTexto = dialogo->Filtro(browse, true);
+        EXPECT_EQ(browse->ReadOnlyOpen(), 0);
+        EXPECT_EQ(Aplica(semTexto), QString::fromUtf8(*extra ? "2,5" : "2,3,4,5"));
+    }
+    browse->Close();
+    browse->SQL().SetText(kSql + QStringLiteral(" and public.filtro_grava() = 1"));
+    browse->Open();
+    EXPECT_NE(Valor("select count(*) from public.filtro_log"), "0");
 }
 
 TEST_F(FiltroGlobal, ScreenshotOfTheDialogWithACriterion) {

@@ -74,6 +74,9 @@ TEST_F(FiltroGlobal2, RowsBecomeAConditionQuotedByTheFieldsType) {
         {{{"E", "CODIGO", "DENTRO", "1,2,3", ""}}, {"WHERE ", "  \"codigo\" IN (1,2,3)"}, "1,2,3"},
         {{{"E", "NOME", "DENTRO", "D'Avila, Ana ,'Carla'", ""}},
          {"WHERE ", "  \"nome\" IN ('D''Avila','Ana','Carla')"}, "1,2,4"},
+        // A comma inside quotes is part of the value, as typed.
+        {{{"E", "NOME", "DENTRO", "'Silva, Ana','Carla', 'D''Avila, Ana'", ""}},
+         {"WHERE ", "  \"nome\" IN ('Silva, Ana','Carla','D''Avila, Ana')"}, "4"},
         {{{"E", "LIMITE", "NULO", "", ""}}, {"WHERE ", "  \"limite\" IS NULL "}, "2,5"},
         {{{"E", "NOME", "IGUAL", "x' OR '1'='1", ""}}, {"WHERE ", "  \"nome\" = 'x'' OR ''1''=''1'"}, ""},
         {{{"E", "NOME", "FINALIZADO", "\\slash", ""}}, {"WHERE ", "  \"nome\" LIKE '%\\slash' ESCAPE ''"}, "5"},

@@ -124,7 +124,8 @@ TEST_F(Listagem, TheNewerListingFromTheGridViews) {
             const char* titulo;
             int largura;
             bool visivel;
-        } colunas[] = {{"CODIGO", "Código", 60, true}, {"CIDADE", "Cidade", 120, false}, {"CADASTRO", "Cadastro", 100, true}};
+        } colunas[] = {{"CODIGO", "Código", 60, true}, {"CIDADE", "Cidade", 120, false}, {"CADASTRO", "Cadastro", 100, true},
+                       {"VENCIMENTO", "Vencimento", 90, true}};
         for (const auto& c : colunas) {
             TcxGridColumn* col = v->CreateColumn();
             col->SetCaption(QString::fromUtf8(c.titulo));
@@ -134,18 +135,18 @@ TEST_F(Listagem, TheNewerListingFromTheGridViews) {
         }
     }
     // The table view gives every column, the banded one the visible ones;
-    // both right-align numbers, texts and dates.
+    // both right-align numbers, texts and dates (a date-time and a date column).
     F_Listagem5 = new TF_Listagem5(Application);
     F_Listagem5->CriaRelatorio(tv);
-    EXPECT_EQ(Titulos(F_Listagem5->ColumnHeaderBand1), (QStringList{"Código", "Cidade", "Cadastro"}));
+    EXPECT_EQ(Titulos(F_Listagem5->ColumnHeaderBand1), (QStringList{"Código", "Cidade", "Cadastro", "Vencimento"}));
     const TReportDocument& doc = F_Listagem5->Prepare();
-    for (const char* e : {"QRLabelColuna2", "QRDBTextColuna2", "QRDBTextColuna3"})
+    for (const char* e : {"QRLabelColuna2", "QRDBTextColuna2", "QRDBTextColuna3", "QRDBTextColuna4"})
         EXPECT_EQ(doc.Page(1).Find(QString::fromLatin1(e))->Alignment, TTextAlign::Right) << e;
     EXPECT_EQ(doc.Page(1).Find(QStringLiteral("QRDBTextColuna2"))->Text, QStringLiteral("Cuiabá - MT"));
     delete F_Listagem5;
     F_Listagem5 = new TF_Listagem5(Application);
     F_Listagem5->CriaRelatorio(bv);
-    EXPECT_EQ(Titulos(F_Listagem5->ColumnHeaderBand1), (QStringList{"Código", "Cadastro"}));
+    EXPECT_EQ(Titulos(F_Listagem5->ColumnHeaderBand1), (QStringList{"Código", "Cadastro", "Vencimento"}));
 }
 
 TEST_F(Listagem, AViewColumnsDisplayFormatIsPrinted) {

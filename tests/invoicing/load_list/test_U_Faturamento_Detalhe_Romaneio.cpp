@@ -1058,6 +1058,42 @@ TEST_F(FretePedidos, TheRateSpreadsTheFreightOverTheSharingOrders) {
                 }).Ok());
 }
 
+// The per-order list is reopened after the calculation, whatever happens: a
+// reopen that fails reaches the user, unless the calculation failed first.
+TEST_F(FretePedidos, AFailedReopenOfTheOrderListReachesTheUserAfterTheCalculationsOwnError) {
+    Restaura(QStringLiteral("DROP TRIGGER IF EXISTS frete_recusado ON kaldo_ven.pedido;"
+                            "DROP FUNCTION IF EXISTS public.frete_recusado()"));
+    EXPECT_TRUE(Frete(26001, [&](Detalhe& d) {
+                    Taxa(d, QStringLiteral("2"));
+                    ASSERT_TRUE(d.Q_PedidoFrete->Active());
+                    const QString original = d.Q_PedidoFrete->SQL().Text();
+                    d.Q_PedidoFrete->SQL().SetText(QStringLiteral(
+                        "SELECT * FROM kaldo_ven.lista_que_falta WHERE sequencial_romaneio = :SEQUENCIAL_ROMANEIO"));
+                    ui.ExpectMessageBox(QStringLiteral("relation \"kaldo_ven.lista_que_falta\" does not exist."),
+                                        Application->Title());
+                    ActionResult r = ui.robot.Run(&d, [&] { d.AtualizaFretePedidos(); });
+                    EXPECT_TRUE(r.Failed()) << r.Describe().toStdString();
+                    EXPECT_TRUE(r.message.contains(QStringLiteral("lista_que_falta"))) << r.message.toStdString();
+                    EXPECT_EQ(Pedido(), QStringLiteral("2|46.00"));   // the calculation itself went through
+                    Executa(QStringLiteral(
+                        "CREATE FUNCTION public.frete_recusado() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$BEGIN RAISE EXCEPTION 'Frete recusado pela regra do teste'; END$$;"
+                        "CREATE TRIGGER frete_recusado BEFORE UPDATE ON kaldo_ven.pedido "
+                        "FOR EACH ROW EXECUTE FUNCTION public.frete_recusado()"));
+                    ui.ExpectMessageBox(QStringLiteral("Frete recusado pela regra do teste."), Application->Title());
+                    r = ui.robot.Run(&d, [&] { d.AtualizaFretePedidos(); });
+                    EXPECT_TRUE(r.Failed()) << r.Describe().toStdString();
+                    EXPECT_TRUE(r.message.contains(QStringLiteral("Frete recusado pela regra do teste")))
+                        << r.message.toStdString();
+                    Executa(QStringLiteral("DROP TRIGGER frete_recusado ON kaldo_ven.pedido;"
+                                           "DROP FUNCTION public.frete_recusado()"));
+                    d.Q_PedidoFrete->SQL().SetText(original);
+                    EXPECT_TRUE(ui.robot.Run(&d, [&] { d.AtualizaFretePedidos(); }).Ok());
+                    EXPECT_TRUE(d.Q_PedidoFrete->Active());
+                    SaiSemPergunta(d);
+                }).Ok());
+}
+
 TEST_F(FretePedidos, RateZeroOrNoVehicleGivesNoFreightWithoutTheDatabase) {
     Executa(QStringLiteral("UPDATE kaldo_ven.pedido SET valor_frete = 7, valor_frete_pagar = 99 "
                            "WHERE sequencial_pedido = 26101"));

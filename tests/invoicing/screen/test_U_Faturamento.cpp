@@ -855,6 +855,12 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
                 .arg(QString::fromLatin1(png.toHex())));
     Executa(QStringLiteral("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido,"
                            " sequencial_produto, lote, volumes) VALUES (901, 10041, 1, 'C-77', 12)"));
+    // The driver's CPF is his entity's, not the one on the employee row.
+    const QString entidadeAntes = Valor(QStringLiteral(
+        "SELECT COALESCE(id_entidade::text, 'NULL') FROM kaldo_rh.funcionario WHERE codigo_funcionario = 10"));
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.entidade (id_entidade, nome, ativa, cpf_cnpj)"
+                           " VALUES (9101, 'João Batista da Silva', 1, '987.654.321-00');"
+                           "UPDATE kaldo_rh.funcionario SET id_entidade = 9101 WHERE codigo_funcionario = 10"));
     Abre();
     ui.ExpectModal<TF_Faturamento_Impressao_Parametros>([&](TF_Faturamento_Impressao_Parametros& p) {
         p.Romaneio_Inicial->SetValue(1003);
@@ -881,6 +887,8 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
         EXPECT_EQ(p2.FindAll(QStringLiteral("txtNota")).size(), 2u);
         EXPECT_TRUE(p2.HasText(QStringLiteral("C-77: 12")));
         EXPECT_TRUE(p2.HasText(QStringLiteral("João Batista da Silva")));
+        EXPECT_TRUE(p2.HasText(QStringLiteral("987.654.321-00")));
+        EXPECT_FALSE(p2.HasText(QStringLiteral("123.456.789-09")));
         EXPECT_EQ(f->imgLogotipo->Tag(), 1);   // the logo is read once
         SalvaImagem(f->RP_Ordem_Carregamento->PageImage(1), QStringLiteral("ordem_entrega_pagina1.png"));
         EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());
@@ -890,7 +898,10 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
               QStringLiteral("1,2,3,4,5,6"));
     EXPECT_FALSE(f->Q_Ordem_Carregamento->Active());
     Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 901;"
-                           "UPDATE kaldo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 1"));
+                           "UPDATE kaldo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 1;"
+                           "UPDATE kaldo_rh.funcionario SET id_entidade = %1 WHERE codigo_funcionario = 10;"
+                           "DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9101")
+                .arg(entidadeAntes));
 }
 
 // ------------------------------------------------------------ query routines

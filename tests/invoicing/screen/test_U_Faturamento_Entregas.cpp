@@ -127,6 +127,69 @@ TEST_F(Faturar, ManifestsToTheCentreNeedAManifest) {
     EXPECT_EQ(f->Q_MDFe->FieldByName(QStringLiteral("GERAR_CONHECIMENTO_TRANSPORTE"))->AsInteger(), 1);
 }
 
+// A load list may hold two manifests: each listed row hands over its own id.
+// Ticks count on the grid's rows, so a ticked row the view's filter hides
+// takes no part.
+TEST_F(Faturar, ManifestsGoOverAsTheGridsTickedRowsEachWithItsOwnId) {
+    Muda(QStringLiteral("INSERT INTO kaldo_fis.mdfe (id_mdfe, sequencial_romaneio, codigo_empresa, numero_mdfe, serie,"
+                        " situacao_mdfe, situacao_fechamento, forma_emissao, tipo_transportador, data_emissao)"
+                        " SELECT 6, 1004, 1, 306, '1', 'A', 'A', 1, 'ETC', data_emissao FROM kaldo_fis.mdfe WHERE id_mdfe = 1"),
+         QStringLiteral("DELETE FROM kaldo_fis.mdfe WHERE id_mdfe = 6"));
+    Abre();
+    ASSERT_TRUE(ui.robot.SelectTab(f->tbsMDFe).Ok());
+    f->comboPeriodoMDfe->SetItemIndex(6);
+    f->DataIniMDFe->SetDate(HojeServidor() - 1);
+    f->DataFimMDFe->SetDate(HojeServidor());
+    for (TCheckBox* c : {f->cbMDFeAbertos, f->cbMDFeEmitidos, f->cbMDFeDenegados, f->cbMDFeCancelados,
+                         f->cbMDFeEncerrados})
+        ASSERT_TRUE(ui.robot.Check(c, true).Ok());
+    // Ticks the rows of these manifests (0: the load list without one).
+    auto marca = [&](std::initializer_list<int> manifestos) {
+        TQuery* q = f->Q_MDFe;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const int id = q->FieldByName(QStringLiteral("ID_MDFE"))->AsInteger();
+            q->Edit();
+            q->FieldByName(QStringLiteral("SELECAO"))
+                ->SetAsInteger(std::find(manifestos.begin(), manifestos.end(), id) != manifestos.end() ? 1 : 0);
+            q->Post();
+        }
+    };
+    const QString semNada = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+    ASSERT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fis.mdfe WHERE sequencial_romaneio = 1004")),
+              QStringLiteral("2"));
+    for (int id : {6, 1}) {
+        SCOPED_TRACE(id);
+        marca({id});
+        ui.ExpectMessage(mtWarning, semNada);
+        EXPECT_TRUE(ui.robot.Click(f->b_eDocMDFe).Ok());
+        EXPECT_EQ(Lista(16), QString::number(id));
+    }
+    // Load list 1014 (no manifest) ticked but filtered out of the grid.
+    TcxGridDBDataController* dc = f->grdMDFeDBTableView1->DataController();
+    auto mostra = [&](int romaneio) {
+        dc->Filter()->Clear();
+        dc->Filter()->Root()->AddItem(f->DBTVSequencialRomaneio, foEqual, romaneio, QString::number(romaneio));
+        dc->Filter()->SetActive(true);
+    };
+    marca({6, 0});
+    mostra(1004);
+    ui.ExpectMessage(mtWarning, semNada);
+    EXPECT_TRUE(ui.robot.Click(f->b_eDocMDFe).Ok());
+    EXPECT_EQ(Lista(16), QStringLiteral("6"));
+    // Generating takes the one ticked row the grid shows.
+    marca({1, 0});
+    mostra(1014);
+    ui.ExpectShowMessage(QStringLiteral("Não é possível gerar o MDFe porque a transportadora \"2 - Logística Cerrado "
+                                        "Ltda\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não "
+                                        "foi encontrada uma transportadora com o mesmo CNPJ cadastrado."));
+    EXPECT_TRUE(ui.robot.Click(f->b_GerarMDFe).Ok());
+    mostra(1004);
+    ui.ExpectShowMessage(QStringLiteral("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."));
+    EXPECT_TRUE(ui.robot.Click(f->b_GerarMDFe).Ok());
+    dc->Filter()->Clear();
+    dc->Filter()->SetActive(false);
+}
+
 TEST_F(Faturar, OurNumberRangeWarnsWithNoInvoicingScreen) {
     ASSERT_EQ(F_Faturamento, nullptr);
     const QString mensagemAcabou = QStringLiteral(

@@ -320,7 +320,8 @@ TEST_F(Faturar, AdvanceInvoiceOfAContainer) {
     Marca({24005});
     // Tied notes and typed numbers outside the look-up's period.
     ui.ExpectModal<TF_FaturamentoAntecipadoContainer>([&](TF_FaturamentoAntecipadoContainer& d) {
-        EXPECT_EQ(d.lblRazaoSocial->Caption(), QStringLiteral("Frigorífico Demonstração Filial Sinop Ltda"));
+        // The company as the invoicing screen's company dataset gives it.
+        EXPECT_EQ(d.lblRazaoSocial->Caption(), QStringLiteral("(24) Frigorífico Demonstração Filial Sinop Ltda"));
         ui.ExpectMessage(mtWarning, QStringLiteral("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique."));
         EXPECT_TRUE(ui.robot.TypeOver(d.edtNotaFiscal, QStringLiteral("23991")).Ok());
         EXPECT_TRUE(ui.robot.Focus(d.edtDataInicial).Ok());
@@ -360,15 +361,31 @@ TEST_F(Faturar, TheAdvanceNoteLookUpListsTheNewestExitFirst) {
         // the empty number field is left on the way.
         ui.ExpectMessage(mtWarning, QStringLiteral("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique."));
         EXPECT_TRUE(ui.robot.Click(d.cbPeriodo).Ok());
+        // Two columns under their own headings; the note's key stays hidden.
+        auto visiveis = [](TF_PesquisaGlobal5& p) {
+            QStringList titulos;
+            for (int i = 0; i < p.DBGrid1->Columns()->Count(); ++i)
+                if (p.DBGrid1->Columns()->Items(i)->Visible()) titulos << p.DBGrid1->Columns()->Items(i)->Title()->Caption();
+            return titulos;
+        };
         ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
             QStringList notas;
             for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
-                notas << p.Query->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString();
+                notas << p.Query->FieldByName(QStringLiteral("Nota Saída"))->AsString();
             EXPECT_EQ(notas.join(u','), QStringLiteral("23990,23950"));
+            EXPECT_EQ(visiveis(p), (QStringList{"Nota Saída", "Data Saída"}));
             EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
         });
         EXPECT_TRUE(ui.robot.Click(d.btnNotaFiscal).Ok());
         EXPECT_EQ(d.SequencialNotaFiscalAntecipada, 0);
+        // The chosen row gives its hidden key.
+        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+            EXPECT_TRUE(p.Query->Locate(QStringLiteral("Nota Saída"), 23950));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(d.btnNotaFiscal).Ok());
+        EXPECT_EQ(d.SequencialNotaFiscalAntecipada, 24001);
+        EXPECT_EQ(d.lblDescricaoNota->Caption().left(6), QStringLiteral("23950-"));
         EXPECT_TRUE(ui.robot.Click(d.B_Sair).Ok());
     });
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
