@@ -231,8 +231,8 @@ TEST_F(Kelvor, TwoSummaryRowsPutTheListPricesFromLine53AndAtMostThreeRows) {
 
 TEST_F(Kelvor, ASixthSummaryRowOnLine56LiesUnderTheSheetMark) {
     // Five more CFOPs: the summary rows take lines 51 to 56.
-    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-                       " tipo_tributacao, codigo_natureza_operacao, base, aliquota, valor, observacao)"
+    Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,"
+                       " codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
                        " select 32000 + g, 32011, 1, 1, 5100 + g, 200, 7, 14, 'Outra' from generate_series(2, 6) g"));
     struct Caso {
         int itens;
