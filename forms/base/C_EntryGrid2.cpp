@@ -50,9 +50,10 @@ void OrdenaPorTitulo(TColumn* Column, bool alterna) {
     q->SQL().Add(kMarcaOrderBy);
     q->SQL().Add(QStringLiteral("ORDER BY ") + campo + direcao);
     q->SQL().EndUpdate();
+    q->Open();
+    // Kept only once it ran: the filter dialog shows what the list is ordered by.
     if (auto* dono = dynamic_cast<TF_EntryGrid2*>(q->Owner()); dono && dono->MainTableFiltro == q)
         dono->ULTIMO_ORDER_BY_Filtro = campo;
-    q->Open();
 }
 
 void OrdenaConsultaPorColuna(TDBGrid*, TColumn* Column) { OrdenaPorTitulo(Column, false); }

@@ -146,10 +146,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDistribuicaoETitulos() {
         }
         a->Post();
     }
-    std::map<QString, double> distribuido;
-    for (a->First(); !a->Eof(); a->Next())
-        distribuido[a->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed()] +=
-            a->FieldByName(QStringLiteral("Valor"))->AsFloat();
+    // By the material's number, as the grid's filter matches them ("0501" is 501).
+    auto codigo = [](TDataSet* t) {
+        return static_cast<long long>(TextoParaValor(t->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed(), 0));
+    };
+    std::map<long long, double> distribuido;
+    for (a->First(); !a->Eof(); a->Next()) distribuido[codigo(a)] += a->FieldByName(QStringLiteral("Valor"))->AsFloat();
 
     TRxMemoryData* l = RxMemoryData;
     l->SortOnFields(QStringLiteral("ProdutoPara;AgruparMaterial"));
@@ -165,7 +167,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDistribuicaoETitulos() {
             itens += l->FieldByName(QStringLiteral("ProdutoValorLiquido"))->AsFloat();
             l->Next();
         }
-        if (InteiroPar(itens) != InteiroPar(distribuido[material])) {
+        if (InteiroPar(itens) != InteiroPar(distribuido[static_cast<long long>(TextoParaValor(material, 0))])) {
             MessageDlg(QString::fromUtf8("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material,
                        mtWarning, TMsgDlgButtons() << mbOK);
             Abort();

@@ -235,6 +235,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BIncluirDistribuicaoClick(TObject
     d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->SetValue(RxMemoryData->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->Value());
     d->Post();
     if (cxGrid5->Showing() && cxGrid5->CanFocus()) cxGrid5->SetFocus();
+    cxGrid5DBTableView1->Controller()->SetFocusedColumn(
+        cxGrid5DBTableView1->GetColumnByFieldName(QStringLiteral("CodigoContaContabil")));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BExcluirDistribuicaoClick(TObject*) {

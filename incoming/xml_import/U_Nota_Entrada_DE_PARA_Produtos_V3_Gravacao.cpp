@@ -443,9 +443,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         p("VALOR_ICMS_ST").SetAsFloat(v("ValorIcmsST"));
         p("SITUACAO_TRIBUTARIA_IPI").SetAsString(t("IpiPara"));
         p("SITUACAO_TRIBUTARIA_PIS_COFINS").SetAsString(t("CofinsPara"));
-        for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
-            p(c).SetAsString(a->FieldByName(QString::fromLatin1(c))->IsNull() ? QString()
-                                                                              : FloatToStr(a->FieldByName(QString::fromLatin1(c))->AsFloat()));
+        // Numeric columns: bound as numbers (display text would carry the decimal comma), empty as null.
+        for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"}) {
+            TField* f = a->FieldByName(QString::fromLatin1(c));
+            if (f->IsNull() || f->AsString().trimmed().isEmpty())
+                p(c).Clear();
+            else
+                p(c).SetAsFloat(f->AsFloat());
+        }
         for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"}) p(c).SetValue(a->FieldByName(QString::fromLatin1(c))->Value());
 
         // PIS/COFINS: credited when taxed and not at rate zero, or for an unknown situation.

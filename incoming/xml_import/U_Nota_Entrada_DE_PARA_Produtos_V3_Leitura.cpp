@@ -57,8 +57,9 @@ TDocumentoXML LeDocumentoXML(const QDomElement& raiz, bool nfe) {
         }
         for (const QDomElement& n : FilhosXML(ElementoXML(inf, S("infCTeNorm/infDoc")), S("infNFe")))
             d.Referenciados << TDocumentoReferenciadoXML{T(n, "chave"), true};
-        for (const QDomElement& n : FilhosXML(ElementoXML(inf, S("infCteComp")), S("chCTe")))
-            d.Referenciados << TDocumentoReferenciadoXML{n.text().trimmed(), false};
+        for (const QDomElement& c : FilhosXML(inf, S("infCteComp")))
+            for (const QDomElement& n : FilhosXML(c, S("chCTe")))
+                d.Referenciados << TDocumentoReferenciadoXML{n.text().trimmed(), false};
         return d;
     }
     const QDomElement inf = InfNFeXML(raiz);

@@ -53,6 +53,9 @@ double Valor(const QString& texto) {
 
 double Centavos(double v) { return std::round(v * 100.0) / 100.0; }
 
+// Cents, halves to the even neighbour.
+double CentavosPar(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+
 // Cents, halves away from zero, robust to the binary neighbour of an exact half.
 double CentavosLonge(double v) {
     const double x = v * 100.0;
@@ -160,6 +163,35 @@ const char* const kSqlAlmoxarifado = R"(SELECT A.CODIGO_ALMOXARIFADO FROM KALDO_
  WHERE A.CODIGO_EMPRESA = :codigo_empresa ORDER BY A.CODIGO_ALMOXARIFADO)";
 
 // The issuer as an own entity, with its supplier and customer framing.
+// The save's proposal from the listed orders (a bound text of "year/number"
+// lines). Direct orders: the cost split of their items.
+const char* const kSqlRateioDireta = R"(SELECT G.*, G.VALOR_TOTAL / NULLIF(SUM(G.VALOR_TOTAL) OVER (), 0) RATEIO
+  FROM (SELECT I.CODIGO_MATERIAL, C.CODIGO_EMPENHO, EM.DESCRICAO DESC_EMPENHO, C.CODIGO_OBJETO_CUSTO,
+               OC.DESCRICAO DESC_OBJETO_CUSTO, SUM(C.VALOR) VALOR_TOTAL
+          FROM KALDO_MAT.ITEM_COMPRA_CUSTO C
+          JOIN KALDO_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = C.ID_ITEM_COMPRA
+          LEFT JOIN KALDO_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = C.CODIGO_EMPENHO
+          LEFT JOIN KALDO_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO
+         WHERE CAST(I.ANO_ORDEM_COMPRA AS varchar) || '/' || CAST(I.NUMERO_ORDEM_COMPRA AS varchar)
+               = ANY(string_to_array(:ORDENS, E'\n'))
+           AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+         GROUP BY 1, 2, 3, 4, 5) G
+ ORDER BY G.CODIGO_EMPENHO, G.CODIGO_OBJETO_CUSTO)";
+
+// Other orders: the items by their requests' account and cost object.
+const char* const kSqlRateioRequisicao = R"(SELECT G.*, G.VALOR_TOTAL / NULLIF(SUM(G.VALOR_TOTAL) OVER (), 0) RATEIO
+  FROM (SELECT I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, EM.DESCRICAO DESC_EMPENHO, S.CODIGO_OBJETO_CUSTO,
+               OC.DESCRICAO DESC_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR_TOTAL
+          FROM KALDO_MAT.ITEM_COMPRA I
+          LEFT JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ID_SOLICITACAO_COMPRA = I.ID_SOLICITACAO_COMPRA
+          LEFT JOIN KALDO_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = S.CODIGO_EMPENHO
+          LEFT JOIN KALDO_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO
+         WHERE CAST(I.ANO_ORDEM_COMPRA AS varchar) || '/' || CAST(I.NUMERO_ORDEM_COMPRA AS varchar)
+               = ANY(string_to_array(:ORDENS, E'\n'))
+           AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+         GROUP BY 1, 2, 3, 4, 5) G
+ ORDER BY G.CODIGO_EMPENHO, G.CODIGO_OBJETO_CUSTO)";
+
 const char* const kSqlEmitente = R"(SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
        COALESCE(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
        CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END ENQUADRAMENTO_CLIENTE,
@@ -1480,13 +1512,44 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoOrdemCompra() {
-    if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo(Memo_OrdemCompra).isEmpty()) return;
+    TRxMemoryData* d = RxMDistribuicaoCusto;
+    // The last line walked leaves the grid filtered on its material: the user's
+    // lines of the other materials count too.
+    d->SetFiltered(false);
+    const QString ordens = OrdensDoMemo(Memo_OrdemCompra);
+    if (!d->IsEmpty() || ordens.isEmpty()) return;
     verificaOrdemCompraDireta();
+    auto q = Consulta(ordemCompraDireta == 1 ? kSqlRateioDireta : kSqlRateioRequisicao);
     TRxMemoryData* l = RxMemoryData;
-    for (l->First(); !l->Eof(); l->Next())
-        if (l->FieldByName(QStringLiteral("AplicacaoDireta"))->AsInteger() == 1 &&
-            !l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed().isEmpty())
-            geraRateioCustoMaterial(Numero(l->FieldByName(QStringLiteral("ProdutoPara"))->AsString()));
+    auto item = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsFloat(); };
+    // Ties to even.
+    auto R = [](double v) { return std::nearbyint(v * 100.0) / 100.0; };
+    for (l->First(); !l->Eof(); l->Next()) {
+        if (l->FieldByName(QStringLiteral("AplicacaoDireta"))->AsInteger() != 1) continue;
+        q->Close();
+        q->ParamByName(QStringLiteral("ORDENS")).SetAsString(ordens);
+        q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(Numero(l->FieldByName(QStringLiteral("ProdutoPara"))->AsString()));
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next()) {
+            const double r = q->FieldByName(QStringLiteral("RATEIO"))->AsFloat();
+            d->Append();
+            d->FieldByName(QStringLiteral("Valor"))->SetAsFloat(0);
+            d->FieldByName(QStringLiteral("id_item"))->SetAsInteger(l->FieldByName(QStringLiteral("id_item"))->AsInteger());
+            d->FieldByName(QStringLiteral("ProdutoPara"))->SetAsString(q->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsString());
+            d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->SetValue(l->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->Value());
+            d->FieldByName(QStringLiteral("CodigoContaContabil"))->SetValue(q->FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value());
+            d->FieldByName(QStringLiteral("ContaContabil"))->SetAsString(q->FieldByName(QStringLiteral("DESC_EMPENHO"))->AsString());
+            if (q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsFloat() > 0)
+                d->FieldByName(QStringLiteral("CodigoObjetoCusto"))
+                    ->SetAsString(QString::number(q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->AsFloat(), 'f', 0));
+            d->FieldByName(QStringLiteral("ObjetoCusto"))->SetAsString(q->FieldByName(QStringLiteral("DESC_OBJETO_CUSTO"))->AsString());
+            d->FieldByName(QStringLiteral("Valor"))
+                ->SetAsFloat(R(r * item("ProdutoValor")) - R(r * item("DescontoItem")) + R(r * item("DespesasAcessorias")) +
+                             R(r * item("ValorFrete")) + R(r * item("ValorIPI")) + R(r * item("VALOR_ICMS_ST_RETIDO")));
+            d->Post();
+        }
+        q->Close();
+    }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoFrete() {
@@ -1508,7 +1571,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoFrete() {
         if (!conta.isNull()) d->FieldByName(QStringLiteral("CodigoContaContabil"))->SetAsFloat(conta.toDouble());
         TField* objeto = q_CategoriaEntrada->FieldByName(QStringLiteral("OBJETO_CUSTO_FRETE"));
         if (!objeto->IsNull()) d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->SetAsString(QString::number(objeto->AsFloat(), 'f', 0));
-        d->FieldByName(QStringLiteral("Valor"))->SetAsFloat(CentavosLonge(valor));
+        d->FieldByName(QStringLiteral("Valor"))->SetAsFloat(CentavosPar(valor));
         d->Post();
     };
     linha(q_CategoriaEntrada->FieldByName(QStringLiteral("EMPENHO_FRETE"))->Value(), total);
@@ -1525,11 +1588,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoMultiCte() {
         d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->SetAsFloat(RxMemoryData->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->AsFloat());
     d->FieldByName(QStringLiteral("CodigoContaContabil"))->SetAsFloat(MultiCte_CONTA);
     d->FieldByName(QStringLiteral("ContaContabil"))->SetAsString(MultiCte_DESCR_CONTA_CONTABIL_MC);
-    if (MultiCte_OBJETO_CUSTO > 0) {
+    if (MultiCte_OBJETO_CUSTO > 0)
         d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->SetAsString(QString::number(MultiCte_OBJETO_CUSTO, 'f', 0));
-        d->FieldByName(QStringLiteral("ObjetoCusto"))->SetAsString(MultiCte_DESCR_OBJETO_CUSTO_MC);
-    }
-    d->FieldByName(QStringLiteral("Valor"))->SetAsFloat(Centavos(RxMemoryData->FieldByName(QStringLiteral("ProdutoValor"))->AsFloat()));
+    d->FieldByName(QStringLiteral("ObjetoCusto"))->SetAsString(MultiCte_DESCR_OBJETO_CUSTO_MC);
+    d->FieldByName(QStringLiteral("Valor"))->SetAsFloat(CentavosPar(RxMemoryData->FieldByName(QStringLiteral("ProdutoValor"))->AsFloat()));
     d->Post();
 }
 
@@ -1542,8 +1604,6 @@ void Foca(TWinControl* c) {
 
 bool Vazio(TDataSet* t, const char* campo) { return t->FieldByName(QString::fromLatin1(campo))->AsString().trimmed().isEmpty(); }
 
-// Cents, halves to the even neighbour.
-double CentavosPar(double v) { return std::nearbyint(v * 100.0) / 100.0; }
 
 } // namespace
 

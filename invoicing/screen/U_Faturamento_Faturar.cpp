@@ -218,8 +218,8 @@ void TF_Faturamento::VoltaParametros(double codigoEmpresa) {
 
 void TF_Faturamento::b_faturarClick(TObject*) {
     // The run reads the parameters of the load list's company; the screen
-    // goes back to its own afterwards, and the refresh timer runs again on
-    // every way out when the screen searches by itself.
+    // goes back to its own afterwards. A refusal, an error or a load list no
+    // longer listed leaves the refresh timer off.
     const double empresaTela = EmpresaEmUso();
     double romaneio = 0;
     try {
@@ -231,14 +231,10 @@ void TF_Faturamento::b_faturarClick(TObject*) {
             // The run's own error is the one the user must see (the
             // connection may be gone).
         }
-        ReativaTimer();
         throw;
     }
     VoltaParametros(empresaTela);
-    if (romaneio == 0) {
-        ReativaTimer();
-        return;
-    }
+    if (romaneio == 0) return;
     LimpaEnvioArquivoFaturamento(romaneio);
     if (Q_Parametros->FieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO"))->AsInteger() != 1)
         AtualizaRomaneios(romaneio);
@@ -916,15 +912,6 @@ bool TF_Faturamento::GeraLogKaldo(double sequencialRomaneio) {
 
 // ====================================================== our-number range
 
-namespace {
-// The text already says "o Banco": a name that starts with the word does not repeat it.
-QString NomeBancoAposBanco(const QString& nome) {
-    static const QString banco = QStringLiteral("Banco ");
-    const QString n = nome.trimmed();
-    return n.startsWith(banco, Qt::CaseInsensitive) ? n.mid(banco.size()).trimmed() : n;
-}
-} // namespace
-
 bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) {
     bool resultado = false;
     try {
@@ -940,7 +927,7 @@ bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& Se
         const bool porBanco = Texto(q.get(), "TIPO_NUMERACAO_BOLETO") == QLatin1String("B");
         const QString linhas = QStringLiteral("\rNosso-Número:  Atual  -> ") + FloatToStr(proximo) +
                                QStringLiteral(" Limite -> ") + FloatToStr(fim) +
-                               QStringLiteral("\rEntre em contato com o Banco ") + NomeBancoAposBanco(Texto(q.get(), "NOME_BANCO")) +
+                               QStringLiteral("\rEntre em contato com o Banco ") + Texto(q.get(), "NOME_BANCO") +
                                QStringLiteral(", para obter uma nova faixa.");
         if (fim <= proximo) {
             resultado = fim < proximo;

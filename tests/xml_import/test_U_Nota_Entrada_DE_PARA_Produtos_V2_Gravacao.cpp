@@ -304,6 +304,25 @@ TEST_F(GravacaoV2, RoundedTotalsAndACheckedLineWithoutMaterialPassTheChecks) {
     EXPECT_EQ(form->RxMDistribuicaoCustoAux->RecordCount(), 1);
 }
 
+// A material typed with a leading zero is the same material as its
+// distribution lines': the check compares the codes as numbers, as the grid's
+// filter does, and the save goes on to the titles.
+TEST_F(GravacaoV2, TheDistributionCheckMatchesTheMaterialAsANumber) {
+    Pronta();
+    Linha({{"ProdutoPara", "0175001"}, {"AplicacaoDireta", 1}, {"ProdutoValorLiquido", 1000.00}});
+    TDataSet* d = form->RxMDistribuicaoCusto;
+    d->Append();
+    d->FieldByName(Q("ProdutoPara"))->SetAsString(Q("175001"));
+    d->FieldByName(Q("Valor"))->SetAsFloat(1000.00);
+    d->Post();
+    form->ValorTotal = Q("1000.00");
+    Titulo(900.00, Date() + 30);
+    ui.ExpectMessageBox(Q(" - Valor dos Títulos não confere com os itens da nota."), Q("Informação"));
+    EXPECT_EQ(Falha(), Q(kAbortada));
+    EXPECT_EQ(Notas(), 0);
+    EXPECT_EQ(form->RxMDistribuicaoCustoAux->RecordCount(), 1);
+}
+
 TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOver) {
     QStringList chamadas;
     TEntregaNotaImportada& e = EntregaNotaImportada();

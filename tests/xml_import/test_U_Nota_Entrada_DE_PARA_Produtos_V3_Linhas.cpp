@@ -352,6 +352,16 @@ TEST_F(LinhasXmlV3, ACTeGivesOneFreightLineWhateverItsComponents) {
     EXPECT_EQ(Campo("IcmsPara"), Q("090"));
     EXPECT_DOUBLE_EQ(Valor("AliquotaIcms"), 12);
     EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 0);
+
+    // A parameter whose material is not registered is no parameter: the category's memories again.
+    Run(Q("update kaldo_mat.parametro_import_xml_cte set codigo_material = 159699 where id_parametro_import_xml_cte = 159600"));
+    NovaTela();
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    Categoria(15911);
+    form->RxMemoryData->First();
+    EXPECT_EQ(Campo("ProdutoPara"), QString());
+    EXPECT_EQ(Campo("CfopPara"), Q("2353"));
+    EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 900);
 }
 
 TEST_F(LinhasXmlV3, AUnitWithoutConversionIsRefusedAndABlockedMaterialIsNone) {
@@ -989,6 +999,9 @@ TEST_F(GradesV3, TheDistributionOfADirectItemWithItsAccountAndCostObjectChecks) 
     ASSERT_EQ(d->RecordCount(), 1);
     EXPECT_EQ(d->FieldByName(Q("ProdutoPara"))->AsString(), Q("159601"));
     EXPECT_EQ(d->FieldByName(Q("id_item"))->AsInteger(), 1);
+    // The new line waits for its account.
+    EXPECT_EQ(form->cxGrid5DBTableView1->Controller()->FocusedColumn(),
+              form->cxGrid5DBTableView1->GetColumnByFieldName(Q("CodigoContaContabil")));
     d->Edit();
     EXPECT_THROW(d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(159602), Exception);
     d->FieldByName(Q("CodigoContaContabil"))->SetAsFloat(159601);
@@ -1493,6 +1506,7 @@ TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
         const char* imposto;
         const char* ipiPara;
         const char* esperado;
+        bool retido = false;   // a withheld-ST base of 120.50 at 18.5%, no reduction
     };
     // Goods 100, discount 10; the fixture's IPI situations, kept with two digits as the table keeps
     // them: 00 taxed, 03 not taxed; 99 unknown.
@@ -1506,6 +1520,8 @@ TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
          "99", "90|94.5|1|5|90|4.5|4.5"},
         {"a rate of 10 without base takes the rounded base", "<IPI><IPITrib><CST>50</CST><vBC>0</vBC><pIPI>10.00</pIPI><vIPI>0</vIPI></IPITrib></IPI>",
          "00", "90|90|1|10|90|0|9"},
+        {"a withheld-ST base and rate with decimals are written as numbers",
+         "<IPI><IPITrib><CST>50</CST><vBC>90.00</vBC><pIPI>0</pIPI><vIPI>5.00</vIPI></IPITrib></IPI>", "00", "90|95|1|0|90|5|5", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1520,6 +1536,11 @@ TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
         l->First();
         l->Edit();
         l->FieldByName(Q("IpiPara"))->SetAsString(Q(c.ipiPara));
+        if (c.retido) {
+            l->FieldByName(Q("BASE_CALCULO_ICMS_ST_RETIDO"))->SetAsFloat(120.50);
+            l->FieldByName(Q("ALIQUOTA_ICMS_ST_RETIDO"))->SetAsFloat(18.5);
+            l->FieldByName(Q("ALIQUOTA_RED_ICMS_ST_RETIDO"))->Clear();
+        }
         l->Post();
         form->codFornec = 15901;
         const double nota = form->gravaCabecalhoNotaImportada();
@@ -1536,6 +1557,13 @@ TEST_F(RecusasV3, TheItemsAreWrittenWithTheirTaxesByTheMappedSituations) {
                                         "from kaldo_mat.item_entrada where sequencial_nota_entrada = %1")
                              .arg(nota, 0, 'f', 0)),
                   Q("1|1|-1|15901|CX"));
+        if (c.retido) {
+            EXPECT_EQ(Valor1(QStringLiteral("select concat_ws('|', base_calculo_icms_st_retido, aliquota_icms_st_retido, "
+                                            "coalesce(aliquota_red_icms_st_retido::text, 'null')) from kaldo_mat.item_entrada "
+                                            "where sequencial_nota_entrada = %1")
+                                 .arg(nota, 0, 'f', 0)),
+                      Q("120.5|18.5|null"));
+        }
         Run(QStringLiteral("delete from kaldo_mat.item_entrada where sequencial_nota_entrada = %1").arg(nota, 0, 'f', 0));
         Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
     }
@@ -1727,9 +1755,11 @@ TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
         EXPECT_EQ(r, c.automatico && c.mensagem ? Q(c.mensagem) : Q("<importada>")) << r.toStdString();
         EXPECT_EQ(NotaImportadaComInconsistencia, c.inconsistente);
         EXPECT_TRUE(NotaGeradaPorXml);
-        // The key is given as soon as it is taken, then again after the commit; unattended, nobody edits the note.
-        EXPECT_EQ(chamadas, c.automatico ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
-                                         : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"), Q("detalhe")}));
+        // The key is given as soon as it is taken, then again after the commit; the detail opens unattended too,
+        // unless the unattended close failed and the hand-over stopped there.
+        EXPECT_EQ(chamadas, c.automatico && c.inconsistente
+                                ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
+                                : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"), Q("detalhe")}));
         EXPECT_EQ(Notas(), 1);
         EXPECT_EQ(QString::number(chave), Valor1(Q("select sequencial_nota_entrada from kaldo_mat.nota_entrada "
                                                    "where codigo_empresa = 159")));

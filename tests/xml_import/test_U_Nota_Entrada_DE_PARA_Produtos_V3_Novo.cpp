@@ -174,7 +174,15 @@ TEST_F(TelaV3, EdgesOfLoading) {
     semData.replace(Q("<dhEmi>2024-01-15T10:20:30-03:00</dhEmi>"), QString());
     QString cpf = Fixture("nfe_400.xml");
     cpf.replace(Q("<emit><CNPJ>12345678000195</CNPJ>"), Q("<emit><CPF>12345678909</CPF>"));
+    QString semTotal = Fixture("nfe_400.xml");
+    semTotal.replace(Q("<vNF>1025.00</vNF>"), Q("<vNF></vNF>"));
     const Caso casos[] = {
+        // An empty number is an empty field, not a text that fails to convert.
+        {"an empty vNF reads 0 and the instalments still follow", semTotal, Q("NFE"), nullptr,
+         [&] {
+             EXPECT_EQ(form->nValotTotalNF, 0);
+             EXPECT_EQ(form->RxMTitulos->RecordCount(), 3);
+         }},
         {"the kind is nEspecie's alone: an empty one reads the CT-e", Fixture("cte_300.xml"), QString(), nullptr,
          [&] {
              EXPECT_EQ(TipoDocumentoXML, Q("CTe"));
@@ -250,6 +258,16 @@ TEST_F(TelaV3, ACTeListsItsReferencedDocumentsFoundOrCutFromTheKey) {
     EXPECT_EQ(d->FieldByName(Q("especie"))->AsString(), Q("CTe"));
     // Without a category the carrier's plan is not used: the fat of the CT-e.
     EXPECT_EQ(Titulos(form->RxMTitulos), Q("45 20/01/2024 1000.00 a0 adt0"));
+
+    // Every complemented CT-e is listed, in the document's order.
+    QString dois = Fixture("cte_300.xml");
+    dois.replace(Q("</infCteComp>"), Q("</infCteComp><infCteComp><chCTe>35231299888777000166570020000000121000000120</chCTe>"
+                                       "<chCTe>35231299888777000166570030000000131000000130</chCTe></infCteComp>"));
+    Carrega(dois, Q("CTE"));
+    QStringList notas;
+    for (d->First(); !d->Eof(); d->Next())
+        notas << d->FieldByName(Q("serie"))->AsString() + u'/' + d->FieldByName(Q("Nota"))->AsString();
+    EXPECT_EQ(notas.mid(1), QStringList({Q("001/9"), Q("002/12"), Q("003/13")}));
 }
 
 TEST_F(TelaV3, TheAdvancesAreTakenOffTheInstalmentsOnce) {
@@ -571,6 +589,85 @@ TEST_F(LinhasV3, TheOrdersCostSplitGivesOneDistributionRowPerAccountAndCostObjec
     EXPECT_EQ(form->ordemCompraDireta, 0);
 }
 
+// The save's proposal: direct orders split by their items' cost rows, other
+// orders by the requests' account and cost object; IPI and the withheld ST
+// are part of each share.
+TEST_F(LinhasV3, TheSavesProposalSplitsDirectOrdersByTheirCostRowsAndOthersByTheRequest) {
+    Run(Q("insert into kaldo_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, codigo_objeto_custo, "
+          "valor) values (159001, 159001, 159002, 159007, 180), (159002, 159001, 159003, NULL, 120)"));
+    const struct {
+        const char* ordens;
+        const char* esperado;
+    } casos[] = {
+        // Shares 0.6 and 0.4 of 1000 less 10 plus 5 plus an IPI of 20.
+        {"2024/15", "159501/159002/159007=609.00 159501/159003/=406.00"},
+        // Halves: the item without request has no account; the other takes its request's.
+        {"2024/16", "159501/159003/159007=507.50 159501//=507.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ordens);
+        form->RxMDistribuicaoCusto->EmptyTable();
+        form->RxMemoryData->EmptyTable();
+        form->Memo_OrdemCompra->Lines()->SetText(Q(c.ordens));
+        Linha("159501", "UN");
+        form->RxMemoryData->Edit();
+        form->RxMemoryData->FieldByName(Q("AplicacaoDireta"))->SetAsInteger(1);
+        form->RxMemoryData->FieldByName(Q("ValorIPI"))->SetAsFloat(20);
+        form->RxMemoryData->Post();
+        form->geraDistribuicaoOrdemCompra();
+        EXPECT_EQ(Distribuicao(), Q(c.esperado));
+    }
+    Run(Q("delete from kaldo_mat.item_compra_custo where id_item_compra_custo in (159001, 159002)"));
+}
+
+// The grid's filter, left on another line by the last scroll, does not hide
+// the user's own lines from the proposal.
+TEST_F(LinhasV3, TheSavesProposalSeesTheLinesTheGridsFilterHides) {
+    form->Memo_OrdemCompra->Lines()->SetText(Q("2024/16"));
+    Linha("159501", "UN");
+    Linha("159502", "UN");
+    TRxMemoryData* l = form->RxMemoryData;
+    for (l->First(); !l->Eof(); l->Next()) {
+        l->Edit();
+        l->FieldByName(Q("AplicacaoDireta"))->SetAsInteger(1);
+        l->Post();
+    }
+    TRxMemoryData* d = form->RxMDistribuicaoCusto;
+    d->Append();
+    d->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159501"));
+    d->FieldByName(Q("Valor"))->SetAsFloat(995);
+    d->Post();
+    form->Confere = true;
+    l->First();
+    l->Last();
+    ASSERT_TRUE(d->Filtered());
+    ASSERT_TRUE(d->IsEmpty());
+    // Proposed lines would not be checked against the ledger accounts here.
+    form->Confere = false;
+    form->geraDistribuicaoOrdemCompra();
+    EXPECT_FALSE(d->Filtered());
+    EXPECT_EQ(Distribuicao(), Q("159501//=995.00"));
+}
+
+// The multi-CT-e line: cents with halves to even, and the cost object's
+// description whatever its code.
+TEST_F(LinhasV3, TheMultiCTeLineRoundsHalvesToEvenAndNamesItsCostObject) {
+    Linha("159501", "UN");
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("ProdutoValor"))->SetAsFloat(100.125);
+    form->RxMemoryData->Post();
+    form->MultiCte_CONTA = 159001;
+    form->MultiCte_DESCR_CONTA_CONTABIL_MC = Q("Manutenção");
+    form->MultiCte_OBJETO_CUSTO = 0;
+    form->MultiCte_DESCR_OBJETO_CUSTO_MC = Q("Sem objeto");
+    {
+        TImportacaoAutomaticaGuard automatico;
+        form->geraDistribuicaoMultiCte();
+    }
+    EXPECT_EQ(Distribuicao(), Q("159501/159001/=100.12"));
+    EXPECT_EQ(form->RxMDistribuicaoCusto->FieldByName(Q("ObjetoCusto"))->AsString(), Q("Sem objeto"));
+}
+
 TEST_F(LinhasV3, TheOrderMemoMergesTheListedOrdersAndRefreshesTheLines) {
     EXPECT_EQ(form->retornaNumeroOrdem(Q("2024/16")), Q("2024/16"));
     EXPECT_EQ(form->retornaNumeroOrdem(Q("abcd/x")), QString());
@@ -732,6 +829,22 @@ TEST_F(CategoriaV3, ALaterCategoryKeepsTheLinesEmptiesTheDocumentsAndRegenerates
     EXPECT_TRUE(form->RxMemoryBO->IsEmpty());
     EXPECT_EQ(Titulos(form->RxMTitulos), Q("45 20/01/2024 1000.00 a0 adt0"));
     EXPECT_EQ(form->SeqCategoriaEntrada().toDouble(), 15902);
+}
+
+// A freight category's one line: the lines' total in cents, halves to even.
+TEST_F(CategoriaV3, TheFreightLineRoundsHalvesToEven) {
+    Carrega(Fixture("cte_300.xml"), Q("CTE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 1, 22));
+    Categoria(15901);
+    ASSERT_EQ(form->RxMemoryData->RecordCount(), 1);
+    ASSERT_EQ(form->q_CategoriaEntrada->FieldByName(Q("FRETE"))->AsInteger(), 1);
+    form->RxMemoryData->Edit();
+    form->RxMemoryData->FieldByName(Q("ProdutoValorLiquido"))->SetAsFloat(100.125);
+    form->RxMemoryData->Post();
+    form->RxMDistribuicaoCusto->EmptyTable();
+    form->geraDistribuicaoFrete();
+    ASSERT_EQ(form->RxMDistribuicaoCusto->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(form->RxMDistribuicaoCusto->FieldByName(Q("Valor"))->AsFloat(), 100.12);
 }
 
 TEST_F(CategoriaV3, TheCategoryDecidesTheDocumentPanels) {

@@ -120,6 +120,13 @@ TEST_F(BrowseTest, TitleClicksOrderAscendingDescendingAscendingAndWrapTheSelectO
     }
     EXPECT_EQ(b->ULTIMO_ORDER_BY_Filtro, QStringLiteral("\"valor\""));
     EXPECT_EQ(ui.cursor, crDefault);
+    // An ordering whose reopen fails is not the one the filter dialog is told of.
+    kaldo::test::Exec("ALTER TABLE amostra_cadastro RENAME COLUMN obs TO obs_antiga");
+    ui.ExpectMessageBox(QStringLiteral("column \"obs\" does not exist."), QString());
+    EXPECT_TRUE(vcl::test::ClickTitle(ui.robot, b->DBGrid1, nome).Failed());
+    kaldo::test::Exec("ALTER TABLE amostra_cadastro RENAME COLUMN obs_antiga TO obs");
+    EXPECT_FALSE(q->Active());
+    EXPECT_EQ(b->ULTIMO_ORDER_BY_Filtro, QStringLiteral("\"valor\""));
 }
 
 TEST_F(BrowseTest, TheOrderingNamesOnlyAGridColumnsFieldQuoted) {

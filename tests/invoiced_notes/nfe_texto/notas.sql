@@ -77,15 +77,15 @@ VALUES (3301, 9101, 3301, 33, 3301, 1, 3301, 3301, 1), (3302, 9102, 3302, 330, 3
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, serie, codigo_empresa, codigo_cliente, sequencial_pedido,
                                   sequencial_romaneio, sequencial_categoria_pedido, sequencial_transportadora, id_propriedade_rural,
                                   data_emissao, data_saida, total_produtos, frete, aliquota_frete, desconto_valor, despesas_acessorias,
-                                  valor_total_ipi, valor_total, tipo_frete, quantidade_volumes, especie_volumes, marca, peso_liquido,
+                                  valor_ipi, valor_total_ipi, valor_total, tipo_frete, quantidade_volumes, especie_volumes, marca, peso_liquido,
                                   peso_bruto, observacoes, observacoes_corpo, observacoes_adicionais)
 VALUES (33101, 33101, 3101, '1', 33, 3301, 3301, 3301, 3301, 3301, NULL, timestamp '2026-12-15', timestamp '2026-12-16',
-        1350.00, 150.00, 12, 10.00, 5.00, 50.00, 1545.00, 'F', 12, 'Caixa', ' Rio Preto ', 1234.567, 1300.2,
+        1350.00, 150.00, 12, 10.00, 5.00, 50.00, 50.00, 1545.00, 'F', 12, 'Caixa', ' Rio Preto ', 1234.567, 1300.2,
         'Nota conforme pedido' || chr(13) || chr(10) || 'de compra', 'Manter refrigerado', 'Contrato 77/2026'),
        (33102, 33102, 3102, '2', 330, 3302, 3302, 3302, 3301, NULL, NULL, timestamp '2026-12-15', NULL,
-        2000.00, 0, NULL, NULL, NULL, NULL, 2000.00, 'C', 40, 'Pallet', NULL, 9000, 9400, NULL, NULL, NULL),
+        2000.00, 0, NULL, NULL, NULL, NULL, NULL, 2000.00, 'C', 40, 'Pallet', NULL, 9000, 9400, NULL, NULL, NULL),
        (33103, 33103, 3103, '1', 331, 3303, 3303, 3303, 3301, NULL, 3301, timestamp '2026-12-15', timestamp '2026-12-15',
-        60001.00, 0, NULL, NULL, NULL, NULL, 60001.00, 'C', 2, 'Saco', NULL, 100.005, 101, NULL, NULL, NULL);
+        60001.00, 0, NULL, NULL, NULL, NULL, NULL, 60001.00, 'C', 2, 'Saco', NULL, 100.005, 101, NULL, NULL, NULL);
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (3301, '0201.30.00'), (3302, '1005.90');
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, descricao_exportacao, codigo_unidade_medida,
                                id_classificacao_fiscal, sequencial_grupo_icms)

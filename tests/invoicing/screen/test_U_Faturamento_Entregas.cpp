@@ -194,10 +194,10 @@ TEST_F(Faturar, OurNumberRangeWarnsWithNoInvoicingScreen) {
     ASSERT_EQ(F_Faturamento, nullptr);
     const QString mensagemAcabou = QStringLiteral(
         "A faixa de nosso-número da conta corrente 24001-7(Cobrança Filial Sinop) acabou!\rNosso-Número:  Atual  -> %1 "
-        "Limite -> 1000\rEntre em contato com o Banco do Brasil S.A., para obter uma nova faixa.");
+        "Limite -> 1000\rEntre em contato com o Banco Banco do Brasil S.A., para obter uma nova faixa.");
     const QString mensagemAcabando = QStringLiteral(
         "A faixa de nosso-número atual da conta corrente 24001-7(Cobrança Filial Sinop) está acabando!!\rNosso-Número:  "
-        "Atual  -> %1 Limite -> 1000\rEntre em contato com o Banco do Brasil S.A., para obter uma nova faixa.");
+        "Atual  -> %1 Limite -> 1000\rEntre em contato com o Banco Banco do Brasil S.A., para obter uma nova faixa.");
     Executa(QStringLiteral("UPDATE kaldo_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco = 1"));
     Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("tipo_numeracao_boleto"), QStringLiteral("codigo_banco = 1"));
     Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("numero_boleto"), QStringLiteral("codigo_banco = 1"));
@@ -239,7 +239,7 @@ TEST_F(Faturar, OurNumberRangeWarnsWithNoInvoicingScreen) {
         EXPECT_TRUE(ui.robot.Click(m.B_Sair).Ok());
     });
     EXPECT_TRUE(TF_Faturamento::AcabouFaixaNN(Variant(1), Variant(24001)));
-    // A bank whose name does not start with "Banco" is named after the word.
+    // The name follows the text as stored, whatever it starts with.
     Guarda(QStringLiteral("kaldo_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco = 1"));
     Executa(QStringLiteral("UPDATE kaldo_fin.banco SET nome = 'Sicredi' WHERE codigo_banco = 1"));
     ui.ExpectModal<TF_MensagemNossoNumero>([&](TF_MensagemNossoNumero& m) {

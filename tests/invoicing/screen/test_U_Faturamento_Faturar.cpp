@@ -52,20 +52,21 @@ int Notas(int romaneio) {
 
 // ------------------------------------------------------------------ command
 
-TEST_F(Faturar, NoneOrTwoTickedAreRefusedAndTheTimerComesBackOnEveryWayOut) {
+// A refusal leaves the refresh timer as it was (off); only a finished
+// command re-arms it.
+TEST_F(Faturar, NoneOrTwoTickedAreRefusedAndTheTimerStaysOffUntilARunEnds) {
     Parametro(24, QStringLiteral("pesquisa_automatica_romaneio"), QStringLiteral("1"));
     AbreEmpresa24();
     f->Timer1->SetEnabled(false);
     Marca({});
     ui.ExpectMessage(mtWarning, QStringLiteral("Não foi selecionado um romaneio para gerar as notas fiscais."));
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Aborted());
-    EXPECT_TRUE(f->Timer1->Enabled());
-    f->Timer1->SetEnabled(false);
+    EXPECT_FALSE(f->Timer1->Enabled());
     Marca({24001, 24004});
     ui.ExpectMessage(mtWarning, QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."));
     EXPECT_TRUE(ui.robot.Click(f->Faturar1).Aborted());
-    EXPECT_TRUE(f->Timer1->Enabled());
-    // After a run too, with the list left as it is (the timer refreshes it).
+    EXPECT_FALSE(f->Timer1->Enabled());
+    // A run re-arms it, with the list left as it is (the timer refreshes it).
     f->Timer1->SetEnabled(false);
     Marca({24001});
     ui.ExpectConfirm(kConfirma, mrYes);
