@@ -86,10 +86,12 @@ void AplicaOperadorCriterio(TQuery& q, const QString& desenho, const QString& bl
     for (const QString& l : desenho.split(QLatin1Char('\n')))
         if (l.contains(marca)) original = l;
     if (original.isEmpty()) return;
-    static const QRegularExpression igual(QStringLiteral(" = (:\\w+)"));
+    // A code's value is cast to a number for the comparisons; LIKE takes it as the text it is.
+    static const QRegularExpression igual(QStringLiteral(" = (CAST\\()?(:\\w+)( AS numeric\\))?"));
     const QRegularExpressionMatch m = igual.match(original);
     if (m.hasMatch()) {
-        const QString novo = operador == QLatin1String("LIKE") ? LikeSemEscape(m.captured(1)) : operador + u' ' + m.captured(1);
+        const QString valor = m.captured(1).isEmpty() ? m.captured(2) : QStringLiteral("CAST(%1 AS numeric)").arg(m.captured(2));
+        const QString novo = operador == QLatin1String("LIKE") ? LikeSemEscape(m.captured(2)) : operador + u' ' + valor;
         original.replace(m.capturedStart(), m.capturedLength(), u' ' + novo);
         if (colunaNumerica && operador == QLatin1String("LIKE")) {
             const QString coluna = QString::fromLatin1(colunaNumerica);

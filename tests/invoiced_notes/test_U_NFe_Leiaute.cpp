@@ -75,6 +75,8 @@ protected:
         db->SetDatabaseName(QStringLiteral("Data_Base"));
         db->SetHandle(conn);
         ASSERT_TRUE(pasta.isValid());
+        // The file names carry the server's time to the second: it holds still for the test.
+        Sql("SELECT set_config('kaldo.data_hora_servidor', to_char(LOCALTIMESTAMP(0), 'YYYY-MM-DD HH24:MI:SS'), false)");
         db->StartTransaction();
         Sql("DELETE FROM kaldo_mat.arquivo_texto_nfe; DELETE FROM kaldo.clausula_in_dados");
         const QString notas = Fonte(QStringLiteral("notas.sql"));

@@ -209,6 +209,8 @@ const std::vector<ExpectedRun> kExpectedRuns = {
     {"test_forms_base", "UPDATE public.filtro_cliente SET nome = 'x'", "a typed criterion that would add a statement is refused"},
     {"test_forms_base", "limit 2 order by", "an ordering the search cannot place shows its message"},
     {"test_forms_base", "tabela_que_nao_existe", "the search report of a failing query"},
+    {"test_edoc", "kaldo.tabela_sem_viagens", "a trip hand-off whose query fails ends in the send's log"},
+    {"test_invoicing", "kaldo_ven.lista_que_falta", "a reopen of the order list that fails after a good freight calculation reaches the user"},
 };
 
 // ------------------------------------------------------------------ forms

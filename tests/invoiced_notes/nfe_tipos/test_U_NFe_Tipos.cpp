@@ -75,6 +75,8 @@ protected:
         db->SetDatabaseName(QStringLiteral("Data_Base"));
         db->SetHandle(conn);
         ASSERT_TRUE(pasta.isValid());
+        // The file names carry the server's time to the second: it holds still for the test.
+        Sql("SELECT set_config('kaldo.data_hora_servidor', to_char(LOCALTIMESTAMP(0), 'YYYY-MM-DD HH24:MI:SS'), false)");
         // The notes are committed once: a customer return's run commits.
         if (Um("SELECT count(*) FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 33201") == "0") {
             for (const char* arquivo : {"notas.sql", "outras.sql"}) {
