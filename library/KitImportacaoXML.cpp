@@ -2,6 +2,7 @@
 
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Leitura.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml_import/U_XML_Recebido.h"
 #include "library/TabelaExportacoes.h"
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"
@@ -27,7 +28,8 @@ void Abre(void* c) {
     auto* contexto = static_cast<TContexto*>(c);
     QFile f(contexto->arquivo);
     if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Arquivo não encontrado: ") + contexto->arquivo);
-    const QString texto = QString::fromUtf8(f.readAll());
+    f.close();
+    const QString texto = LeXMLRecebido(contexto->arquivo);
     TXMLDocument xml;
     xml.XML() << texto;
     xml.SetActive(true);
@@ -35,6 +37,7 @@ void Abre(void* c) {
     if (raiz != QLatin1String("nfeProc") && raiz != QLatin1String("cteProc"))
         throw Exception(QStringLiteral("O arquivo não é uma NF-e (nfeProc) nem um CT-e (cteProc) processado."));
     const QString especie = raiz == QLatin1String("nfeProc") ? QStringLiteral("NFE") : QStringLiteral("CTE");
+    VerificaXMLRecebido(texto, especie == QLatin1String("NFE"), OrigemArquivoXML(contexto->arquivo));
     const TDocumentoXML d = LeDocumentoXML(xml.DocumentElement(), especie == QLatin1String("NFE"));
 
     double empresa = 1;

@@ -4,6 +4,7 @@
 #include "core/U_KALDO_Texto.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml_import/U_XML_Recebido.h"
 #include "platform/db/db.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/sys/Settings.h"
@@ -50,11 +51,7 @@ void Foca(TWinControl* c) {
 
 bool SemExtensao(const QString& arquivo) { return QFileInfo(arquivo.trimmed()).suffix().isEmpty(); }
 
-QString LeArquivo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) throw EInOutError(QStringLiteral("Não foi possível ler o arquivo ") + caminho);
-    return QString::fromUtf8(f.readAll());
-}
+QString LeArquivo(const QString& caminho) { return LeXMLRecebido(caminho); }
 
 QString ChaveDoDocumento(const QString& texto, const QString& prefixo, const QString& inf) {
     TXMLDocument xml;
@@ -430,6 +427,11 @@ QString TF_Dados_XML_Novo::retornaVersao(const QStringList& sfile, const QString
 }
 
 void TF_Dados_XML_Novo::CriaTela(TTelaXML rota, const QString& texto, const QString& especie, const QString& chave) {
+    // A refusal names the file read, or the key fetched.
+    const QString origem = CTe()                     ? OrigemArquivoXML(Pasta() ? ArquivoImportado : edt_ChaveAcesso->Text())
+                           : vAtivaModoDesenvolvedor ? OrigemArquivoXML(chave)
+                                                     : QStringLiteral("da chave de acesso ") + chave;
+    if (rota != TTelaXML::Recusada) VerificaXMLRecebido(texto, especie == QLatin1String("NFE"), origem);
     const double empresa = codEmpresa.isValid() && !VarIsNull(codEmpresa) ? codEmpresa.toDouble() : 0;
     const Variant uf = BuscaValorCampo(QStringLiteral("KALDO_FIS.EMPRESA"), QStringLiteral("UF"),
                                        QStringLiteral("CODIGO_EMPRESA"), empresa);

@@ -365,6 +365,17 @@ TEST_F(AbaXml, RefusalsOfOneDocumentEndTheRun) {
               Q("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: 136101\n"
                 "Data de Entrada: 20/12/2026\nChave de Acesso: ") +
                   Chave(136101));
+    // A stored NF-e whose protocol denies its use: refused before any screen reads it.
+    Run(Q("UPDATE kaldo_fis.mde_xmlnfe SET arquivo_xml = replace(arquivo_xml, '<cStat>100', '<cStat>110') "
+          "WHERE id_mde_xmlnfe = 136102"));
+    form->btnLocalizaClick(form);
+    Marca({136102});
+    form->b_importa_notaClick(form);
+    EXPECT_EQ(Log(), QStringList{Q("Erro ao importar XML: O XML da chave de acesso ") + Chave(136102) +
+                                 Q(" não pode ser importado: o protocolo não é de uso autorizado (situação \"110\"). - "
+                                   "Chave de Acesso: ") +
+                                 Chave(136102)});
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr);
 }
 
 TEST_F(AbaXml, AnNfe400AndCte300And400ReachTheMappingScreenWithCompanyStateKeyAndSpecies) {

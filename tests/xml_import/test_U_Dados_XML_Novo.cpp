@@ -335,6 +335,151 @@ TEST_F(DadosXML, ACTeFileOpensTheScreenOfItsVersion) {
     EXPECT_TRUE(ui.Done());
 }
 
+// What a received document must be before any screen reads it: one case per
+// way a file can fail, each with the refusal the dialog shows.
+TEST_F(DadosXML, AReceivedNFeThatIsNoAuthorisedDocumentIsRefusedBeforeAnyScreen) {
+    const QString outra = Q("41231098765432000110550020000045671000045679");
+    struct Caso {
+        const char* nome;
+        std::function<QString(QString)> variante;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"another namespace",
+         [](QString x) { return x.replace(Q("http://www.portalfiscal.inf.br/nfe"), Q("http://example.com/nfe")); },
+         Q("o elemento raiz é \"nfeProc\" do namespace \"http://example.com/nfe\"; é esperado \"nfeProc\" do namespace "
+           "\"http://www.portalfiscal.inf.br/nfe\"")},
+        {"a second NFe in the nfeProc",
+         [](QString x) {
+             const qsizetype i = x.indexOf(Q("<NFe>")), f = x.indexOf(Q("</NFe>")) + 6;
+             return x.insert(f, x.mid(i, f - i));
+         },
+         Q("contém 2 documentos NFe em nfeProc; é esperado exatamente um")},
+        {"a repeated nItem", [](QString x) { return x.replace(Q("nItem=\"3\""), Q("nItem=\"2\"")); },
+         Q("o item 2 aparece mais de uma vez")},
+        {"an nItem past the layout's 990", [](QString x) { return x.replace(Q("nItem=\"3\""), Q("nItem=\"991\"")); },
+         Q("o item de número \"991\" está fora de 1 a 990")},
+        {"a negative qCom", [](QString x) { return x.replace(Q("<qCom>40.0000"), Q("<qCom>-40.0000")); },
+         Q("valor negativo em qCom do item 1: -40.0000")},
+        {"a negative total", [](QString x) { return x.replace(Q("<vNF>400.50"), Q("<vNF>-400.50")); },
+         Q("valor negativo em vNF: -400.50")},
+        {"no protNFe",
+         [](QString x) {
+             const qsizetype i = x.indexOf(Q("<protNFe")), f = x.indexOf(Q("</protNFe>")) + 10;
+             return x.remove(i, f - i);
+         },
+         Q("não contém o protocolo de autorização (protNFe)")},
+        {"a protocol of another key",
+         [&](QString x) { return x.replace(Q("<chNFe>") + kChave, Q("<chNFe>") + outra); },
+         Q("o protocolo é da chave \"") + outra + Q("\", não da chave do documento ") + kChave},
+        {"a denied use", [](QString x) { return x.replace(Q("<cStat>100"), Q("<cStat>110")); },
+         Q("o protocolo não é de uso autorizado (situação \"110\")")},
+        {"a text field past the widest field of the layout",
+         [](QString x) { return x.replace(Q("FUBA MIMOSO 5KG"), QString(5001, QLatin1Char('A'))); },
+         Q("o campo xProd passa de 5000 caracteres (linha 11)")},
+        {"two instalments that the cut to 7 characters merges",
+         [](QString x) {
+             return x.replace(Q("<nDup>001"), Q("<nDup>47428/1-1")).replace(Q("<nDup>002"), Q("<nDup>47428/1-2"));
+         },
+         Q("as duplicatas \"47428/1-1\" e \"47428/1-2\" ficam com o mesmo número \"47428/1\" (7 caracteres)")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        empresa.xmlNFe[kChave] = c.variante(Fixture("nfe_310.xml"));
+        servidor.AddEmpresa(empresa);
+        Abre();
+        form->edt_ChaveAcesso->SetText(kChave);
+        const QString erro = Q("O XML da chave de acesso ") + kChave + Q(" não pode ser importado: ") + c.motivo + Q(".");
+        ui.ExpectMessageBox(erro, Q("Erro ao importar XML"));
+        EXPECT_EQ(Importa(), erro);
+        EXPECT_EQ(form->tela.form, nullptr);
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo, nullptr);
+        EXPECT_TRUE(ui.Done());
+    }
+}
+
+TEST_F(DadosXML, AnAuthorisedDocumentOfEachVersionStillOpens) {
+    // A late authorisation (150) is an authorised use.
+    empresa.xmlNFe[kChave] = Fixture("nfe_310.xml").replace(Q("<cStat>100"), Q("<cStat>150"));
+    servidor.AddEmpresa(empresa);
+    Abre();
+    form->edt_ChaveAcesso->SetText(kChave);
+    ui.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(
+        [&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& t) { ui.robot.Click(t.B_Sair); });
+    EXPECT_EQ(Importa(), QString());
+    // The first version's screen is reached by its documents, not by a refused one.
+    int criadas = 0;
+    const TCriaTelaPrimeiraVersao antes = CriaTelaPrimeiraVersaoXML();
+    CriaTelaPrimeiraVersaoXML() = [&](TComponent*, const QString&, const QString&) {
+        ++criadas;
+        return TTelaMapeamento{};
+    };
+    const QString nfe200 = Fixture("nfe_200.xml");
+    empresa.xmlNFe[kChave] = nfe200;
+    servidor.AddEmpresa(empresa);
+    form->edt_ChaveAcesso->SetText(kChave);
+    ui.ExpectMessageBox(Q("Fornecedor não cadastrado"), Q("Importação XML"));
+    EXPECT_EQ(Importa(), Q("<abort>"));
+    EXPECT_EQ(criadas, 1);
+    empresa.xmlNFe[kChave] = QString(nfe200).replace(Q("<cStat>100"), Q("<cStat>302"));
+    servidor.AddEmpresa(empresa);
+    const QString erro = Q("O XML da chave de acesso ") + kChave +
+                         Q(" não pode ser importado: o protocolo não é de uso autorizado (situação \"302\").");
+    ui.ExpectMessageBox(erro, Q("Erro ao importar XML"));
+    EXPECT_EQ(Importa(), erro);
+    EXPECT_EQ(criadas, 1);
+    CriaTelaPrimeiraVersaoXML() = antes;
+    EXPECT_TRUE(ui.Done());
+}
+
+// The file's bytes are decoded by the encoding it declares; a byte that is not
+// valid in it, or a file past any legal size, is refused with what is wrong.
+TEST_F(DadosXML, ACTeFileIsDecodedByItsDeclaredEncoding) {
+    const QString arquivo = pasta.filePath(Q("frete321.xml"));
+    auto grava = [&](const QByteArray& bytes) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const QString cte = Fixture("cte_200.xml");
+    QByteArray latin1 = QString(cte).replace(Q("encoding=\"UTF-8\""), Q("encoding=\"ISO-8859-1\"")).toLatin1();
+    QByteArray invalido = cte.toUtf8();
+    invalido.insert(invalido.indexOf("Transportes Vale"), "\xE7\xE3");
+    QByteArray grande = cte.toUtf8();
+    grande.append(QByteArray(10 * 1024 * 1024, ' '));
+    const QString sem = Q("do arquivo \"frete321.xml\" não pode ser importado: ");
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString erro; // empty: the screen opens with the names as the file has them
+    } casos[] = {
+        {"a file in ISO-8859-1", latin1, QString()},
+        {"a byte not valid in UTF-8", invalido, Q("O XML ") + sem + Q("byte inválido na codificação UTF-8 na linha 5.")},
+        {"a file past any legal document",
+         grande, Q("O XML ") + sem + Q("tem %1 bytes, acima do limite de 10485760.").arg(grande.size())},
+        {"a CT-e without its protocol",
+         cte.left(cte.indexOf(Q("<protCTe"))).toUtf8() + "</cteProc>\n",
+         Q("O XML ") + sem + Q("não contém o protocolo de autorização (protCTe).")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grava(c.bytes);
+        Abre(1, 0);
+        form->edt_ChaveAcesso->SetText(arquivo);
+        if (c.erro.isEmpty()) {
+            ui.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& t) {
+                EXPECT_TRUE(t.XMLDocument1->XML().join(QString()).contains(Q("Transportes Vale do Iguaçu Ltda")));
+                ui.robot.Click(t.B_Sair);
+            });
+            EXPECT_EQ(Importa(), QString());
+        } else {
+            ui.ExpectMessageBox(c.erro, Q("Erro ao Recuperar XML do Cte! "));
+            EXPECT_EQ(Importa(), c.erro);
+        }
+        EXPECT_TRUE(ui.Done());
+    }
+}
+
 TEST_F(DadosXML, ACTeFolderTakesTheLastFileWithTheKeyAndMovesItAfterTheSave) {
     QDir d(pasta.path());
     d.mkpath(Q("entrada"));

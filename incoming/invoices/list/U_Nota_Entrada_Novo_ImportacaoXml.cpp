@@ -7,6 +7,7 @@
 #include "incoming/invoices/list/VersaoXml.h"
 
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml_import/U_XML_Recebido.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -496,6 +497,8 @@ bool TF_Nota_Entrada_Novo::ImportaXmlChaveAcesso(double empresa, const QString& 
             if (x.IsEmpty())
                 recusa(QStringLiteral("Erro ao importar XML da Chave de Acesso: ") + chave + QStringLiteral(" não encontrada!"));
             xml = x.FieldByName(QStringLiteral("ARQUIVO_XML"))->AsString();
+            if (especie == QLatin1String("NFE") || especie == QLatin1String("CTE"))
+                VerificaXMLRecebido(xml, especie == QLatin1String("NFE"), QStringLiteral("da chave de acesso ") + chave.trimmed());
             // 3
             if (especie == QLatin1String("CTE") && !PreparaImportacaoCTe(xml, especie)) throw Recusa{};
         } catch (const Exception& e) {
