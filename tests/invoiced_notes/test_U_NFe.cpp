@@ -40,7 +40,7 @@ protected:
         db->SetHandle(conn);
         ASSERT_TRUE(pasta.isValid());
         // The file names carry the server's time to the second: it holds still for the test.
-        Sql("SELECT set_config('kaldo.data_hora_servidor', to_char(LOCALTIMESTAMP(0), 'YYYY-MM-DD HH24:MI:SS'), false)");
+        Sql("SELECT set_config('kaldo.data_hora_servidor', to_char(LOCALTIMESTAMP(0), 'YYYY-MM-DD HH24:MI:SS'), false)", conn);
         Sql("DELETE FROM kaldo_mat.arquivo_texto_nfe; DELETE FROM kaldo.clausula_in_dados; "
             "DELETE FROM kaldo_fis.empresa WHERE codigo_empresa = 33001; DELETE FROM kaldo_ven.parametros WHERE codigo_empresa = 33001; "
             "DELETE FROM kaldo_ven.entidade WHERE id_entidade = 33001; DELETE FROM kaldo_fin.cliente WHERE codigo_cliente = 33001; "
