@@ -191,7 +191,8 @@ void TF_eDoc::montarTela() {
     lblScan = Rotulo(this, GroupBoxEdoc, QStringLiteral("lblScan"), QString(), 390, 18, 180);
     Rotulo(this, GroupBoxEdoc, QStringLiteral("lblSefazCaption"), QStringLiteral("SEFAZ:"), 575, 18);
     lblSefaz = Rotulo(this, GroupBoxEdoc, QStringLiteral("lblSefaz"), QString(), 615, 18, 180);
-    btnAtualizaStatus = Botao(this, GroupBoxEdoc, QStringLiteral("btnAtualizaStatus"), QStringLiteral("Atualiza"), 800, 13);
+    // Below the box's title and top edge, inside its frame.
+    btnAtualizaStatus = Botao(this, GroupBoxEdoc, QStringLiteral("btnAtualizaStatus"), QStringLiteral("Atualiza"), 800, 22);
     btnAtualizaStatus->OnClick = Method(this, &TF_eDoc::btnAtualizaStatusClick);
     GroupBoxMotivoContingencia = new TGroupBox(this);
     GroupBoxMotivoContingencia->SetName(QStringLiteral("GroupBoxMotivoContingencia"));
@@ -217,8 +218,12 @@ void TF_eDoc::montarTela() {
     ComboBoxImpressoras->OnCloseUp = Method(this, &TF_eDoc::ComboBoxImpressorasCloseUp);
 
     // Action buttons: "Atualiza", "Envia", "Resolve", "Cancela", "Reenvia Email" and
-    // "Exporta XML" in this version, the others stay hidden.
-    int x = 800;
+    // "Exporta XML" in this version, the others stay hidden. Each button has a
+    // place of its own, so none lies under another whatever the tab shows:
+    // the first row holds the print buttons, the printer preference, the
+    // load list's term and "Inutiliza" before "Envia" and "Resolve"; the
+    // second the papers ("Documentos", "Certificados", "Comprovantes"), the
+    // remarks and the mail, export and cancel buttons.
     btnEnvia = Botao(this, Panel1, QStringLiteral("btnEnvia"), QStringLiteral("Envia"), 795, 62);
     btnResolve = Botao(this, Panel1, QStringLiteral("btnResolve"), QStringLiteral("Resolve"), 875, 62);
     btnEnvia->OnClick = Method(this, &TF_eDoc::btnEnviaClick);
@@ -233,9 +238,9 @@ void TF_eDoc::montarTela() {
     btnCancela->OnClick = Method(this, &TF_eDoc::btnCancelaClick);
     btnReenvia->OnClick = Method(this, &TF_eDoc::btnReenviaClick);
     btnExporta->OnClick = Method(this, &TF_eDoc::btnExportaClick);
-    btnInutiliza = Botao(this, Panel1, QStringLiteral("btnInutiliza"), QStringLiteral("Inutiliza"), x, 62);
+    btnInutiliza = Botao(this, Panel1, QStringLiteral("btnInutiliza"), QStringLiteral("Inutiliza"), 698, 62);
     btnInutiliza->OnClick = Method(this, &TF_eDoc::btnInutilizaClick);
-    btnEncerra = Botao(this, Panel1, QStringLiteral("btnEncerra"), QStringLiteral("Encerra"), x, 62);
+    btnEncerra = Botao(this, Panel1, QStringLiteral("btnEncerra"), QStringLiteral("Encerra"), 715, 62);
     btnObservacoesRomaneio = Botao(this, Panel1, QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), 615, 94);
     btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), 615, 94);
     btnObservacoesRomaneio->OnClick = Method(this, &TF_eDoc::btnObservacoesRomaneioClick);
@@ -244,15 +249,15 @@ void TF_eDoc::montarTela() {
     btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), 274, 94);
     btnDocumentos->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
     btnDocumentosPy->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
-    btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), x, 62, 110);
-    btnComprovante = Botao(this, Panel1, QStringLiteral("btnComprovante"), QStringLiteral("Comprovantes"), x, 62, 90);
-    BtnCertificados = Botao(this, Panel1, QStringLiteral("BtnCertificados"), QStringLiteral("Certificados"), x, 62);
+    btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), 584, 62, 110);
+    btnComprovante = Botao(this, Panel1, QStringLiteral("btnComprovante"), QStringLiteral("Comprovantes"), 487, 94, 90);
+    BtnCertificados = Botao(this, Panel1, QStringLiteral("BtnCertificados"), QStringLiteral("Certificados"), 195, 94);
     BtnCertificados->OnClick = Method(this, &TF_eDoc::BtnCertificadosClick);
-    BtnMonitoramento = Botao(this, Panel1, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), x, 62, 90);
-    btnExportaRomaneioExcel = Botao(this, Panel1, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Exportar Excel"), x, 62, 90);
+    BtnMonitoramento = Botao(this, Panel1, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), 107, 94, 85);
+    btnExportaRomaneioExcel = Botao(this, Panel1, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Exportar Excel"), 350, 2, 100);
     btnDesfazer = Botao(this, Panel1, QStringLiteral("btnDesfazer"), QStringLiteral("Desfazer Faturamento"), 352, 94, 130);
     btnDesfazer->OnClick = Method(this, &TF_eDoc::btnDesfazerClick);
-    btnInserirCondutor = Botao(this, Panel1, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), x, 62, 100);
+    btnInserirCondutor = Botao(this, Panel1, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), 4, 94, 100);
     for (TBitBtn* b : {btnInutiliza,
                        btnEncerra, btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnDocumentosPy,
                        btnTermoCompromisso, btnComprovante, BtnCertificados, BtnMonitoramento, btnExportaRomaneioExcel,

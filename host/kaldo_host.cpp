@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/sys/AmbienteDasFerramentas.h"
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -41,6 +43,7 @@ struct Options {
     std::string textos;    // the texts of the snapshot's window
     bool modeless = false;
     bool offscreen = false;
+    bool check = false;    // check the options and end
     std::string imprime;   // a print export of the stand-alone invoices
     std::string notas;     // its notes, "K,K,..."
     std::string propriedade;   // the rural property chosen on the stand-alone invoice screen
@@ -58,6 +61,8 @@ void usage(FILE* to) {
         "  --company N          DEFAULT COMPANY left for the library (default 1)\n"
         "  --modeless           open the invoicing screen without a modal run; ends when\n"
         "                       the library's last window closes\n"
+        "  --check              check the options and end, before any display or connection:\n"
+        "                       0 when they are good, 2 when not (--help prints this text)\n"
         "  --offscreen          no display: Qt's offscreen platform; a modal window that nothing\n"
         "                       answers (no --snapshot, print dialog or set-up) is closed, its\n"
         "                       caption and text reported, and the run ends with 3\n"
@@ -119,6 +124,21 @@ void usage(FILE* to) {
         to);
 }
 
+// The screens of --tela, as the list above names them; the library checks
+// their arguments.
+constexpr const char* kTelas[] = {
+    "titulo-receber", "boleto-titulo", "liberacao-preco", "layout-nota-fiscal", "pedidos", "liquidacao", "devolucao",
+    "fretes-ctrc", "instrucoes", "motivo-devolucao", "exportacao-produtos", "titulos-receber", "notas-entrada",
+    "titulos-pagar", "titulo-pagar", "modalidade-pagamento", "devolucao-detalhe", "banco", "importacao-xml-v3",
+    "importacao-xml-v1", "dados-xml", "cortes-pedido", "corte-produto"};
+
+bool KnownScreen(const std::string& tela) {
+    const std::string nome = tela.substr(0, tela.find(':'));
+    for (const char* t : kTelas)
+        if (nome == t) return true;
+    return false;
+}
+
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -141,12 +161,17 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--tela") ok = value(o.tela);
         else if (a == "--modeless") o.modeless = true;
         else if (a == "--offscreen") o.offscreen = true;
+        else if (a == "--check") o.check = true;
         else if (a == "-h" || a == "--help") { usage(stdout); std::exit(0); }
         else ok = false;
         if (!ok) {
             std::fprintf(stderr, "kaldo-host: bad argument '%s'\n", a.c_str());
             return false;
         }
+    }
+    if (!o.tela.empty() && !KnownScreen(o.tela)) {
+        std::fprintf(stderr, "kaldo-host: --tela takes a screen of the list below, not '%s'\n", o.tela.c_str());
+        return false;
     }
     return true;
 }
@@ -436,6 +461,7 @@ int main(int argc, char** argv) {
         usage(stderr);
         return 2;
     }
+    if (o.check) return 0;
     if (DisplayMissing(o)) {
         std::fputs("kaldo-host: no display (DISPLAY and WAYLAND_DISPLAY are not set): use --offscreen, "
                    "or start under a virtual display (xvfb-run)\n", stderr);
@@ -443,6 +469,7 @@ int main(int argc, char** argv) {
     }
     RuntimeDirGuard screen{o.offscreen ? MakeOffscreenScreen() : QString()};
     RuntimeDirGuard runtime{MakeRuntimeDir()};
+    kaldo::SilenciaAvisosDaPlataforma();
     QApplication app(argc, argv);  // the host owns the application object
 
     if (o.lib.empty())

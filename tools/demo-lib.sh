@@ -165,7 +165,7 @@ UPDATE kaldo_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '$edoc_por
  WHERE codigo_empresa = 1;
 UPDATE kaldo_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = '$edoc_porta', xml_grupo = '$grupo',
        xml_usuario = '$usuario'
- WHERE codigo_empresa = 1364;
+ WHERE codigo_empresa IN (1364, 1730);
 SQL
   # The register's row of "VerantisWebhooks" and the others take the services
   # fake's address and login name; the password goes to the private settings
@@ -245,8 +245,10 @@ KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa1
 KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa180
   # The certificate plants, on the same login.
   for e in 96 98 99 931; do KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\eDoc\Senha' Empresa$e; done
-  # The received-document login of company 1364 (the access-key check).
+  # The received-document login of companies 1364 (the access-key check) and 1730.
   KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\XmlDb\Senha' Empresa1364
+  # ... and of company 1730, whose XML source dialog reads its server there.
+  KALDO_SETTING_VALUE=$senha set_setting 'Software\Kaldo\XmlDb\Senha' Empresa1730
   # The services fake's password for every login of the integration register
   # pointed at it above, the trip service of company 51 and the insurer: the
   # installation's secrets, kept here and never in a table.

@@ -5,6 +5,7 @@
 #include "boleto/TgbTitulo.h"
 #include "boleto/TgbTituloSaida.h"
 #include "platform/print/ReportOutput.h"
+#include "platform/sys/Clock.h"
 
 #include <QFile>
 
@@ -212,7 +213,9 @@ void Montar(const Entrada& e, TgbTitulo& t) {
     t.SetValorDocumento(e.valor);
     // What only the slip prints.
     t.SetNumeroDocumento(v("documento"));
-    t.SetDataDocumento(e.emissao);
+    // Without --emissao the slip is dated as the run's slips are: the
+    // processing day, never the empty date's 30/12/1899.
+    t.SetDataDocumento(e.emissao != 0 ? e.emissao : vcl::Date());
     ced.SetNome(v("cedente-nome"));
     ced.SetRazaoSocial(v("cedente-nome"));
     ced.SetNumeroCPFCGC(v("cedente-cnpj"));

@@ -15,6 +15,7 @@
 #include "edoc/U_CobreBemX.h"
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "platform/db/db.h"
+#include "platform/sys/AmbienteDasFerramentas.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ui.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     // A preview needs the session's display; everything else runs without one.
     const bool janela = laser && visualizar;
     if (!janela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UsaFusoDeSaoPaulo();
+    SilenciaAvisosDaPlataforma();
     QApplication app(argc, argv);
 
     PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kaldo-gera-boletos: %s", PQerrorMessage(conn));
         // The demo's server stops with `tools/run stop` and starts with tools/run.
         std::fputs("kaldo-gera-boletos: is the demo's database server running? tools/run starts it and "
-                   "leaves it running (`tools/run --help` starts it without opening a window)\n",
+                   "leaves it running (`tools/run --offscreen --snapshot /tmp/x.png` starts it without a display)\n",
                    stderr);
         PQfinish(conn);
         return 1;

@@ -1,7 +1,8 @@
 -- Demo of the XML source dialog and the version-2 mapping screen ("--company
 -- 1730 --tela dados-xml"): company 1730 (MT, CNPJ 33444555000166) takes from
--- its XML server (127.0.0.1:8099, group "grupo1730", user "usuario1730"; the
--- password is the installation's setting Software\Kaldo\XmlDb\Senha,
+-- its XML server (127.0.0.1:8099, group "grupo1730", user "usuario1730"
+-- here; tools/run points them at the demo's fake server and its login, the
+-- password in the installation's setting Software\Kaldo\XmlDb\Senha,
 -- Empresa1730) the NF-e 3.10 of key 41231098765432000110550020000045671000045670
 -- (database/demo/arquivos/nfe_310_xml_v2.xml: three items with ICMS00, SN101
 -- and ICMS40, an order in xPed, two volumes, two instalments), and the CT-e

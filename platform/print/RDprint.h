@@ -40,7 +40,9 @@ struct TOpcoesPreview {
     TBotaoImprimir BotaoImprimir = Ativo;
     bool MostrarSETUP = true;
     QString CaptionPreview = QStringLiteral("Rdprint Preview");
-    int Zoom = 100;
+    // A percentage to open at; 0 opens at the page's width (the zoom box
+    // offers the page width, the whole page and 100 % beside percentages).
+    int Zoom = 0;
 };
 
 // One text placed on a page, as called (control characters already blanks).

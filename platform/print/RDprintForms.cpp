@@ -135,6 +135,14 @@ TRDprintPreview::TRDprintPreview(TComponent* owner, TRDprint& rd) : TForm(owner)
     L_Pagina->SetName(QStringLiteral("L_Pagina"));
     L_Pagina->SetParent(P_Botoes);
     L_Pagina->SetBounds(290, 9, 150, 17);
+    CB_Zoom = new TComboBox(this);
+    CB_Zoom->SetName(QStringLiteral("CB_Zoom"));
+    CB_Zoom->SetParent(P_Botoes);
+    CB_Zoom->SetBounds(450, 6, 140, 21);
+    CB_Zoom->SetStyle(csDropDownList);
+    for (const char* item : {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%",
+                             "150%", "200%"})
+        CB_Zoom->Items()->Add(QString::fromUtf8(item));
     Viewer = new TReportViewer(this);
     Viewer->SetName(QStringLiteral("Viewer"));
     Viewer->SetParent(this);
@@ -145,8 +153,25 @@ TRDprintPreview::TRDprintPreview(TComponent* owner, TRDprint& rd) : TForm(owner)
     B_Proxima->OnClick = [this](TObject*) { Viewer->NextPage(); };
     B_Ultima->OnClick = [this](TObject*) { Viewer->LastPage(); };
     Viewer->SetDocument(&doc_);
-    Viewer->SetZoomPercentage(rd.OpcoesPreview.Zoom);
+    // A form wider than the window showed only its left part at 100 %.
+    if (rd.OpcoesPreview.Zoom > 0) {
+        Viewer->SetZoomPercentage(rd.OpcoesPreview.Zoom);
+        const int i = CB_Zoom->Items()->IndexOf(QString::number(rd.OpcoesPreview.Zoom) + u'%');
+        CB_Zoom->SetItemIndex(i);
+    } else {
+        Viewer->SetZoomSetting(zsPageWidth);
+        CB_Zoom->SetItemIndex(0);
+    }
+    CB_Zoom->OnChange = [this](TObject*) { ZoomChanged(); };
     Viewer->Render();
+}
+
+void TRDprintPreview::ZoomChanged() {
+    const int i = CB_Zoom->ItemIndex();
+    if (i == 0) Viewer->SetZoomSetting(zsPageWidth);
+    else if (i == 1) Viewer->SetZoomSetting(zsWholePage);
+    else if (i == 2) Viewer->SetZoomSetting(zs100Percent);
+    else if (i > 2) Viewer->SetZoomPercentage(CB_Zoom->Items()->Strings(i).chopped(1).toInt());
 }
 
 TRDprintPreview::~TRDprintPreview() = default;

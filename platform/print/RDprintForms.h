@@ -52,9 +52,12 @@ public:
     TSpeedButton* B_Proxima;
     TSpeedButton* B_Ultima;
     TLabel* L_Pagina;
+    TComboBox* CB_Zoom;
     TReportViewer* Viewer;
 
 private:
+    void ZoomChanged();
+
     TRDprint& rd_;
     TReportDocument doc_;
     bool impresso_ = false;

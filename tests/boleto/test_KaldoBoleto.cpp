@@ -1,7 +1,12 @@
 #include "cli/kaldo-boleto/KaldoBoleto.h"
+#include "platform/sys/AmbienteDasFerramentas.h"
 #include "tests/boleto/BoletoFixtures.h"
+#include "tests/support/PdfSameness.h"
 
 #include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -110,3 +115,86 @@ TEST(KaldoBoleto, AjudaSoEmPortugues) {
 }
 
 } // namespace
+
+namespace {
+
+// TZ for one test, restored after it (unset: the machine's zone).
+class FusoDoTeste {
+public:
+    explicit FusoDoTeste(const char* tz) {
+        if (const char* v = std::getenv("TZ")) antes_ = v, tinha_ = true;
+        if (tz) setenv("TZ", tz, 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    ~FusoDoTeste() {
+        if (tinha_) setenv("TZ", antes_.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string antes_;
+    bool tinha_ = false;
+};
+
+} // namespace
+
+// 23:30 in São Paulo is 02:30 of the next day in UTC: the tools keep São
+// Paulo's day whatever zone the machine is on, and a zone TZ names wins.
+TEST(KaldoBoleto, OsProgramasContamOsDiasDeSaoPaulo) {
+    const QDateTime instante = QDateTime::fromString(QStringLiteral("2026-12-31T02:30:00Z"), Qt::ISODate);
+    ASSERT_TRUE(instante.isValid());
+    const struct {
+        const char* tz;   // nullptr: TZ unset
+        const char* esperado;
+    } casos[] = {{nullptr, "30/12/2026 23:30"}, {"", "30/12/2026 23:30"}, {"UTC", "31/12/2026 02:30"},
+                 {"Asia/Tokyo", "31/12/2026 11:30"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tz ? c.tz : "(unset)");
+        FusoDoTeste fuso(c.tz);
+        UsaFusoDeSaoPaulo();
+        EXPECT_EQ(instante.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), QString::fromLatin1(c.esperado));
+    }
+}
+
+// Without --emissao the slip's document date is the processing day.
+TEST(KaldoBoleto, SemEmissaoOBoletoTrazODiaDoProcessamento) {
+    kaldo::test::RelogioFixo relogio(vcl::EncodeDate(2026, 12, 30) + vcl::EncodeTime(23, 30, 0, 0));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
+    for (const bool comEmissao : {false, true}) {
+        SCOPED_TRACE(comEmissao ? "with --emissao" : "without");
+        QStringList argumentos{QStringLiteral("--banco"), QStringLiteral("341"), QStringLiteral("--agencia"),
+                               QStringLiteral("0057"), QStringLiteral("--conta"), QStringLiteral("12345"),
+                               QStringLiteral("--carteira"), QStringLiteral("109"), QStringLiteral("--nosso-numero"),
+                               QStringLiteral("12345678"), QStringLiteral("--vencimento"), QStringLiteral("10/01/2027"),
+                               QStringLiteral("--valor"), QStringLiteral("123,45"), QStringLiteral("--pdf"), pdf};
+        if (comEmissao) argumentos << QStringLiteral("--emissao") << QStringLiteral("15/12/2026");
+        QString saida, erros;
+        QTextStream out(&saida), err(&erros);
+        ASSERT_EQ(ExecutarKaldoBoleto(argumentos, out, err), 0) << erros.toStdString();
+        const QString texto = kaldo::test::PdfLayoutText(pdf);
+        EXPECT_FALSE(texto.contains(QStringLiteral("1899"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("30/12/2026"))) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("15/12/2026")), comEmissao) << texto.toStdString();
+    }
+}
+
+// The platform notices are dropped, every other message is kept.
+TEST(KaldoBoleto, AvisosDaPlataformaSaemDaSaidaDeErros) {
+    const struct {
+        QtMsgType tipo;
+        const char* texto;
+        bool calado;
+    } casos[] = {
+        {QtWarningMsg, "This plugin does not support propagateSizeHints()", true},
+        {QtWarningMsg, "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", true},
+        {QtWarningMsg, "QPainter::begin: Paint device returned engine == 0", false},
+        {QtCriticalMsg, "This plugin does not support propagateSizeHints()", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(AvisoDaPlataforma(c.tipo, QString::fromLatin1(c.texto)), c.calado);
+    }
+}

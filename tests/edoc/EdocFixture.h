@@ -16,13 +16,45 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 
 namespace kaldo::test {
+
+// No visible button of the centre lies on another (a covered one cannot be
+// clicked), and "Atualiza" stays inside the server box's frame.
+inline void ExpectButtonsApart(TF_eDoc& f, const char* estado) {
+    SCOPED_TRACE(estado);
+    QWidget* janela = f.Widget();
+    std::vector<std::pair<QString, QRect>> botoes;
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(janela) || b->isCheckable()) continue;   // push buttons, not check boxes
+        botoes.push_back({b->objectName() + " \"" + b->text() + "\"", QRect(b->mapTo(janela, QPoint()), b->size())});
+    }
+    EXPECT_GT(botoes.size(), 3u);
+    for (size_t i = 0; i < botoes.size(); ++i)
+        for (size_t j = i + 1; j < botoes.size(); ++j)
+            EXPECT_FALSE(botoes[i].second.intersects(botoes[j].second))
+                << botoes[i].first.toStdString() << " and " << botoes[j].first.toStdString();
+    auto* caixa = qobject_cast<QGroupBox*>(f.GroupBoxEdoc->Widget());
+    if (caixa && f.btnAtualizaStatus->Visible()) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(caixa);
+        opt.text = caixa->title();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        opt.lineWidth = 1;
+        const QRect dentro = caixa->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, caixa);
+        EXPECT_TRUE(dentro.contains(f.btnAtualizaStatus->Widget()->geometry()))
+            << "inside " << dentro.y() << ".." << dentro.bottom() << ", button at " << f.btnAtualizaStatus->Top();
+    }
+}
 
 inline const QString kSenha = QStringLiteral("s3cr&t;=pw");
 

@@ -389,3 +389,45 @@ TEST_F(Centro, TheSelectionCarriesTheCompanysPrintFlagsAndTheReaderItemCount) {
     ASSERT_TRUE(sel->Locate("ID_NOTA_FISCAL", 2));
     EXPECT_EQ(sel->FieldByName("QTD_ITENS_LEITOR")->AsInteger(), 0);
 }
+
+namespace {
+
+// "Envia" lay under "Certificados" and "Atualiza" on the box's edge: every
+// state of the centre keeps its buttons apart, with the trip-monitoring
+// button shown too (a company that monitors its trips shows it on any tab).
+TEST_F(Centro, NoButtonLiesOnAnotherInAnyStateOfTheCentre) {
+    // An authorised stand-alone note on the NFe tab: "Certificados" and "Comprovantes".
+    Notas(1001, 1, 1, 1, "A");
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET origem = 'A'");
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+        EXPECT_TRUE(f.BtnCertificados->Visible());
+        EXPECT_TRUE(f.btnComprovante->Visible());
+        ExpectButtonsApart(f, "NFe tab");
+        f.BtnMonitoramento->SetVisible(true);
+        ExpectButtonsApart(f, "NFe tab, trips monitored");
+        f.Close();
+    });
+    Form()->gerenciarNFe(1);
+    delete form;
+    form = nullptr;
+    F_eDoc = nullptr;
+
+    // The load list's tab, as shown and after a tab change laid it out again.
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'D', origem = 'F'");
+    Notas(1001, 1, 2, 2);
+    Lista(14, 1001);
+    ui.ExpectModal<TF_eDoc>([&](TF_eDoc& f) {
+        ExpectButtonsApart(f, "Romaneio tab");
+        f.atualizarAbaAtiva(nullptr);
+        EXPECT_TRUE(f.btnTermoCompromisso->Visible());
+        EXPECT_TRUE(f.btnInutiliza->Visible());
+        ExpectButtonsApart(f, "Romaneio tab after a tab change");
+        f.BtnMonitoramento->SetVisible(true);
+        ExpectButtonsApart(f, "Romaneio tab, trips monitored");
+        f.Close();
+    });
+    Form()->gerenciarRomaneio();
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+} // namespace

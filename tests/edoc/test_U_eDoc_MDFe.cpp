@@ -72,6 +72,7 @@ TEST_F(CentroMDFe, EntryShowsTheClosedManifestsOfKey16OnTheirOwnTab) {
         EXPECT_EQ(f.comboModo->Items()->ToStringList(), (QStringList{"Normal", "Contingência"}));
         EXPECT_FALSE(f.ServerURL.isEmpty());
         FotoMDFe(f, "F_eDoc_mdfe.png");
+        ExpectButtonsApart(f, "MDF-e tab");
         f.Close();
     });
     Form()->gerenciarMDFe();

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -537,6 +538,46 @@ TEST(KaldoHost, ModelessRunEndsWhenTheLibrarysLastWindowCloses) {
         const HostRun r = RunHost(args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
         EXPECT_TRUE(QFile::exists(png)) << r.err.toStdString();
+    }
+}
+
+// tools/run asks the host about its options before it sets anything up:
+// the answer comes at once, without a display or a database.
+TEST(KaldoHost, ChecksItsOptionsWithoutADisplayOrADatabase) {
+    const struct {
+        QStringList args;
+        int saida;
+        const char* saidaPadrao;   // in the output (exit 0) or the error output
+    } casos[] = {
+        {{"--check", "--help"}, 0, "usage: kaldo-host [options]"},
+        {{"--help", "--check"}, 0, "--tela NAME[:ARG]"},
+        {{"--check", "--offscreen", "--tela", "banco"}, 0, ""},
+        {{"--check", "--tela", "modalidade-pagamento:148001:1"}, 0, ""},
+        {{"--check", "--edoc", "nfe:96101", "--language", "3"}, 0, ""},
+        {{"--check", "--bogus"}, 2, "kaldo-host: bad argument '--bogus'"},
+        {{"--check", "--tela"}, 2, "kaldo-host: bad argument '--tela'"},
+        {{"--check", "--tela", "nada"}, 2, "--tela takes a screen of the list below, not 'nada'"},
+        {{"--check", "--tela", "bancos:1"}, 2, "--tela takes a screen of the list below"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess host;
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PGHOST", "PGPORT"}) env.remove(v);
+        host.setProcessEnvironment(env);
+        QElapsedTimer relogio;
+        relogio.start();
+        host.start(KALDO_HOST_BINARY, c.args);
+        ASSERT_TRUE(host.waitForFinished(10000));
+        EXPECT_LT(relogio.elapsed(), 1000);
+        EXPECT_EQ(host.exitCode(), c.saida);
+        const QString out = QString::fromUtf8(host.readAllStandardOutput());
+        const QString err = QString::fromUtf8(host.readAllStandardError());
+        EXPECT_TRUE((c.saida == 0 ? out : err).contains(QString::fromUtf8(c.saidaPadrao))) << out.toStdString()
+                                                                                            << err.toStdString();
+        if (c.saida == 0 && !c.args.contains("--help")) {
+            EXPECT_TRUE(out.isEmpty() && err.isEmpty()) << err.toStdString();
+        }
     }
 }
 

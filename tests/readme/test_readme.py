@@ -62,6 +62,16 @@ def readme_commands(text):
     return commands, scripts
 
 
+def host_screens():
+    """The names of kaldo-host's --tela screens, from its list."""
+    with open(os.path.join(ROOT, "host", "kaldo_host.cpp"), encoding="utf-8") as f:
+        source = f.read()
+    m = re.search(r"kTelas\[\] = \{(.*?)\};", source, re.S)
+    if not m:
+        raise SystemExit("readme: kaldo-host's list of screens (kTelas) is gone")
+    return re.findall(r'"([^"]+)"', m.group(1))
+
+
 def picture_name(command):
     args = command.split()[1:] or ["main"]
     name = "-".join(a.lstrip("-") for a in args if a not in ("--offscreen",))
@@ -157,6 +167,8 @@ def run_host(demo, n, command):
     os.makedirs(pesos, mode=0o700)
     for f in os.listdir(demo.pesos):
         shutil.copy(os.path.join(demo.pesos, f), pesos)
+    # A command runs from the clone's root: its paths (the demo's XML files) are the clone's.
+    os.symlink(os.path.join(ROOT, "database"), os.path.join(run, "database"))
     cfg = os.path.join(run, "cfg")
     os.makedirs(cfg, mode=0o700)
     settings = os.path.join(cfg, "kaldo.ini")
@@ -247,6 +259,10 @@ def main():
         for w in claim.get("readme", []):
             if folded(w) not in text:
                 failures.append("claim `%s`: the README no longer says \"%s\"" % (c, w))
+    # Every screen the host opens has a README command that opens it.
+    for name in host_screens():
+        if not any(re.search(r"--tela %s(:|\s|$)" % re.escape(name), c) for _, c in commands):
+            failures.append("kaldo-host opens `--tela %s`, but no README command does" % name)
     script_lines = {}
     # The blocks run as in one shell: each after the variable lines of those before it.
     prelude = ""

@@ -550,7 +550,6 @@ TEST_F(RDprintWindows, PreviewPrintButtonFollowsItsState) {
         ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& f) {
             EXPECT_EQ(f.Caption(), "Rdprint Preview");
             EXPECT_EQ(f.Viewer->PageCount(), 2);
-            EXPECT_EQ(f.Viewer->ZoomPercentage(), 100);
             ui.robot.Click(f.B_Proxima);
             EXPECT_EQ(f.Viewer->AbsolutePageNo(), 2);
             EXPECT_EQ(f.B_Imprimir->Enabled(), c.enabled);
@@ -565,6 +564,48 @@ TEST_F(RDprintWindows, PreviewPrintButtonFollowsItsState) {
         rd.Fechar();
         EXPECT_EQ(sent.size(), c.botao == Ativo ? 1u : 0u);
     }
+}
+
+// A wide form is seen whole: the preview opens at the page's width and
+// offers the whole page and 100 % as the report preview does.
+TEST_F(RDprintWindows, PreviewOpensAtPageWidthAndZooms) {
+    TestUi ui;
+    TRDprint rd;
+    rd.OpcoesPreview.Preview = true;
+    rd.Abrir();
+    rd.Imp(1, 1, "previa");
+    ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& f) {
+        EXPECT_EQ(f.Viewer->ZoomSetting(), zsPageWidth);
+        EXPECT_EQ(f.CB_Zoom->Text(), "Largura da Página");
+        const struct {
+            const char* item;
+            TViewerZoom zoom;
+            int percent;   // 0: fitted to the window
+        } escolhas[] = {{"Página Inteira", zsWholePage, 0}, {"Tamanho Normal", zs100Percent, 100},
+                        {"50%", zsPercentage, 50}, {"Largura da Página", zsPageWidth, 0}};
+        for (const auto& e : escolhas) {
+            SCOPED_TRACE(e.item);
+            EXPECT_TRUE(ui.robot.Select(f.CB_Zoom, QString::fromUtf8(e.item)).Ok());
+            EXPECT_EQ(f.Viewer->ZoomSetting(), e.zoom);
+            if (e.percent) {
+                EXPECT_EQ(f.Viewer->ZoomPercentage(), e.percent);
+            }
+        }
+        ui.robot.Click(f.B_Fechar);
+    });
+    rd.Fechar();
+
+    // A layout that names its zoom opens at it.
+    rd.OpcoesPreview.Zoom = 75;
+    rd.Abrir();
+    rd.Imp(1, 1, "previa");
+    ui.ExpectModal<TRDprintPreview>([&](TRDprintPreview& f) {
+        EXPECT_EQ(f.Viewer->ZoomSetting(), zsPercentage);
+        EXPECT_EQ(f.Viewer->ZoomPercentage(), 75);
+        EXPECT_EQ(f.CB_Zoom->Text(), "75%");
+        ui.robot.Click(f.B_Fechar);
+    });
+    rd.Fechar();
 }
 
 // ------------------------------------------------------------ targets
