@@ -8,6 +8,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Formats.h"
 #include "platform/sys/SysUtils.h"
+#include "platform/ui/ExceptionHandlerGuard.h"
 
 #include <QAbstractScrollArea>
 #include <QDir>
@@ -107,6 +108,16 @@ protected:
         semConfiguracao = Valor("SELECT count(*) FROM kaldo.config_kaldo") == QLatin1String("0");
         if (semConfiguracao) Run("INSERT INTO kaldo.config_kaldo (ativa_log_auditoria) VALUES (0)");
         Run("UPDATE kaldo.config_kaldo SET inicio_imposto_entrada_auto = '2026-12-01'");
+        // The entry is made under the automatic rules (it refuses to run without them), so the category
+        // has one rule of each tax for the carrier's state, matching its CT-e parameters.
+        Run("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+            "uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota) VALUES (9150, 9150, 'MT', 'MT', 1353, "
+            "'90', 12), (9151, 9151, 'MT', 'MT', 1352, '90', 0)");
+        Run("INSERT INTO kaldo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+            "codigo_situacao_tributaria, aliquota) VALUES (9150, 9150, '3', 0), (9151, 9151, '3', 0)");
+        Run("INSERT INTO kaldo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, "
+            "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (9150, 9150, '50', 1.65, 7.6), "
+            "(9151, 9151, '70', 0, 0)");
         // What the close of an entered CT-e reads: its model, the state's authority code and the freight's cities.
         Run("INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, eletronico) VALUES "
             "(9157, '57', 'Conhecimento de Transporte Eletrônico', 1)");
@@ -128,7 +139,7 @@ protected:
     }
     void LimpaEntrada() {
         for (const char* r : {"icms", "ipi", "piscofins"})
-            Run(QStringLiteral("DELETE FROM kaldo_fis.parametro_imp_ent_%1 WHERE id_parametro_imp_ent_%1 = 9150")
+            Run(QStringLiteral("DELETE FROM kaldo_fis.parametro_imp_ent_%1 WHERE id_parametro_imp_ent_%1 IN (9150, 9151)")
                     .arg(QString::fromLatin1(r)));
         Run("DELETE FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101");
         Run("DELETE FROM kaldo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada IN (SELECT "
@@ -215,7 +226,8 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
                              "3102|2|CTe|11/12/2026|%1|9150|9150|2300|0|2300|F|C|M|MT|1|%3|9101|9103|t")
                   .arg(hoje, QString::fromLatin1(kChave300), QString::fromLatin1(kChave400)));
     // The freight line's item: the ICMS base is the note total; the line brings the rates, not the XML's values,
-    // and a CT-e's PIS/COFINS base is the line's, none here. The padded ICMS and IPI codes are not registered: taxed.
+    // and a CT-e's PIS/COFINS base is the line's, none here. The CFOP is the automatic ICMS rule's, whatever the
+    // XML's. The padded ICMS code is not registered: taxed; IPI 3 is, without a taxed type: no credit.
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.codigo_material, i.codigo_almoxarifado, i.quantidade, "
                     "i.unidade_entrada, i.valor_total, i.codigo_natureza_operacao, i.codigo_situacao_tributaria, "
                     "i.base_calculo_icms, i.aliquota_icms_nfe, i.valor_icms_nfe, i.credita_icms, i.situacao_tributaria_ipi, "
@@ -223,8 +235,13 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
                     "i.aliquota_percentual_cofins, i.valor_cofins_nfe, i.liberado_valor_icms_nfe), E'\\n' ORDER BY "
                     "n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
                     "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
-              QStringLiteral("3101|91500|9150|1|SV|1250.4|1353|90|1250.4|12|0|1|3|1|50|1|1.65|0|7.6|0|0\n"
-                             "3102|91500|9150|1|SV|2300|2353|90|2300|12|0|1|3|1|50|1|1.65|0|7.6|0|0"));
+              QStringLiteral("3101|91500|9150|1|SV|1250.4|1353|90|1250.4|12|0|1|3|0|50|1|1.65|0|7.6|0|0\n"
+                             "3102|91500|9150|1|SV|2300|1353|90|2300|12|0|1|3|0|50|1|1.65|0|7.6|0|0"));
+    // The entry date set by the entry itself switches the automatic taxes on: each item names the rules it was made under.
+    EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, i.id_parametro_imp_ent_icms, i.id_parametro_imp_ent_ipi, "
+                    "i.id_parametro_imp_ent_piscofins), E'\\n' ORDER BY n.nota_entrada) FROM kaldo_mat.item_entrada i JOIN "
+                    "kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
+              QStringLiteral("3101|9150|9150|9150\n3102|9150|9150|9150"));
     EXPECT_QSTR(Valor("SELECT string_agg(concat_ws('|', n.nota_entrada, o.codigo_material, o.codigo_empenho, "
                     "o.codigo_objeto_custo, o.valor), E'\\n' ORDER BY n.nota_entrada) FROM "
                     "kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING (sequencial_nota_entrada) "
@@ -356,6 +373,7 @@ struct Falha {
     QString mensagem;
     const char* cnpj = "<CNPJ>91987654000110</CNPJ>";   // the issuer written in place of the carrier
     const char* cfop = "<CFOP>5353</CFOP>";
+    const char* fatura = "<vOrig>1250.40</vOrig>";   // the invoice's original value
 };
 
 class Falhas : public Entrada, public ::testing::WithParamInterface<Falha> {};
@@ -367,6 +385,7 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
     QString xml = QByteArray(f.xml).endsWith(".xml") ? Fixture(f.xml) : QString::fromUtf8(f.xml);
     xml.replace(QLatin1String("<CNPJ>91987654000110</CNPJ>"), QString::fromUtf8(f.cnpj));
     xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QString::fromUtf8(f.cfop));
+    xml.replace(QLatin1String("<vOrig>1250.40</vOrig>"), QString::fromUtf8(f.fatura));
     const bool v2 = QByteArray(f.xml) == "cte_200.xml";
     PoeCTes(xml, Fixture("cte_400.xml"), v2 ? kChave200 : kChave300);
     Resolve();
@@ -400,22 +419,15 @@ INSTANTIATE_TEST_SUITE_P(
         Falha{"NaoEUmCTe", "<nfeProc versao=\"3.00\"><NFe/></nfeProc>",
               QStringLiteral("Erro ao importar XML: O XML informado não é um CT-e processado (cteProc). - Chave de Acesso: <chave>")},
         Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Entidade não cadastrada"), "<CNPJ>91000000000100</CNPJ>"},
-        // A refusal inside the save's transaction: nothing of the note stays.
-        Falha{"CfopSemMapeamento", "cte_300.xml",
-              QStringLiteral("Erro ao importar nota 3101 -  - Existe campo Para do CFOP que deve ser informado."),
-              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5932</CFOP>"}),
+        // A refusal inside the save's transaction: nothing of the note stays. (The CFOP comes from the
+        // automatic ICMS rule, so an unmapped CFOP of the XML no longer refuses.)
+        Falha{"TitulosNaoConferem", "cte_300.xml",
+              QStringLiteral("Erro ao importar nota 3101 - Valor dos Títulos não confere com os itens da nota."),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1200.00</vOrig>"}),
     [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
 
 // A CT-e before 3.00 goes through the version-2 mapping screen, whose boxes are shown.
 TEST_F(Entrada, ACTeOfVersion200IsEnteredThroughTheVersion2Screen) {
-    // That screen takes a CT-e's taxes from the automatic rules of the category.
-    Run("INSERT INTO kaldo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
-        "uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota) VALUES (9150, 9150, 'MT', 'MT', 1353, "
-        "'90', 12)");
-    Run("INSERT INTO kaldo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
-        "codigo_situacao_tributaria, aliquota) VALUES (9150, 9150, '3', 0)");
-    Run("INSERT INTO kaldo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, "
-        "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (9150, 9150, '50', 1.65, 7.6)");
     // The fixture's key with its right check digit: the list checks it when the note's cost is refreshed.
     const char* const chave = "51261291987654000110570020000031030000031030";
     // With the freight's cities, which the note's close asks for.
@@ -466,7 +478,8 @@ kaldo::TImportacaoMultiCTe Cte300(double protocolo, kaldo::TTabelaMultiCTe tabel
 
 TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIsLowered) {
     int chamadas = 0;
-    Application->OnException = [&](TObject*, Exception&) { ++chamadas; };
+    // Put back on every way out of the test: a handler left behind would count into this dead frame.
+    vcl::TExceptionHandlerGuard propria([&](TObject*, Exception&) { ++chamadas; });
     auto confere = [&](const char* caminho) {
         ASSERT_TRUE(bool(Application->OnException)) << caminho;
         Exception e(QStringLiteral("x"));
@@ -485,13 +498,15 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     c.TemXml = false;
     EXPECT_FALSE(lista.ImportaMultiCTe(c));
     confere("sem XML");
-    // An exception inside the save (an unmapped CFOP), then one of the version-2 screen, whose box is shown.
+    // An exception inside the save (titles short of the note), then one of the version-2 screen, whose box is shown.
     c = Cte300(5002, kaldo::TTabelaMultiCTe::Item);
     c.Chave = QString::fromLatin1(kChave400);
-    c.Xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QLatin1String("<CFOP>5932</CFOP>"));
+    c.Xml.replace(QLatin1String("<vOrig>1250.40</vOrig>"), QLatin1String("<vOrig>1200.00</vOrig>"));
     EXPECT_THROW(lista.ImportaMultiCTe(c), Exception);
     confere("recusa dentro da gravação");
     c.Xml = Fixture("cte_200.xml");
+    // Without its ICMS rule the version-2 screen shows its box and stops.
+    Run("DELETE FROM kaldo_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms = 9150");
     bool automaticaNaTela = false;
     ui.ExpectMessage(mtWarning, QString::fromUtf8("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r "
                                                   "Produto: 91500 - FRETE\r Categoria: 9150 - Frete sobre vendas\r UF Origem: MT\r UF "
@@ -509,7 +524,6 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     EXPECT_QSTR(falha, QStringLiteral("Operation aborted"));
     EXPECT_TRUE(automaticaNaTela);
     confere("versão 2");
-    Application->OnException = nullptr;
     EXPECT_QSTR(Notas(), QStringLiteral("3101/%1").arg(QString::fromLatin1(kChave300)));
 }
 
@@ -555,7 +569,7 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
 
 TEST_F(Entrada, PictureOfTheLogAfterAnEntryWithOneInconsistency) {
     QString xml = Fixture("cte_300.xml");
-    xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QLatin1String("<CFOP>5932</CFOP>"));
+    xml.replace(QLatin1String("<vOrig>1250.40</vOrig>"), QLatin1String("<vOrig>1200.00</vOrig>"));
     form->RichProgresso->Lines()->Clear();
     PoeCTes(xml);
     Resolve();
