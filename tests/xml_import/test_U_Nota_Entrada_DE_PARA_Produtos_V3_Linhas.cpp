@@ -614,6 +614,12 @@ TEST_F(RecusasV3, WhatPassesTheRefusals) {
              form->edtContrato->SetText(Q("7"));
              form->edtDataVencimento->SetDate(entrada);
          }},
+        // No instalment chosen has no due date to compare.
+        {"a contract without an instalment's due date", [&] {
+             form->contrato_despesa = 1;
+             form->edtContrato->SetText(Q("7"));
+             form->edtDataVencimento->Clear();
+         }},
         {"another title supplier, confirmed", [&] {
              form->RxMTitulos->Edit();
              form->RxMTitulos->FieldByName(Q("Fornecedor"))->SetAsFloat(15999);
