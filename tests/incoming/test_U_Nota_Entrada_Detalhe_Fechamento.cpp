@@ -498,6 +498,7 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
         {"F", 0, "1", "&Reabrir Nota", false, false, false, true},
         {"O", 0, "1", "&Fechar Nota", false, false, true, false},
         {"A", 1, "1", "&Fechar Nota", true, true, true, false},
+        {"A", 0, "1", "&Fechar Nota", true, true, true, false},   // after an imported one
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + (c.importada ? " imported" : "") + " manual " + c.manual);
@@ -528,6 +529,8 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
             // An open note takes items and its IPI; an imported one keeps what its XML brought but its IPI.
             if (c.importada == 0 && Q(c.situacao) == Q("A")) {
                 EXPECT_TRUE(d.b_add_item->Enabled());
+                for (TDBEdit* e : {d.DBEdit_ChaveAcessoNFe, d.DBEditPesoBruto, d.DBEditPesoLiquido, d.DBEdit24})
+                    EXPECT_FALSE(e->ReadOnly()) << e->Name().toStdString();
             }
             if (c.importada) {
                 EXPECT_FALSE(d.b_add_item->Enabled());
@@ -685,6 +688,8 @@ TEST_F(FechamentoNota, AnImportedNoteWhoseCostUpdateFailsClosesWithAWarning) {
         if (!aborta) Run(Q("DROP TRIGGER recusa_custo ON kaldo_mat.item_entrada"));
         EXPECT_EQ(Guardado(136301, "situacao"), Q("V"));
     }
+    // The close of an imported note generated its tax lines.
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 0, situacao = 'A' WHERE sequencial_nota_entrada = 136301"));
 }
 

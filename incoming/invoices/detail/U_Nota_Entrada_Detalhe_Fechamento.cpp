@@ -566,6 +566,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
         if (c) HabilitaControles(c, habilita);
     for (TControl* c : std::initializer_list<TControl*>{cbCampoPesq, b_del_tributacao, Edit1, pnTopoEsquerdo})
         if (c) c->SetEnabled(habilita);
+    // The header's cost object, energy and weight fields sit outside Panel1 here;
+    // an imported note shown before must not leave them locked (step 9).
+    for (TWinControl* c : std::initializer_list<TWinControl*>{tbsContabil, tbsEnergia})
+        if (c) HabilitaControles(c, habilita);
+    for (TDBEdit* e : {DBEditPesoBruto, DBEditPesoLiquido})
+        if (e) e->SetReadOnly(!habilita);
     b_baixar->SetEnabled(baixar);
     b_reabrir->SetEnabled(reabrir);
     b_EnviarAnalise->SetEnabled(analise);
