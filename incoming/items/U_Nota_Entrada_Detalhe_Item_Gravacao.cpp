@@ -42,7 +42,7 @@ constexpr const char* kObjetoCustoCategoria = R"(SELECT /*PRG #1757*/ COALESCE(o
   FROM KALDO_MAT.categoria_nota_entrada WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada)";
 constexpr const char* kBemObjetoCusto = "UPDATE /*PRG #1757*/ KALDO_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM";
 constexpr const char* kExcluiLotesVazios = "DELETE /*PRG #1757*/ FROM KALDO_MAT.LOTE_VALIDADE"
-                                           " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND COALESCE(QUANTIDADE, 0) = 0";
+                                           " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND QUANTIDADE = 0";
 constexpr const char* kGeraLote = "SELECT /*PRG #1757*/ kaldo_mat_pkg_lote_validade.gera_lote_validade(CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric),"
                                   " CAST(:CODIGO_MATERIAL AS numeric))";
 

@@ -115,7 +115,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         Liga(Edt_AliquotaEstadoOrigem, foraEstado);
     }
     Liga(DBEditBASEDIFERENCIAL, foraEstado);
-    CKLIBERABASEDIF->SetEnabled(foraEstado);
+    Liga(CKLIBERABASEDIF, foraEstado);
     // 6
     if (!vImpostoEntradaAutomatico) {
         if (tipoIcms != 1) {

@@ -295,10 +295,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LinhaNFe(const QDomElement& det) 
                           {{"CODIGO_MATERIAL", memoria->FieldByName(QStringLiteral("CODIGO_MATERIAL"))->AsFloat()},
                            {"CODIGO_FORNECEDOR", memoria->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsFloat()},
                            {"CODIGO_NATUREZA_OPERACAO", nat->IsEmpty() ? 0.0 : nat->Fields().Fields(0)->AsFloat()}});
-            if (!u->IsEmpty() && !u->Fields().Fields(0)->IsNull())
-                // The item keeps the situation as a number; the IPI situations are two digits.
-                campo("IpiPara")->SetAsString(
-                    QStringLiteral("%1").arg(static_cast<int>(u->Fields().Fields(0)->AsFloat()), 2, 10, QLatin1Char('0')));
+            // The earlier item's situation, none included. The item keeps it as a
+            // number; the IPI situations are two digits.
+            if (!u->IsEmpty()) {
+                if (u->Fields().Fields(0)->IsNull())
+                    campo("IpiPara")->Clear();
+                else
+                    campo("IpiPara")->SetAsString(
+                        QStringLiteral("%1").arg(static_cast<int>(u->Fields().Fields(0)->AsFloat()), 2, 10, QLatin1Char('0')));
+            }
         }
     }
 

@@ -297,6 +297,10 @@ public:
     void RxMemoryDataIcmsParaValidate(vcl::TField* Sender);
     void RxMemoryDataIpiParaValidate(vcl::TField* Sender);
     void RxMemoryDataIpiParaChange(vcl::TField* Sender);
+    void RxMemoryDataIcmsParaChange(vcl::TField* Sender);
+    void RxMemoryDataCofinsParaChange(vcl::TField* Sender);
+    void ColunasAliquotaSituacao(const QString& sql, const QString& codigo, std::initializer_list<const char*> aliquotas,
+                                 std::initializer_list<vcl::TcxGridColumn*> colunas);
     void RxMemoryDataCofinsParaValidate(vcl::TField* Sender);
     void RxMemoryDataNotaRemessaValidate(vcl::TField* Sender);
     void ReducaoIcmsValidate(vcl::TObject* Sender, vcl::Variant& DisplayValue, QString& ErrorText, bool& Error);

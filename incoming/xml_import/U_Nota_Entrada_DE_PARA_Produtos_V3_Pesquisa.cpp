@@ -80,6 +80,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaPesquisas() {
     campo("IcmsPara")->OnValidate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate);
     campo("IpiPara")->OnValidate = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate);
     campo("IpiPara")->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange);
+    campo("IcmsPara")->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange);
+    campo("CofinsPara")->OnChange = Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange);
     campo("NotaRemessa")->OnValidate =
         Method(this, &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate);
     campo("CofinsPara")->OnValidate =
@@ -431,6 +433,45 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField*
     } else {
         aliquota->SetReadOnly(false);
     }
+}
+
+// The rate columns of a situation just chosen: an NF-e keeps its XML's rates; a
+// CT-e types them only for a taxed situation (type 1), else they go to 0.
+// Runs during the load too.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ColunasAliquotaSituacao(const QString& sql, const QString& codigo,
+                                                                      std::initializer_list<const char*> aliquotas,
+                                                                      std::initializer_list<TcxGridColumn*> colunas) {
+    auto trava = [&](bool readOnly) {
+        for (TcxGridColumn* c : colunas) c->Properties()->SetReadOnly(readOnly);
+    };
+    if (TipoDocumentoXML == QLatin1String("NFe")) {
+        trava(true);
+        return;
+    }
+    auto q = Abre(sql, {{QStringLiteral("CODIGO"), codigo}});
+    if (!q->IsEmpty() && q->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("1")) {
+        trava(false);
+        return;
+    }
+    for (const char* a : aliquotas) RxMemoryData->FieldByName(QString::fromLatin1(a))->SetAsFloat(0);
+    trava(true);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField* Sender) {
+    ColunasAliquotaSituacao(QStringLiteral("SELECT CAST(S.CODIGO_TIPO_TRIBUTACAO AS varchar) TIPO FROM KALDO_FIS.SITUACAO_TRIBUTARIA S "
+                                           "WHERE S.CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
+                            Sender->AsString().trimmed(), {"AliquotaIcms"}, {cxGrid1DBBandedTableViewAliqICMS});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TField* Sender) {
+    ColunasAliquotaSituacao(QStringLiteral("SELECT CAST(S.CODIGO_TIPO_TRIBUTACAO AS varchar) TIPO FROM KALDO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S "
+                                           "WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO"),
+                            Sender->AsString().trimmed(), {"AliquotaCofins", "AliquotaPis"},
+                            {cxGrid1DBBandedTableView1ColumnALQCOFINS, cxGrid1DBBandedTableViewAliqPIS});
+    // The category's mapping with default rates leaves them to the user.
+    if (permiteAlterarAliqPISCOFINS)
+        for (TcxGridColumn* c : {cxGrid1DBBandedTableView1ColumnALQCOFINS, cxGrid1DBBandedTableViewAliqPIS})
+            c->Properties()->SetReadOnly(false);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TField* Sender) {

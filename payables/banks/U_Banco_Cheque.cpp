@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace kaldo {
@@ -17,10 +18,11 @@ constexpr const char* kQuantidadeCasas = R"(SELECT /*PRG #3466 */ 4 CODIGO, '4 -
  UNION ALL
 SELECT 2, '2 - AA')";
 
-TDBEdit* Edit(TForm* dono, TDataSource* ds, const char* nome, const char* campo, const char* rotulo, int top, int largura = 60) {
+template <class T = TDBEdit>
+T* Edit(TForm* dono, TDataSource* ds, const char* nome, const char* campo, const char* rotulo, int top, int largura = 60) {
     auto* l = Make<TLabel>(dono, dono, QStringLiteral("lbl_") + QString::fromLatin1(nome), {12, top + 3, 90, 13});
     l->SetCaption(QString::fromUtf8(rotulo));
-    auto* e = Make<TDBEdit>(dono, dono, QString::fromLatin1(nome), {110, top, largura, 21});
+    auto* e = Make<T>(dono, dono, QString::fromLatin1(nome), {110, top, largura, 21});
     e->SetDataSource(ds);
     e->SetDataField(QString::fromLatin1(campo));
     e->SetTabStop(true);
@@ -36,15 +38,16 @@ TF_Detalhe_Banco_Cheque::TF_Detalhe_Banco_Cheque(TComponent* owner, const char* 
     SetCaption(QString::fromUtf8(titulo));
     SetClientWidth(300);
     SetClientHeight(150);
-    edtLinha = Edit(this, Banco(), "edtLinha", linha, "Linha", 50);
-    edtColuna = Edit(this, Banco(), "edtColuna", coluna, "Coluna", 78);
+    edtLinha = Edit<TDBSpinEdit>(this, Banco(), "edtLinha", linha, "Linha", 50);
+    edtColuna = Edit<TDBSpinEdit>(this, Banco(), "edtColuna", coluna, "Coluna", 78);
     B_Sair->OnClick = Method(this, &TF_Detalhe_Banco_Cheque::B_SairClick);
     OnShow = Method(this, &TF_Detalhe_Banco_Cheque::FormShow);
 }
 
 TDataSource* TF_Detalhe_Banco_Cheque::Banco() const { return F_Banco ? F_Banco->DS_Banco : nullptr; }
 
-void TF_Detalhe_Banco_Cheque::FormShow(TObject*) {
+void TF_Detalhe_Banco_Cheque::FormShow(TObject* Sender) {
+    TF_Single_Form::FormShow(Sender);
     if (edtLinha->CanFocus()) SetActiveControl(edtLinha);
 }
 

@@ -8,6 +8,7 @@
 namespace vcl {
 class TDataSource;
 class TDBEdit;
+class TDBSpinEdit;
 class TDBLookupComboBox;
 class TQuery;
 }
@@ -21,8 +22,8 @@ class TF_Detalhe_Banco_Cheque : public TF_Single_Form {
 public:
     TF_Detalhe_Banco_Cheque(vcl::TComponent* owner, const char* nome, const char* titulo, const char* linha, const char* coluna);
 
-    vcl::TDBEdit* edtLinha = nullptr;
-    vcl::TDBEdit* edtColuna = nullptr;
+    vcl::TDBSpinEdit* edtLinha = nullptr;
+    vcl::TDBSpinEdit* edtColuna = nullptr;
 
     void FormShow(vcl::TObject* Sender);
     void B_SairClick(vcl::TObject* Sender);

@@ -359,11 +359,11 @@ struct ConstrutorPaginas {
                  const QString& servico, const TListaCodigos& servicos, bool fgts, bool itauBradesco,
                  const QString& referenciaRotulo, const QString& referenciaEdit, const QString& exercicioPainel,
                  const QString& exercicioRotulo) {
-        Grupo(contribuinte, "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte", numeracao, 4);
+        Grupo(contribuinte, "TIPO_CONTRIBUINTE", "Tipo de Identificação do Contribuinte", numeracao, 4);
         Linha(QStringLiteral("pnlContribuinte%1").arg(S(suf)),
-              {{"Identificação do Contribuinte", QStringLiteral("dbeIdContribuinte%1").arg(S(suf)), "ID_CONTRIBUINTE", 150, 1},
-               {"Nome do Contribuinte", QStringLiteral("dbeNomeContribuinte%1").arg(S(suf)), "NOME_CONTRIBUINTE", 300, 1}});
-        Um(QStringLiteral("pnlCodigoReceita%1").arg(S(suf)), "Código da Receita", QStringLiteral("dbeCodigoReceita%1").arg(S(suf)),
+              {{"Identificação Contribuinte", QStringLiteral("dbeIdContribuinte%1").arg(S(suf)), "ID_CONTRIBUINTE", 150, 1},
+               {"Nome Contribuinte", QStringLiteral("dbeNomeContribuinte%1").arg(S(suf)), "NOME_CONTRIBUINTE", 300, 1}});
+        Um(QStringLiteral("pnlCodigoReceita%1").arg(S(suf)), "Código Receita (Tributo)", QStringLiteral("dbeCodigoReceita%1").arg(S(suf)),
            "CODIGO_RECEITA_TRIBUTO", 80);
         t.pnlDataExercicio = Bloco(exercicioPainel, 40);
         t.lblExercicio = Rotulo(t.pnlDataExercicio, exercicioRotulo, QStringLiteral("Exercício"), 0, 0);
@@ -427,8 +427,8 @@ struct ConstrutorPaginas {
     };
     void TributoLista(const NomesTributoLista& n) {
         Linha(QStringLiteral("pnl%1Contribuinte").arg(S(n.suf)),
-              {{"Identificação do Contribuinte", QStringLiteral("edt%1IdContribuinte").arg(S(n.suf)), "ID_CONTRIBUINTE", 150, 1},
-               {"Código da Receita", QStringLiteral("edt%1Receita").arg(S(n.suf)), "CODIGO_RECEITA_TRIBUTO", 80, 1}});
+              {{"Identificação Contribuinte", QStringLiteral("edt%1IdContribuinte").arg(S(n.suf)), "ID_CONTRIBUINTE", 150, 1},
+               {"Código Receita (Tributo)", QStringLiteral("edt%1Receita").arg(S(n.suf)), "CODIGO_RECEITA_TRIBUTO", 80, 1}});
         TPanel* p = Bloco(QStringLiteral("pnl%1Exercicio").arg(S(n.suf)), 40);
         Rotulo(p, S(n.periodoRotulo), QStringLiteral("Exercício"), 0, 0);
         Edit(p, S(n.periodo), "EXERCICIO", {0, 15, 100, 21})->SetCharCase(ecUpperCase);
@@ -447,11 +447,11 @@ struct ConstrutorPaginas {
     }
     // The vehicle-tax sub-page.
     void Ipva(const char* suf, const QString& contribuinte, const QString& parcela, const TListaCodigos* parcelas,
-              bool novoRenavam) {
-        Grupo(contribuinte, "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte", modalidade::kContribuinteCnpj1, 4);
+              bool novoRenavam, const char* exercicio = "Exercício") {
+        Grupo(contribuinte, "TIPO_CONTRIBUINTE", "Tipo de Identificação do Contribuinte", modalidade::kContribuinteCnpj1, 4);
         Linha(QStringLiteral("pnlContribuinteIpva%1").arg(S(suf)),
-              {{"Identificação do Contribuinte", QStringLiteral("dbeIdContribuinteIpva%1").arg(S(suf)), "ID_CONTRIBUINTE", 150, 1},
-               {"Nome do Contribuinte", QStringLiteral("dbeNomeContribuinteIpva%1").arg(S(suf)), "NOME_CONTRIBUINTE", 300, 1}});
+              {{"Identificação Contribuinte", QStringLiteral("dbeIdContribuinteIpva%1").arg(S(suf)), "ID_CONTRIBUINTE", 150, 1},
+               {"Nome Contribuinte", QStringLiteral("dbeNomeContribuinteIpva%1").arg(S(suf)), "NOME_CONTRIBUINTE", 300, 1}});
         Linha(QStringLiteral("pnlVeiculo%1").arg(S(suf)),
               {{"Renavam", QStringLiteral("dbeRenavam%1").arg(S(suf)), "RENAVAM", 110, 1},
                {"UF", QStringLiteral("dbeUF%1").arg(S(suf)), "UNIDADE_FEDERATIVA", 30, 1},
@@ -460,9 +460,9 @@ struct ConstrutorPaginas {
         if (novoRenavam)
             Um(QStringLiteral("pnlNovoRenavam%1").arg(S(suf)), "Novo Renavam", QStringLiteral("dbeNovoRenavam%1").arg(S(suf)),
                "NOVO_RENAVAM", 110);
-        Um(QStringLiteral("pnlExercicioIpva%1").arg(S(suf)), "Exercício", QStringLiteral("dbeExercicioIpva%1").arg(S(suf)),
-           "EXERCICIO", 100);
-        Um(QStringLiteral("pnlReceitaIpva%1").arg(S(suf)), "Código da Receita", QStringLiteral("dbeReceitaIpva%1").arg(S(suf)),
+        Um(QStringLiteral("pnlExercicioIpva%1").arg(S(suf)), exercicio, QStringLiteral("dbeExercicioIpva%1").arg(S(suf)), "EXERCICIO",
+           100);
+        Um(QStringLiteral("pnlReceitaIpva%1").arg(S(suf)), "Código Receita (Tributo)", QStringLiteral("dbeReceitaIpva%1").arg(S(suf)),
            "CODIGO_RECEITA_TRIBUTO", 80);
         if (parcelas) Grupo(parcela, "NUMERO_PARCELA_NOTIFICACAO", "Parcela", *parcelas, 2);
         else if (!parcela.isEmpty()) Um(QStringLiteral("pnlParcelaIpva%1").arg(S(suf)), "Parcela", parcela, "NUMERO_PARCELA_NOTIFICACAO", 60);
@@ -605,7 +605,8 @@ void ConstrutorPaginas::Santander() {
             QStringLiteral("lblReferenciaTributoSantander"), QStringLiteral("dbeReferenciaTributoSantander"),
             QStringLiteral("pnlDataExercicioSantander"), QStringLiteral("lblExercicioSantander"));
     f->TabIpvaSantander = Sub(f->pgFormaLancSantander, QStringLiteral("TabIpvaSantander"), "Ipva");
-    Ipva("Santander", QStringLiteral("cxDBRadioGroup17"), QStringLiteral("dbeParcelaIpvaSantander"), nullptr, true);
+    Ipva("Santander", QStringLiteral("cxDBRadioGroup17"), QStringLiteral("rgpParcelaIpvaSantander"), &modalidade::kParcelaIpva, true,
+         "Exercício/Ano Base (AAAA)");
     f->TabContasTributosComCodigoBarrasSantander = Sub(f->pgFormaLancSantander, QStringLiteral("TabContasTributosComCodigoBarrasSantander"),
                                                        "Contas e Tributos com Código de Barras");
     ContasComCodigoBarra("Santander", QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
@@ -649,7 +650,7 @@ void ConstrutorPaginas::Banrisul() {
     f->cxDBCheckBox2 = FGTS(QStringLiteral("cxDBCheckBox2"));
     f->cxDBCheckBox2->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->tabBanrisulTributo = Sub(f->pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTributo"), "Tributo");
-    Grupo(QStringLiteral("rgpBanrisulTributoTipo"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
+    Grupo(QStringLiteral("rgpBanrisulTributoTipo"), "TIPO_CONTRIBUINTE", "Tipo de Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
     TributoLista({"Banrisul", "LblExercicioBanrisul", "edtExercicioBanrisul", "lblBanrisulTributoNumeroReferencia",
                   "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento",
@@ -1074,7 +1075,7 @@ void ConstrutorPaginas::Sofisa() {
     f->cxDBCheckBox1 = FGTS(QStringLiteral("cxDBCheckBox1"));
     f->cxDBCheckBox1->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->tabSofisaTributo = Sub(f->pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTributo"), "Tributo");
-    Grupo(QStringLiteral("cxDBRadioGroup33"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
+    Grupo(QStringLiteral("cxDBRadioGroup33"), "TIPO_CONTRIBUINTE", "Tipo de Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
     TributoLista({"Sofisa", "LblExercicioSofisa", "edtExercicioSofisa", "lblSofisaTributoNumeroReferencia",
                   "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento",
@@ -1150,7 +1151,7 @@ void ConstrutorPaginas::Sicoob() {
     f->CkBPgtoFGTSSicoob = FGTS(QStringLiteral("CkBPgtoFGTSSicoob"));
     f->CkBPgtoFGTSSicoob->Properties()->OnChange = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::CheckBoxFGTSChange);
     f->TbSTributoSicoob = Sub(f->PgCSicoob, QStringLiteral("TbSTributoSicoob"), "Tributo");
-    Grupo(QStringLiteral("cxDBRadioGroup30"), "TIPO_CONTRIBUINTE", "Tipo Identificação do Contribuinte",
+    Grupo(QStringLiteral("cxDBRadioGroup30"), "TIPO_CONTRIBUINTE", "Tipo de Identificação do Contribuinte",
           modalidade::kContribuinteCnpj2, 4);
     TributoLista({"Sicoob", "LblExercicioSicoob", "DBEditExercicioSicoob", "Label310", "DBEdit189", "Label320",
                   "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"});

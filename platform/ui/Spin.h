@@ -3,6 +3,7 @@
 // is typed, on exit.
 #pragma once
 
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtEdits.h"
 
 namespace vcl {
@@ -25,6 +26,29 @@ public:
 
 private:
     long long Limitado(long long v) const;
+    long long min_ = 0, max_ = 0, increment_ = 1;
+};
+
+// The data-aware spin edit: an integer field of the row, which Up and Down step
+// by Increment (within MinValue..MaxValue, both 0: no bound), putting the row
+// into edit as typing does.
+class TDBSpinEdit : public TDBEdit {
+    VCL_CLASS(TDBSpinEdit, TDBEdit)
+public:
+    explicit TDBSpinEdit(TComponent* owner);
+    long long MinValue() const { return min_; }
+    long long MaxValue() const { return max_; }
+    void SetMinValue(long long v) { min_ = v; }
+    void SetMaxValue(long long v) { max_ = v; }
+    long long Increment() const { return increment_; }
+    void SetIncrement(long long v) { increment_ = v; }
+    void KeyDown(Word& key, TShiftState shift) override;
+    bool WantsKey(Word key, TShiftState shift) const override;
+
+protected:
+    void KeyPress(Char& key) override;
+
+private:
     long long min_ = 0, max_ = 0, increment_ = 1;
 };
 

@@ -39,9 +39,9 @@ const char* const kLimpa[] = {
     "DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 147061 AND 147063",
     "DELETE FROM kaldo_mat.vencimentos_nota WHERE id_vencimentos_nota BETWEEN 147060 AND 147069",
     "DELETE FROM kaldo_pec.acerto_forma_pagamento WHERE id_acerto_forma_pagamento BETWEEN 147060 AND 147069",
-    "DELETE FROM kaldo_pec.acerto_nota_fiscal WHERE id_acerto = 147060",
-    "DELETE FROM kaldo_pec.acerto WHERE id_acerto = 147060",
-    "UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 147060",
+    "DELETE FROM kaldo_pec.acerto_nota_fiscal WHERE id_acerto IN (147060, 147061)",
+    "DELETE FROM kaldo_pec.acerto WHERE id_acerto IN (147060, 147061)",
+    "UPDATE kaldo_mat.nota_entrada SET situacao = 'A', id_nota_fiscal = NULL WHERE sequencial_nota_entrada = 147060",
 };
 
 class AnexosNota : public ListaNotas {
@@ -251,12 +251,14 @@ TEST_F(AnexosNota, TitleFilesComeFromTheDirectTitlesTheInstalmentsOrACattleSettl
          "INSERT INTO kaldo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada)"
          " VALUES (147060, 147061, 100, 0, 147060)",
          {Q("Título - 7061-P|parcela.txt")}},
-        // A title a settlement pays is listed through the settlement only.
+        // A title a settlement pays is listed through the settlement only. The settlement names the
+        // note by its NF-e id (147990); another one, 147061, names an NF-e whose id is the note's key.
         {"cattle settlement",
-         "INSERT INTO kaldo_pec.acerto (id_acerto, situacao) VALUES (147060, 'F');"
-         "INSERT INTO kaldo_pec.acerto_nota_fiscal (id_acerto, id_nota_fiscal) VALUES (147060, 147060);"
+         "UPDATE kaldo_mat.nota_entrada SET id_nota_fiscal = 147990 WHERE sequencial_nota_entrada = 147060;"
+         "INSERT INTO kaldo_pec.acerto (id_acerto, situacao) VALUES (147060, 'F'), (147061, 'F');"
+         "INSERT INTO kaldo_pec.acerto_nota_fiscal (id_acerto, id_nota_fiscal) VALUES (147060, 147990), (147061, 147060);"
          "INSERT INTO kaldo_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_titulo_pagar) VALUES"
-         " (147060, 147060, 147063), (147061, 147060, 147062)",
+         " (147060, 147060, 147063), (147061, 147060, 147062), (147062, 147061, 147061)",
          {Q("Título - 7060-1|boleto_7060-1.txt"), Q("Título - 7062-P|direto.txt"), Q("Título - 7063-A|acerto.txt")}},
     };
     for (const Caso& c : casos) {

@@ -262,6 +262,37 @@ TEST_F(FechamentoNota, AFailedSaveKeepsTheFormerSituationAndItsWriteOffSavedWith
     Run(Q("UPDATE kaldo_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 136301"));
 }
 
+TEST_F(FechamentoNota, ASaveRefusedByTheHeadersChecksRestoresTheFormerSituationAndDisarmsTheClose) {
+    // Closing 136301 (clean: it goes to F and arms the webhook), reopening it from F.
+    const struct {
+        const char* antes;
+        const char* depois;   // what the note is saved with after the refusal
+    } casos[] = {{"A", "A"}, {"F", "F"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.antes);
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada = 136301").arg(Q(c.antes)));
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            // The header's checks refuse the save that changes the situation, with a silent abort.
+            const auto anterior = form->Q_Nota_Entrada->BeforePost;
+            const QString antes = Q(c.antes);
+            form->Q_Nota_Entrada->BeforePost = [anterior, antes](TDataSet* ds) {
+                if (anterior) anterior(ds);
+                if (ds->FieldByName(Q("SITUACAO"))->AsString() != antes) Abort();
+            };
+            EXPECT_TRUE(Fecha(d).Aborted());
+            EXPECT_EQ(Campo("SITUACAO")->AsString(), Q(c.antes));
+            EXPECT_FALSE(d.EnviaWebHooks);
+            EXPECT_FALSE(static_cast<bool>(d.escritasFechamento));
+            form->Q_Nota_Entrada->BeforePost = anterior;
+            // A later save that passes completes nothing.
+            if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+            d.Grava();
+            EXPECT_EQ(Guardado(136301, "situacao"), Q(c.depois));
+        });
+    }
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 136301"));
+}
+
 TEST_F(FechamentoNota, ANoteAwaitingAnalysisIsLockedYetKeepsTheCloseCaption) {
     Altera(136306, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("O"));
@@ -467,6 +498,7 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
         {"F", 0, "1", "&Reabrir Nota", false, false, false, true},
         {"O", 0, "1", "&Fechar Nota", false, false, true, false},
         {"A", 1, "1", "&Fechar Nota", true, true, true, false},
+        {"A", 0, "1", "&Fechar Nota", true, true, true, false},   // after an imported one
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + (c.importada ? " imported" : "") + " manual " + c.manual);
@@ -497,16 +529,25 @@ TEST_F(FechamentoNota, TheLockFollowsTheSituationAndKeepsAnImportedNotesXmlData)
             // An open note takes items and its IPI; an imported one keeps what its XML brought but its IPI.
             if (c.importada == 0 && Q(c.situacao) == Q("A")) {
                 EXPECT_TRUE(d.b_add_item->Enabled());
+                for (TDBEdit* e : {d.DBEdit_ChaveAcessoNFe, d.DBEditPesoBruto, d.DBEditPesoLiquido, d.DBEdit24})
+                    EXPECT_FALSE(e->ReadOnly()) << e->Name().toStdString();
             }
             if (c.importada) {
                 EXPECT_FALSE(d.b_add_item->Enabled());
                 EXPECT_TRUE(d.DBEdit27->Enabled());
                 EXPECT_FALSE(d.DBEdit27->ReadOnly());
-                for (TWinControl* p : {d.PnRecepcao, d.PnlTransporte, d.panel_propriedade})
+                for (TWinControl* p : std::initializer_list<TWinControl*>{d.PnRecepcao, d.PnlTransporte, d.panel_propriedade,
+                                                                          d.tbsContabil, d.tbsEnergia})
                     for (int i = 0; i < p->ControlCount(); ++i)
                         if (auto* e = dynamic_cast<TDBEdit*>(p->Controls(i))) {
                             EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
                         }
+                // Its access key and weights are the XML's too.
+                for (TDBEdit* e : {d.DBEdit_ChaveAcessoNFe, d.DBEditPesoBruto, d.DBEditPesoLiquido})
+                    EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
+                EXPECT_TRUE(d.DBEdit24->ReadOnly());
+                EXPECT_FALSE(d.b_objeto_custo->Enabled());
+                EXPECT_FALSE(d.cbGrupoTensao->Enabled());
             }
         });
     }
@@ -624,21 +665,32 @@ namespace {
 
 TEST_F(FechamentoNota, AnImportedNoteWhoseCostUpdateFailsClosesWithAWarning) {
     Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 136301"));
-    // The items' unit costs cannot be written.
     Run(Q("CREATE FUNCTION pg_temp.recusa_custo() RETURNS trigger LANGUAGE plpgsql AS "
           "$$BEGIN RAISE EXCEPTION 'custo recusado'; END$$"));
-    Run(Q("CREATE TRIGGER recusa_custo BEFORE UPDATE ON kaldo_mat.item_entrada FOR EACH ROW "
-          "WHEN (NEW.sequencial_nota_entrada = 136301) EXECUTE FUNCTION pg_temp.recusa_custo()"));
-    Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        ExpectDivergencias({});
-        EXPECT_TRUE(Fecha(d).Ok());
-        EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("V"));
-        EXPECT_FALSE(d.EnviaWebHooks);
-        EXPECT_EQ(d.Tipo_Operacao, Q("I"));
-    });
-    Run(Q("DROP TRIGGER recusa_custo ON kaldo_mat.item_entrada"));
-    EXPECT_EQ(Guardado(136301, "situacao"), Q("V"));
-    Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 0 WHERE sequencial_nota_entrada = 136301"));
+    // The items' unit costs cannot be written: the database refuses them, or the item's post aborts.
+    for (const bool aborta : {false, true}) {
+        SCOPED_TRACE(aborta ? "post aborted" : "database error");
+        Run(Q("UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 136301"));
+        if (!aborta)
+            Run(Q("CREATE TRIGGER recusa_custo BEFORE UPDATE ON kaldo_mat.item_entrada FOR EACH ROW "
+                  "WHEN (NEW.sequencial_nota_entrada = 136301) EXECUTE FUNCTION pg_temp.recusa_custo()"));
+        Altera(136301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            const auto anterior = d.Q_Item_Entrada->BeforePost;
+            if (aborta) d.Q_Item_Entrada->BeforePost = [](TDataSet*) { Abort(); };
+            ExpectDivergencias({});
+            EXPECT_TRUE(Fecha(d).Ok());
+            d.Q_Item_Entrada->BeforePost = anterior;
+            EXPECT_EQ(Campo("SITUACAO")->AsString(), Q("V"));
+            EXPECT_FALSE(d.EnviaWebHooks);
+            EXPECT_EQ(d.Tipo_Operacao, Q("I"));
+            EXPECT_NE(d.Q_Item_Entrada->State(), dsEdit);
+        });
+        if (!aborta) Run(Q("DROP TRIGGER recusa_custo ON kaldo_mat.item_entrada"));
+        EXPECT_EQ(Guardado(136301, "situacao"), Q("V"));
+    }
+    // The close of an imported note generated its tax lines.
+    Run(Q("DELETE FROM kaldo_mat.tributacao_entrada WHERE sequencial_nota_entrada = 136301"));
+    Run(Q("UPDATE kaldo_mat.nota_entrada SET importada = 0, situacao = 'A' WHERE sequencial_nota_entrada = 136301"));
 }
 
 } // namespace

@@ -463,9 +463,9 @@ TEST_F(EditorItem, ABatchTotalInStockUnitsMustMatchTheStockQuantityBeforeTheEdit
           "valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
           "situacao_tributaria_pis, situacao_tributaria_cofins, icms) VALUES (136691, 136301, 136605, 136601, 10, 10, 10, 'UN', 1, 1, "
           "10, 10, 1102, '000', 50, 50, 50, 12)"));
-    // One box of 12 and an empty row (removed when the editor closes).
+    // One box of 12, an empty row (removed when the editor closes) and one with no quantity yet (kept).
     Run(Q("INSERT INTO kaldo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, codigo_material, sequencial_produto, "
-          "quantidade) VALUES (136691, 136691, 136605, 136691, 1), (136692, 136691, 136605, 136605, 0)"));
+          "quantidade) VALUES (136691, 136691, 136605, 136691, 1), (136692, 136691, 136605, 136605, 0), (136693, 136691, 136605, 136605, NULL)"));
     NaNota(136301, [&](Detalhe& d) {
         ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), 136691));
         NoEditor(d, d.Q_Item_Entrada->RecNo(), [&](Editor& e) {
@@ -479,8 +479,9 @@ TEST_F(EditorItem, ABatchTotalInStockUnitsMustMatchTheStockQuantityBeforeTheEdit
             SaiSemGravar(e);
         });
     });
-    EXPECT_EQ(Valor(Q("SELECT string_agg(id_lote_validade::text, ',') FROM kaldo_mat.lote_validade WHERE sequencial_item_entrada = 136691")),
-              Q("136691"));
+    EXPECT_EQ(Valor(Q("SELECT string_agg(id_lote_validade::text, ',' ORDER BY id_lote_validade) FROM kaldo_mat.lote_validade "
+                      "WHERE sequencial_item_entrada = 136691")),
+              Q("136691,136693"));
     Run(Q("DELETE FROM kaldo_mat.lote_validade WHERE sequencial_item_entrada = 136691"));
     Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 136691"));
     Run(Q("DELETE FROM kaldo_mat.conversao_unidade WHERE codigo_material = 136605"));
@@ -677,6 +678,22 @@ TEST_F(EditorItem, TheTaxSituationsSwitchTheTabsAndRecomputeOnlyWhatTheFlagsAllo
             EXPECT_TRUE(e.chkLiberadaBaseICMS->Enabled());
         });
         Run(Q("UPDATE kaldo_mat.categoria_nota_entrada SET nota_transferencia_icms = 0 WHERE sequencial_categoria_entrada = 136001"));
+    }
+    {
+        SCOPED_TRACE("the DIFAL base and its release box follow an out-of-state nature, colours included");
+        const TColor inativa = static_cast<TColor>(0x8000000B);   // the inactive-border colour
+        noItem([&](Detalhe&, Editor& e) {
+            for (const auto& [natureza, liga] : {std::pair{2102, true}, std::pair{1102, false}}) {
+                SCOPED_TRACE(natureza);
+                F(e, "CODIGO_NATUREZA_OPERACAO")->SetAsInteger(natureza);
+                e.CKLIBERABASEDIF->SetColor(clYellow);
+                e.verifica_situacao(Q("000"), Q("50"), Q("50"), false, {});
+                for (TWinControl* c : {static_cast<TWinControl*>(e.DBEditBASEDIFERENCIAL), static_cast<TWinControl*>(e.CKLIBERABASEDIF)}) {
+                    EXPECT_EQ(c->Enabled(), liga) << c->Name().toStdString();
+                    EXPECT_EQ(c->Color(), liga ? clWindow : inativa) << c->Name().toStdString();
+                }
+            }
+        });
     }
     {
         SCOPED_TRACE("CIAP credit on the note");

@@ -281,6 +281,20 @@ TEST_F(LinhasXmlV3, TheDeParaTaxStepsOfAnItem) {
         form->RxMemoryData->First();
         c.confere();
     }
+    // An earlier purchase without IPI situation leaves none, whatever the mapping of an empty one gives.
+    Run(Q("insert into kaldo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+          "codigo_situacao_ipi_para) values (15910, '000', '00')"));
+    for (const bool anterior : {true, false}) {
+        SCOPED_TRACE(anterior ? "earlier purchase without IPI situation" : "no earlier purchase");
+        Run(Q(anterior ? "update kaldo_mat.item_entrada set situacao_tributaria_ipi = NULL where sequencial_item_entrada = 159600"
+                       : "delete from kaldo_mat.item_entrada where sequencial_item_entrada = 159600"));
+        NovaTela();
+        Carrega(Nfe({{"A-10", "100.00", kIcms00}}));
+        Categoria(15910);
+        ASSERT_EQ(form->RxMemoryData->RecordCount(), 1);
+        form->RxMemoryData->First();
+        EXPECT_EQ(Campo("IpiPara"), anterior ? QString() : Q("00"));
+    }
 }
 
 TEST_F(LinhasXmlV3, AutomaticTaxesTakeTheRulesAndAMissingOneEmptiesTheGrid) {
@@ -341,17 +355,23 @@ TEST_F(LinhasXmlV3, ACTeGivesOneFreightLineWhateverItsComponents) {
     Run(Q("insert into kaldo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
           "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, cst_pis_cofins, "
           "aliquota_pis) values (159600, 15911, 'frete', 159602, 'UN', 90, 12, NULL, 70, 0)"));
-    NovaTela();
-    Carrega(Fixture("cte_300.xml"), Q("CTE"));
-    Categoria(15911);
-    form->RxMemoryData->First();
-    EXPECT_EQ(Campo("ProdutoPara"), Q("159602"));
-    // The parameter's description, then the material's name once the category refreshes the lines.
-    EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("Frete"));
-    // The ICMS memory wins over the parameter's situation.
-    EXPECT_EQ(Campo("IcmsPara"), Q("090"));
-    EXPECT_DOUBLE_EQ(Valor("AliquotaIcms"), 12);
-    EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 0);
+    // The parameter's rate stays with a taxed situation; one of another type takes it away.
+    for (const int tipo : {1, 3}) {
+        SCOPED_TRACE(tipo);
+        Run(Q("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = %1 where codigo_situacao_tributaria = '090'").arg(tipo));
+        NovaTela();
+        Carrega(Fixture("cte_300.xml"), Q("CTE"));
+        Categoria(15911);
+        form->RxMemoryData->First();
+        EXPECT_EQ(Campo("ProdutoPara"), Q("159602"));
+        // The parameter's description, then the material's name once the category refreshes the lines.
+        EXPECT_EQ(Campo("DescricaoProdutoPara"), Q("Frete"));
+        // The ICMS memory wins over the parameter's situation.
+        EXPECT_EQ(Campo("IcmsPara"), Q("090"));
+        EXPECT_DOUBLE_EQ(Valor("AliquotaIcms"), tipo == 1 ? 12 : 0);
+        EXPECT_DOUBLE_EQ(Valor("BaseCalculoIcms"), 0);
+    }
+    Run(Q("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = NULL where codigo_situacao_tributaria = '090'"));
 
     // A parameter whose material is not registered is no parameter: the category's memories again.
     Run(Q("update kaldo_mat.parametro_import_xml_cte set codigo_material = 159699 where id_parametro_import_xml_cte = 159600"));
@@ -604,6 +624,12 @@ TEST_F(RecusasV3, WhatPassesTheRefusals) {
              form->contrato_despesa = 1;
              form->edtContrato->SetText(Q("7"));
              form->edtDataVencimento->SetDate(entrada);
+         }},
+        // No instalment chosen has no due date to compare.
+        {"a contract without an instalment's due date", [&] {
+             form->contrato_despesa = 1;
+             form->edtContrato->SetText(Q("7"));
+             form->edtDataVencimento->Clear();
          }},
         {"another title supplier, confirmed", [&] {
              form->RxMTitulos->Edit();

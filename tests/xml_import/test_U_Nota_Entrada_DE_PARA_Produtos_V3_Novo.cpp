@@ -1180,18 +1180,77 @@ TEST_F(PesquisaV3, APisCofinsSituationGivesTheCompanysRatesAndBases) {
     EXPECT_EQ(taxas(), Q("0 0 0 0"));
 }
 
-TEST_F(PesquisaV3, TheIpiSituationDecidesWhetherACTeRateIsTyped) {
-    TcxCustomEditProperties* aliquota = form->cxGrid1DBBandedTableViewALIQIPI->Properties();
-    TipoDocumentoXML = Q("CTe");
-    EXPECT_EQ(Digita("IpiPara", "00"), QString());
-    EXPECT_FALSE(aliquota->ReadOnly());
-    Digita("AliquotaIPI", "5");
-    EXPECT_EQ(Digita("IpiPara", "03"), QString());
-    EXPECT_TRUE(aliquota->ReadOnly());
-    EXPECT_EQ(form->RxMemoryData->FieldByName(Q("AliquotaIPI"))->AsFloat(), 0);
-    TipoDocumentoXML = Q("NFe");
-    EXPECT_EQ(Digita("IpiPara", "00"), QString());
-    EXPECT_TRUE(aliquota->ReadOnly());
+TEST_F(PesquisaV3, TheSituationsDecideWhetherACTesRatesAreTypedAndAnNFesNever) {
+    Run(Q("update kaldo_fis.situacao_tributaria set codigo_tipo_tributacao = case codigo_situacao_tributaria when '000' then 1 else 2 end "
+          "where codigo_situacao_tributaria in ('000', '020')"));
+    struct Caso {
+        const char* campo;
+        const char* tributada;   // a situation of tax type 1
+        const char* outra;       // one of another type
+        std::vector<const char*> aliquotas;
+        std::vector<TcxGridColumn*> colunas;
+        bool naCarga;            // also while the load fills the grid
+    };
+    const Caso casos[] = {
+        {"IcmsPara", "000", "020", {"AliquotaIcms"}, {form->cxGrid1DBBandedTableViewAliqICMS}, true},
+        {"IpiPara", "00", "03", {"AliquotaIPI"}, {form->cxGrid1DBBandedTableViewALIQIPI}, false},
+        {"CofinsPara", "50", "70", {"AliquotaPis", "AliquotaCofins"},
+         {form->cxGrid1DBBandedTableViewAliqPIS, form->cxGrid1DBBandedTableView1ColumnALQCOFINS}, true},
+    };
+    TRxMemoryData* l = form->RxMemoryData;
+    auto travadas = [](const Caso& c, bool readOnly) {
+        for (TcxGridColumn* col : c.colunas)
+            if (col->Properties()->ReadOnly() != readOnly) return false;
+        return true;
+    };
+    auto abre = [](const Caso& c, bool readOnly) {
+        for (TcxGridColumn* col : c.colunas) col->Properties()->SetReadOnly(readOnly);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        TipoDocumentoXML = Q("CTe");
+        abre(c, true);
+        EXPECT_EQ(Digita(c.campo, c.tributada), QString());
+        EXPECT_TRUE(travadas(c, false));
+        l->Edit();
+        for (const char* a : c.aliquotas) l->FieldByName(Q(a))->SetAsFloat(5);
+        l->Post();
+        EXPECT_EQ(Digita(c.campo, c.outra), QString());
+        EXPECT_TRUE(travadas(c, true));
+        for (const char* a : c.aliquotas) EXPECT_EQ(l->FieldByName(Q(a))->AsFloat(), 0) << a;
+        // While loading.
+        form->Confere = false;
+        EXPECT_EQ(Digita(c.campo, c.tributada), QString());
+        EXPECT_EQ(travadas(c, false), c.naCarga);
+        form->Confere = true;
+        // An NF-e's rates are the XML's, whatever the situation.
+        TipoDocumentoXML = Q("NFe");
+        abre(c, false);
+        EXPECT_EQ(Digita(c.campo, c.tributada), QString());
+        EXPECT_TRUE(travadas(c, true));
+    }
+    // The category's PIS/COFINS rule with default rates leaves them to be typed, on an NF-e too.
+    form->permiteAlterarAliqPISCOFINS = true;
+    for (const char* tipo : {"CTe", "NFe"}) {
+        SCOPED_TRACE(tipo);
+        TipoDocumentoXML = Q(tipo);
+        abre(casos[2], true);
+        EXPECT_EQ(Digita("CofinsPara", "70"), QString());
+        EXPECT_TRUE(travadas(casos[2], false));
+    }
+    form->permiteAlterarAliqPISCOFINS = false;
+}
+
+TEST_F(PesquisaV3, TheRatesShowTwoOrFourDecimals) {
+    const struct {
+        const char* campo;
+        const char* formato;
+    } casos[] = {{"AliquotaIcms", ",00.00"}, {"AliquotaIPI", ",00.00"}, {"AliquotaPis", ",00.0000"}, {"AliquotaCofins", ",00.0000"}};
+    for (const auto& c : casos) {
+        auto* f = dynamic_cast<TNumericField*>(form->RxMemoryData->FieldByName(Q(c.campo)));
+        ASSERT_NE(f, nullptr) << c.campo;
+        EXPECT_EQ(f->DisplayFormat(), Q(c.formato)) << c.campo;
+    }
 }
 
 TEST_F(PesquisaV3, TheReductionIsTypedOnlyOnItsIcmsSituations) {

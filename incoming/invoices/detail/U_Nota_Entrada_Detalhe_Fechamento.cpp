@@ -224,9 +224,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
     if (n->FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1) {
         try {
             atualizaDadosCustoMedioUnitario();
-        } catch (const EAbort&) {
-            throw;
         } catch (const std::exception&) {
+            // A refused item post too: the item left in edit is given up.
+            if (Editando(Q_Item_Entrada)) Q_Item_Entrada->Cancel();
             ++advertencias;
         }
     }
@@ -471,13 +471,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
         Tipo_Operacao = QStringLiteral("I");
         escritasFechamento = [marcaLotes] { marcaLotes(kFimLotes); };
     }
-    // 15: a failed save leaves the note as it was, saved without the webhook.
+    // 15: a failed save, a refusal of the header's checks included, leaves the
+    // note as it was, saved without the webhook.
     try {
         if (!Editando(n)) n->Edit();
         Grava();
         if (!Editando(n)) n->Edit();
-    } catch (const EAbort&) {
-        throw;
     } catch (...) {
         std::exception_ptr primeiro = std::current_exception();
         if (!Editando(n)) n->Edit();
@@ -567,6 +566,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
         if (c) HabilitaControles(c, habilita);
     for (TControl* c : std::initializer_list<TControl*>{cbCampoPesq, b_del_tributacao, Edit1, pnTopoEsquerdo})
         if (c) c->SetEnabled(habilita);
+    // The header's cost object, energy and weight fields sit outside Panel1 here;
+    // an imported note shown before must not leave them locked (step 9).
+    for (TWinControl* c : std::initializer_list<TWinControl*>{tbsContabil, tbsEnergia})
+        if (c) HabilitaControles(c, habilita);
+    for (TDBEdit* e : {DBEditPesoBruto, DBEditPesoLiquido})
+        if (e) e->SetReadOnly(!habilita);
     b_baixar->SetEnabled(baixar);
     b_reabrir->SetEnabled(reabrir);
     b_EnviarAnalise->SetEnabled(analise);
@@ -609,8 +614,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool habilita) {
     // 9: an imported note keeps what its XML brought.
     TDataSet* n = Nota();
     if (n->FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1 && n->State() != dsInsert) {
-        for (TWinControl* c : std::initializer_list<TWinControl*>{panel_propriedade, PnlTransporte, PnRecepcao, PnlContaCorrente, PnlQuantVol})
+        for (TWinControl* c : std::initializer_list<TWinControl*>{panel_propriedade, PnlTransporte, tbsContabil, tbsEnergia, PnRecepcao,
+                                                                  PnlContaCorrente, PnlQuantVol})
             if (c) HabilitaControles(c, false);
+        // The access key and the weights sit alone among the header's and totals' fields.
+        for (TDBEdit* e : {DBEdit_ChaveAcessoNFe, DBEditPesoBruto, DBEditPesoLiquido})
+            if (e) e->SetReadOnly(true);
         b_add_item->SetEnabled(false);
         if (situacao != QLatin1String("C") && situacao != QLatin1String("F") && situacao != QLatin1String("O") &&
             situacao != QLatin1String("R")) {

@@ -3,6 +3,7 @@
 // exit, the ISPB, and the financial products added and removed at once.
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_Banco_Cheque.h"
+#include "forms/base/C_Global_Form.h"
 #include "payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/banks/U_TipoCodBar.h"
 
@@ -15,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
 #include "tests/support/ScreenFixture.h"
@@ -497,14 +499,25 @@ TEST_F(BancoTest, AChequePositionReachesTheBankOnLeavingItsDialogAndGoesWithTheB
         d.PageControl1->SetActivePage(d.TabCheque);
         ui.ExpectModal<TF_Detalhe_Banco_Cheque_Valores>([&](TF_Detalhe_Banco_Cheque_Valores& c) {
             EXPECT_EQ(c.Caption(), Q("Detalhes do Valor..."));
+            // The base show names the form shown.
+            EXPECT_EQ(NomeFormAtual, Q("F_Detalhe_Banco_Cheque_Valores"));
             EXPECT_TRUE(c.edtLinha->Focused());
             ASSERT_TRUE(ui.robot.TypeOver(c.edtLinha, Q("7")).Ok());
+            // "Linha" and "Coluna" spin: the arrows step the bank's value.
+            for (TWinControl* e : {static_cast<TWinControl*>(c.edtLinha), static_cast<TWinControl*>(c.edtColuna)})
+                EXPECT_STREQ(e->ClassName(), "TDBSpinEdit") << e->Name().toStdString();
+            EXPECT_TRUE(ui.robot.PressKey(c.edtColuna, VK_UP).Ok());
+            EXPECT_TRUE(ui.robot.PressKey(c.edtColuna, VK_UP).Ok());
+            EXPECT_TRUE(ui.robot.PressKey(c.edtColuna, VK_DOWN).Ok());
             EXPECT_TRUE(ui.robot.Click(c.B_Sair).Ok());
         });
+        NomeFormAtual.clear();
         ASSERT_TRUE(ui.robot.Click(d.b_valor).Ok());
         EXPECT_EQ(Col(d, "LINHA_VALOR")->AsInteger(), 7);
+        EXPECT_EQ(Col(d, "COLUNA_VALOR")->AsInteger(), 51);
         // The year offers its two digit counts.
         ui.ExpectModal<TF_Detalhe_Banco_Cheque_Ano>([&](TF_Detalhe_Banco_Cheque_Ano& c) {
+            EXPECT_EQ(NomeFormAtual, Q("F_Detalhe_Banco_Cheque_Ano"));
             QStringList casas;
             for (c.Q_QuantidadeCasas->First(); !c.Q_QuantidadeCasas->Eof(); c.Q_QuantidadeCasas->Next())
                 casas << c.Q_QuantidadeCasas->FieldByName(Q("DESCRICAO"))->AsString();

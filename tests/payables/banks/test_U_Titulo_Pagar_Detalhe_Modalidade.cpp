@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QWidget>
 
+#include <map>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::Q;
@@ -543,6 +545,55 @@ TEST_F(ModalidadeTela, TaxpayerNumberingOfACpfByPage) {
     EXPECT_EQ(tela->rgTipoPessoaBB->Properties()->Items(0).Caption, Q("Física "));
     EXPECT_EQ(Achar<TcxDBRadioGroup>("rgTipoPessoaItau")->Properties()->Items(0).Caption, Q("Física "));
     EXPECT_EQ(Achar<TcxDBRadioGroup>("rgBanrisulTipoPessoa")->Properties()->Items(0).Caption, Q("Física"));
+}
+
+TEST_F(ModalidadeTela, TheTaxAndVehicleTaxTabsCaptionTheContributorAndTheRevenueCode) {
+    const std::map<QString, QString> rotulos = {
+        {Q("ID_CONTRIBUINTE"), Q("Identificação Contribuinte")},
+        {Q("NOME_CONTRIBUINTE"), Q("Nome Contribuinte")},
+        {Q("CODIGO_RECEITA_TRIBUTO"), Q("Código Receita (Tributo)")},
+    };
+    int grupos = 0, campos = 0;
+    for (TComponent* c : tela->ComponentList()) {
+        if (auto* g = dynamic_cast<TcxDBRadioGroup*>(c); g && g->DataField() == Q("TIPO_CONTRIBUINTE")) {
+            EXPECT_EQ(g->Caption(), Q("Tipo de Identificação do Contribuinte")) << g->Name().toStdString();
+            ++grupos;
+        } else if (auto* e = dynamic_cast<TDBEdit*>(c); e && rotulos.count(e->DataField())) {
+            // Unibanco's revenue code, renamed for its GPS search, is checked below.
+            auto* l = dynamic_cast<TLabel*>(tela->FindComponent(Q("lbl_") + e->Name()));
+            if (!l) continue;
+            EXPECT_EQ(l->Caption(), rotulos.at(e->DataField())) << e->Name().toStdString();
+            ++campos;
+        }
+    }
+    // Six tax tabs of the families, three of the listing banks, four vehicle-tax tabs.
+    EXPECT_EQ(grupos, 13);
+    EXPECT_EQ(campos, 6 * 3 + 3 * 2 + 4 * 3 - 1);
+    EXPECT_EQ(Achar<TLabel>("lbl_dbeCodigoReceitaUnb")->Caption(), Q("Código Receita (Tributo)"));
+    // The vehicle-tax tabs choose the instalment; Santander's names the base year.
+    for (const char* aba : {"TabIpvaReal", "TabIpvaItau", "TabIpvaSantander", "TabIpvaBradeco"}) {
+        SCOPED_TRACE(aba);
+        auto* tab = Achar<TTabSheet>(aba);
+        ASSERT_NE(tab, nullptr);
+        QStringList codigos;
+        bool edit = false;
+        for (TComponent* c : tela->ComponentList()) {
+            auto* w = dynamic_cast<TControl*>(c);
+            bool dentro = false;
+            for (TWinControl* p = w ? w->Parent() : nullptr; p && !dentro; p = p->Parent()) dentro = p == tab;
+            if (!dentro) continue;
+            if (auto* g = dynamic_cast<TcxDBRadioGroup*>(c); g && g->DataField() == Q("NUMERO_PARCELA_NOTIFICACAO"))
+                for (int i = 0; i < g->Properties()->Count(); ++i) codigos << g->Properties()->Items(i).Value.toString();
+            if (auto* e = dynamic_cast<TDBEdit*>(c); e && e->DataField() == Q("NUMERO_PARCELA_NOTIFICACAO")) edit = true;
+            if (auto* e = dynamic_cast<TDBEdit*>(c); e && e->DataField() == Q("EXERCICIO")) {
+                auto* l = dynamic_cast<TLabel*>(tela->FindComponent(Q("lbl_") + e->Name()));
+                ASSERT_NE(l, nullptr);
+                EXPECT_EQ(l->Caption(), Q(aba) == Q("TabIpvaSantander") ? Q("Exercício/Ano Base (AAAA)") : Q("Exercício"));
+            }
+        }
+        EXPECT_FALSE(edit);
+        for (const char* codigo : {"1", "2", "3", "4", "5", "6", "7", "8"}) EXPECT_TRUE(codigos.contains(Q(codigo))) << codigo;
+    }
 }
 
 TEST_F(ModalidadeTela, TheGpsListAndTheCitibankBranches) {
