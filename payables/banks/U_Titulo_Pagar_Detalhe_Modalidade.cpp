@@ -205,7 +205,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
     if (MainTable->State() == dsInsert && titulo) {
         const Variant fornecedor = Campo(titulo, "CODIGO_FORNECEDOR")->Value();
         const char* const colunas[][2] = {{"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
-                                          {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE"},
+                                          {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
                                           {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
                                           {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
                                           {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};

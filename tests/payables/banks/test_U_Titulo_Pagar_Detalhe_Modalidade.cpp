@@ -236,6 +236,7 @@ TEST_F(ModalidadeTela, ANewRowTakesTheSuppliersAccountWhereItHasNone) {
             TDataSet* r = f.MainTable;
             EXPECT_EQ(r->FieldByName(Q("CODIGO_BANCO_FORNECEDOR"))->AsInteger(), 341);
             EXPECT_EQ(r->FieldByName(Q("CODIGO_AGENCIA_FORNECEDOR"))->AsString(), Q("1234"));
+            EXPECT_EQ(r->FieldByName(Q("CONTA_CORRENTE_FORNECEDOR"))->AsString(), Q("98765"));
             EXPECT_EQ(r->FieldByName(Q("DIGITO_CONTA_FORNECEDOR"))->AsString(), Q("4"));
             // The holder's defaults: the title's value, the supplier's account type.
             EXPECT_DOUBLE_EQ(r->FieldByName(Q("VALOR"))->AsFloat(), 1000);
