@@ -18,6 +18,7 @@
 #include "platform/ui/cxEditors.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kaldo {
 
@@ -68,6 +69,27 @@ struct ConstrutorPaginas {
         return pn;
     }
     TPanel* Bloco(const QString& nome, int altura) { return Painel(pai, nome, Lugar(altura)); }
+    // A panel in the flow holding what `corpo` builds, stacked in one column
+    // and as tall as its contents.
+    template <class Corpo>
+    TPanel* Agrupa(const QString& nome, Corpo corpo) {
+        TWinControl* fora = pai;
+        const int fx = x, fy = y, fmax = alturaMax;
+        TPanel* p = Painel(fora, nome, {fx, fy, kColuna, 0});
+        pai = p;
+        x = 0;
+        y = 0;
+        alturaMax = std::numeric_limits<int>::max();
+        corpo();
+        const int altura = std::max(0, y - 4);
+        pai = fora;
+        x = fx;
+        y = fy;
+        alturaMax = fmax;
+        const TBounds b = Lugar(altura);
+        p->SetBounds(b.left, b.top, b.width, b.height);
+        return p;
+    }
 
     TLabel* Rotulo(TWinControl* p, const QString& nome, const QString& texto, int l, int t) {
         auto* r = Make<TLabel>(f, p, nome, {l, t, 10, 13});
@@ -631,10 +653,13 @@ void ConstrutorPaginas::Banrisul() {
     Achar<TDBEdit>(QStringLiteral("edtBanrisulAgenciaFornecedor"))->SetMaxLength(5);
     f->rgpBanrisulCamaraCompensacao = Grupo(QStringLiteral("rgpBanrisulCamaraCompensacao"), "CODIGO_COMPENSACAO",
                                             "Câmara de Compensação", modalidade::kCamaraBanrisul, 3);
-    f->ckb_Banrisul_tipo_chave_pix = Grupo(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", "Tipo PIX",
-                                           modalidade::kTipoChaveBanrisul, 3);
-    f->edt_Banrisul_chave_pix = Memo(QStringLiteral("edt_Banrisul_chave_pix"), "CHAVE_PIX", "Chave PIX", 36);
-    Grupo(QStringLiteral("ckb_Banrisul_tipo_conta_pix"), "TIPO_CONTA", "Tipo da Conta", modalidade::kTipoContaPix, 3);
+    // Key type, key and account type on one panel, enabled and disabled as one.
+    f->pnlBanrisulPix = Agrupa(QStringLiteral("pnlBanrisulPix"), [&] {
+        f->ckb_Banrisul_tipo_chave_pix = Grupo(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", "Tipo PIX",
+                                               modalidade::kTipoChaveBanrisul, 3);
+        f->edt_Banrisul_chave_pix = Memo(QStringLiteral("edt_Banrisul_chave_pix"), "CHAVE_PIX", "Chave PIX", 36);
+        Grupo(QStringLiteral("ckb_Banrisul_tipo_conta_pix"), "TIPO_CONTA", "Tipo da Conta", modalidade::kTipoContaPix, 3);
+    });
     Linha(QStringLiteral("pnlBanrisulListas"), {{"Finalidade TED", QStringLiteral("edtBanrisulFinalidadeTed"), "FINALIDADE_TED", 80, 1},
                                                 {"Complemento", QStringLiteral("edtBanrisulComplemento"), "COMP_TIPO_SERVICO", 80, 1},
                                                 {"Tipo do Serviço", QStringLiteral("edtBanrisulTipoServico"), "FINALIDADE_DOC", 80, 1}});
