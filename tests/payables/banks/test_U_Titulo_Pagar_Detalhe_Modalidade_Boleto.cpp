@@ -398,6 +398,21 @@ TEST_F(Boleto, AFailedSupplierUpdateLeavesTheRegistryAsItWas) {
 }
 
 // Payee, DOC and HSBC fields.
+// The DOC sub-page tabs as its exits move the focus: balance time, DOC/TED
+// type, the two purpose groups, the account type.
+TEST_F(Boleto, TheDocSubPageTabsFromTheBalanceTimeToTheAccountType) {
+    Pagina(237, "03", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        const QStringList campos{Q("AdrockDBDateTimeEdit4"), Q("AdrockRadioGroup2"), Q("AdrockRadioGroup3"),
+                                 Q("AdrockRadioGroup4"), Q("AdrockDBRadioGroup1")};
+        std::vector<TWinControl*> ordem;
+        f.TabSheet_doc->GetTabOrderList(ordem);
+        QStringList vistos;
+        for (TWinControl* c : ordem)
+            if (campos.contains(c->Name())) vistos << c->Name();
+        EXPECT_EQ(vistos.join(Q(", ")).toStdString(), campos.join(Q(", ")).toStdString());
+    });
+}
+
 TEST_F(Boleto, PayeeDocAndHsbcDefaults) {
     Pagina(237, "03", Q("tipo_pessoa_favorecido, tipo_conta"), Q("'J', '2'"), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         Col(f, "RAZAO_SOCIAL_FAVORECIDO")->SetAsString(Q("FULANO"));
