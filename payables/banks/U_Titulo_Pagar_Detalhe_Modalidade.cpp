@@ -79,7 +79,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
 
     B_AtualizaCadForn = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_AtualizaCadForn"),
                                          QStringLiteral("&Atualizar Fornecedor"),
-                                         QStringLiteral("Grava a conta do pagamento no cadastro do fornecedor"), 130);
+                                         QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"), 130);
     B_Leitor = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
                                 QStringLiteral("Leitor de código de barras"), 67);
     B_Grava->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick);

@@ -479,6 +479,8 @@ TEST_F(ModalidadeTela, EverySettlementPageOpensTheBankRegistryBesideItsSupplierB
     Pagamento(753101, 753001, 1, "30");
     AbreTitulo(753001);
     Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        EXPECT_EQ(f.B_AtualizaCadForn->Caption(), Q("&Atualizar Fornecedor"));
+        EXPECT_EQ(f.B_AtualizaCadForn->Hint(), Q("Atualizar dados de conta corrente no cadastro do fornecedor"));
         for (const auto& [nome, banco] : botoes) {
             SCOPED_TRACE(nome);
             auto* b = dynamic_cast<TSpeedButton*>(f.FindComponent(Q(nome)));
