@@ -38,7 +38,7 @@ INSERT INTO kaldo_fin.codigo_pagamento_banco (lista, codigo_banco, codigo, descr
 ON CONFLICT DO NOTHING;
 
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, situacao, cgc, tipo_pessoa, codigo_banco,
-  codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_conta, tipo_chave, chave_pix) VALUES
+  codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, tipo_conta, tipo_chave, chave_pix) VALUES
   (148006, 'Serviços com Pix Ltda', 'Pix', 'A', '12345678000195', 'J', 1, '3344', '1', '556677', '8', '1', '02',
    'financeiro@servicospix.com.br')
 ON CONFLICT (codigo_fornecedor) DO NOTHING;

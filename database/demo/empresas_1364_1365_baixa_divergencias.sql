@@ -41,7 +41,7 @@ INSERT INTO kaldo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workfl
             situacao)
 VALUES (136751, 136751, LOCALTIMESTAMP(0) - interval '1 hour', 'KALDO_DEMO', 'P');
 
-UPDATE kaldo_mat.fornecedor SET codigo_banco = 237, codigo_agencia = '1234', digito_agencia = '5', conta_corrente = '98765',
+UPDATE kaldo_mat.fornecedor SET codigo_banco = 237, codigo_agencia = '1234', digito_agencia = '5', conta_corrente_fornecedor = '98765',
        digito_conta_corrente = '4', nome_vendedor = 'Carlos Mendes'
  WHERE codigo_fornecedor = 136201;
 INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (237, 'Banco Bradesco') ON CONFLICT (codigo_banco) DO NOTHING;

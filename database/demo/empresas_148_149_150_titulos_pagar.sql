@@ -48,15 +48,15 @@ INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome) VALUES (148001, 1, 'Fo
   (148005, 1, 'Favorecida')
 ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, situacao, id_entidade, codigo_banco,
-  codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente) VALUES
+  codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente) VALUES
   (148001, 'Insumos Pagos Ltda', 'Insumos', 'A', 148001, 341, '1234', '5', '98765', '4'),
   (148002, 'Fornecedor Inativo S.A.', 'Inativo', 'I', NULL, NULL, NULL, NULL, NULL, NULL),
   (148003, 'Entidade Inativada Ltda', 'EntInativa', 'A', 148003, NULL, NULL, NULL, NULL, NULL),
   (148004, 'Fornecedor Bloqueado ME', 'Bloqueado', 'B', NULL, NULL, NULL, NULL, NULL, NULL),
   (148005, 'Favorecido Terceiro Ltda', 'Terceiro', 'A', 148005, 237, '0001', '2', '12345', '6')
 ON CONFLICT (codigo_fornecedor) DO NOTHING;
-INSERT INTO kaldo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, tipo_pessoa,
-  codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente)
+INSERT INTO kaldo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, tipo_pessoa_favorecido,
+  codigo_banco, agencia, digito_agencia, conta, digito_conta)
 VALUES (148001, 148001, 148005, 'J', 237, '0001', '2', '55555', '1');
 
 INSERT INTO kaldo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (148001, 'Fornecimento', 'FO');

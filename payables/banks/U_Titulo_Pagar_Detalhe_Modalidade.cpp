@@ -79,7 +79,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
 
     B_AtualizaCadForn = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_AtualizaCadForn"),
                                          QStringLiteral("&Atualizar Fornecedor"),
-                                         QStringLiteral("Grava a conta do pagamento no cadastro do fornecedor"), 130);
+                                         QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"), 130);
     B_Leitor = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
                                 QStringLiteral("Leitor de código de barras"), 67);
     B_Grava->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick);
@@ -205,7 +205,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
     if (MainTable->State() == dsInsert && titulo) {
         const Variant fornecedor = Campo(titulo, "CODIGO_FORNECEDOR")->Value();
         const char* const colunas[][2] = {{"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
-                                          {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE"},
+                                          {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
                                           {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
                                           {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
                                           {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};

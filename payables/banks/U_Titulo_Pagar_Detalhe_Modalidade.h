@@ -158,6 +158,7 @@ public:
     vcl::TTabSheet* tabBanrisulTributo = nullptr;
     vcl::TPanel* PnlBanrisulFavorecido = nullptr;
     vcl::TcxDBRadioGroup* rgpBanrisulCamaraCompensacao = nullptr;
+    vcl::TPanel* pnlBanrisulPix = nullptr;   // key type, key and account type
     vcl::TcxDBRadioGroup* ckb_Banrisul_tipo_chave_pix = nullptr;
     vcl::TDBMemo* edt_Banrisul_chave_pix = nullptr;
     vcl::TcxDBCheckBox* cxDBCheckBox2 = nullptr;

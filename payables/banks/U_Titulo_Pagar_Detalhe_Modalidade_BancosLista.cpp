@@ -188,6 +188,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanrisul() {
         MostraAba(pgcBanrisulTipoDocumentos, tabBanrisulContaCorrente);
         // 1.
         rgpBanrisulCamaraCompensacao->SetEnabled(true);
+        pnlBanrisulPix->SetEnabled(false);
         ckb_Banrisul_tipo_chave_pix->SetEnabled(false);
         tipoConta->SetEnabled(false);
         LiberaEdicao(edt_Banrisul_chave_pix, false);
@@ -204,6 +205,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPaginaBanrisul() {
             if (Em(m, {"03", "05"})) Poe("CODIGO_COMPENSACAO", QStringLiteral("700"));
             else if (Em(m, {"41", "43"})) Poe("CODIGO_COMPENSACAO", QStringLiteral("018"));
         } else if (m == QLatin1String("45")) {
+            pnlBanrisulPix->SetEnabled(true);
             ckb_Banrisul_tipo_chave_pix->SetEnabled(true);
             tipoConta->SetEnabled(true);
             LiberaEdicao(edt_Banrisul_chave_pix, true);
@@ -615,6 +617,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TObje
     const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
     // 1.
     if (rgpBanrisulCamaraCompensacao->Enabled()) {
+        pnlBanrisulPix->SetEnabled(pix);
         ckb_Banrisul_tipo_chave_pix->SetEnabled(pix);
         Controle("ckb_Banrisul_tipo_conta_pix")->SetEnabled(pix);
         LiberaEdicao(edt_Banrisul_chave_pix, pix);

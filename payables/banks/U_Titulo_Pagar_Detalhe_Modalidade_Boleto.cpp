@@ -544,7 +544,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaCorrenteFornecedor() {
         if (!pix) {
             q->SQL().SetText(QStringLiteral("UPDATE /*PRG #6018 */ kaldo_mat.fornecedor SET codigo_banco = :codigo_banco,"
                                             " codigo_agencia = :codigo_agencia, digito_agencia = :digito_agencia,"
-                                            " conta_corrente = :conta_corrente, digito_conta_corrente = :digito_conta"
+                                            " conta_corrente_fornecedor = :conta_corrente_fornecedor, digito_conta_corrente = :digito_conta"
                                             " WHERE codigo_fornecedor = :codigo_fornecedor"));
             const auto numero = [&](const char* param, const char* coluna) {
                 TField* f = Campo(MainTable, coluna);
@@ -553,7 +553,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaCorrenteFornecedor() {
             };
             numero("codigo_banco", "CODIGO_BANCO_FORNECEDOR");
             numero("codigo_agencia", "CODIGO_AGENCIA_FORNECEDOR");
-            numero("conta_corrente", "CONTA_CORRENTE_FORNECEDOR");
+            numero("conta_corrente_fornecedor", "CONTA_CORRENTE_FORNECEDOR");
             q->ParamByName(QStringLiteral("digito_agencia")).SetAsString(Campo(MainTable, "DIGITO_AGENCIA_FORNECEDOR")->AsString());
             q->ParamByName(QStringLiteral("digito_conta")).SetAsString(Campo(MainTable, "DIGITO_CONTA_FORNECEDOR")->AsString());
         } else {

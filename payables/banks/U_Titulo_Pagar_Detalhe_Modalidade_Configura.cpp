@@ -279,7 +279,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraItau() {
         pnlFavorecidoItau->SetVisible(nome);
         pnlDadosFavorecidoItau->SetVisible(dados);
     };
-    const auto abas = {TabCreditoCCItau, TabDupBancariaItau, TabTributoItau, TabIpvaItau, tbPIX};
+    // The PIX tab is no sub-page of these entries: only the tax row hides it.
+    const auto abas = {TabCreditoCCItau, TabDupBancariaItau, TabTributoItau, TabIpvaItau};
     if (Em(m, {"01", "02", "03", "05", "06", "07", "10", "41", "43", "60"})) {
         Ativa(pgFormaLancItau, TabCreditoCCItau, abas);
         favorecido(true, true);

@@ -18,6 +18,7 @@
 #include "platform/ui/cxEditors.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kaldo {
 
@@ -68,6 +69,27 @@ struct ConstrutorPaginas {
         return pn;
     }
     TPanel* Bloco(const QString& nome, int altura) { return Painel(pai, nome, Lugar(altura)); }
+    // A panel in the flow holding what `corpo` builds, stacked in one column
+    // and as tall as its contents.
+    template <class Corpo>
+    TPanel* Agrupa(const QString& nome, Corpo corpo) {
+        TWinControl* fora = pai;
+        const int fx = x, fy = y, fmax = alturaMax;
+        TPanel* p = Painel(fora, nome, {fx, fy, kColuna, 0});
+        pai = p;
+        x = 0;
+        y = 0;
+        alturaMax = std::numeric_limits<int>::max();
+        corpo();
+        const int altura = std::max(0, y - 4);
+        pai = fora;
+        x = fx;
+        y = fy;
+        alturaMax = fmax;
+        const TBounds b = Lugar(altura);
+        p->SetBounds(b.left, b.top, b.width, b.height);
+        return p;
+    }
 
     TLabel* Rotulo(TWinControl* p, const QString& nome, const QString& texto, int l, int t) {
         auto* r = Make<TLabel>(f, p, nome, {l, t, 10, 13});
@@ -632,10 +654,13 @@ void ConstrutorPaginas::Banrisul() {
     Achar<TDBEdit>(QStringLiteral("edtBanrisulAgenciaFornecedor"))->SetMaxLength(5);
     f->rgpBanrisulCamaraCompensacao = Grupo(QStringLiteral("rgpBanrisulCamaraCompensacao"), "CODIGO_COMPENSACAO",
                                             "Câmara de Compensação", modalidade::kCamaraBanrisul, 3);
-    f->ckb_Banrisul_tipo_chave_pix = Grupo(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", "Tipo PIX",
-                                           modalidade::kTipoChaveBanrisul, 3);
-    f->edt_Banrisul_chave_pix = Memo(QStringLiteral("edt_Banrisul_chave_pix"), "CHAVE_PIX", "Chave PIX", 36);
-    Grupo(QStringLiteral("ckb_Banrisul_tipo_conta_pix"), "TIPO_CONTA", "Tipo da Conta", modalidade::kTipoContaPix, 3);
+    // Key type, key and account type on one panel, enabled and disabled as one.
+    f->pnlBanrisulPix = Agrupa(QStringLiteral("pnlBanrisulPix"), [&] {
+        f->ckb_Banrisul_tipo_chave_pix = Grupo(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", "Tipo PIX",
+                                               modalidade::kTipoChaveBanrisul, 3);
+        f->edt_Banrisul_chave_pix = Memo(QStringLiteral("edt_Banrisul_chave_pix"), "CHAVE_PIX", "Chave PIX", 36);
+        Grupo(QStringLiteral("ckb_Banrisul_tipo_conta_pix"), "TIPO_CONTA", "Tipo da Conta", modalidade::kTipoContaPix, 3);
+    });
     Linha(QStringLiteral("pnlBanrisulListas"), {{"Finalidade TED", QStringLiteral("edtBanrisulFinalidadeTed"), "FINALIDADE_TED", 80, 1},
                                                 {"Complemento", QStringLiteral("edtBanrisulComplemento"), "COMP_TIPO_SERVICO", 80, 1},
                                                 {"Tipo do Serviço", QStringLiteral("edtBanrisulTipoServico"), "FINALIDADE_DOC", 80, 1}});
@@ -704,17 +729,18 @@ void ConstrutorPaginas::Pagfor() {
     BancoFornecedor(QStringLiteral("pnlBancoDocPagfor"), QStringLiteral("DBEdit26"), busca, QStringLiteral("SpeedButton3"));
     Conta("DocPagfor", QStringLiteral("dbAgDocPagfor"), QStringLiteral("dbDigAgDocPagfor"), QStringLiteral("dbCcDocPagfor"),
           QStringLiteral("dbDigCcDocPagfor"));
-    f->AdrockRadioGroup2 = GrupoV(QStringLiteral("AdrockRadioGroup2"), "CAMPO_LIVRE", "Tipo DOC/TED", modalidade::kCampoLivreDoc);
-    f->AdrockRadioGroup2->OnClick = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click);
-    GrupoV(QStringLiteral("AdrockDBRadioGroup1"), "TIPO_CONTA", "Tipo Conta", modalidade::kTipoContaDoc);
-    f->AdrockRadioGroup4 = GrupoV(QStringLiteral("AdrockRadioGroup4"), "FINALIDADE_DOC", "Finalidade",
-                                  modalidade::kFinalidadeTituloDoc, titulo);
+    // In the order the exits move the focus: time, type, purpose, account type.
     {
         TPanel* p = Bloco(QStringLiteral("pnlHoraConsultaDoc"), 40);
         f->Label2 = Rotulo(p, QStringLiteral("Label2"), QStringLiteral("Hora Consulta Saldo"), 0, 0);
         f->AdrockDBDateTimeEdit4 = Edit(p, QStringLiteral("AdrockDBDateTimeEdit4"), "HORA_CONSULTA_SALDO", {0, 15, 60, 21});
     }
+    f->AdrockRadioGroup2 = GrupoV(QStringLiteral("AdrockRadioGroup2"), "CAMPO_LIVRE", "Tipo DOC/TED", modalidade::kCampoLivreDoc);
+    f->AdrockRadioGroup2->OnClick = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click);
     f->AdrockRadioGroup3 = GrupoV(QStringLiteral("AdrockRadioGroup3"), "FINALIDADE_DOC", "Finalidade", modalidade::kServicoPagforDoc);
+    f->AdrockRadioGroup4 = GrupoV(QStringLiteral("AdrockRadioGroup4"), "FINALIDADE_DOC", "Finalidade",
+                                  modalidade::kFinalidadeTituloDoc, titulo);
+    GrupoV(QStringLiteral("AdrockDBRadioGroup1"), "TIPO_CONTA", "Tipo Conta", modalidade::kTipoContaDoc);
 
     f->TabSheet_terceiro = Sub(f->PageControl2, QStringLiteral("TabSheet_terceiro"), "Título de Terceiro");
     f->edBanco = BancoFornecedor(QStringLiteral("pnl_edBanco"), QStringLiteral("edBanco"), busca, QStringLiteral("B_Banco_Pagfor"));

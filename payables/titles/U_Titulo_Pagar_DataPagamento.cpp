@@ -388,7 +388,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaDuasVias(TReport* r, char layout) {
             ppFormas[v]->SetStretch(true);
             Texto(b, "Observações:", 2.4, y + 80.4, 20, 7);
             ppTitulosObs[v] = Memo(b, qPrintable(Nome("ppTitulosObs", v)), 3.4, y + 83.6, 33.1, 10.6, 6, true, TTextAlign::Right);
-            ppObservacoes[v] = Memo(b, qPrintable(Nome("ppObservacoes", v)), 37.0, y + 83.6, 158.0, 10.6, 6);
+            ppObservacoes[v] = Memo(b, qPrintable(Nome("ppObservacoes", v)), 37.0, y + 83.6, 160.6, 10.6, 6);
             fechamento = 95.2;
             local = 100.0;
             assinatura = 110.6;

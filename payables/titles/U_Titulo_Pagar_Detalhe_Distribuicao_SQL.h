@@ -74,8 +74,8 @@ inline constexpr const char* kObjetoDaConta = R"(SELECT /*PRG #4044*/ 1
   FROM KALDO_GER.OBJETO_CUSTO O JOIN KALDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO X ON X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
  WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO AND X.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL)";
 // An active financial commitment of a "D" or "I" group whose ledger account
-// is the company's or its head's, and analytic.
-inline constexpr const char* kContaValida = R"(SELECT /*PRG #4044*/ DISTINCT E.DESCRICAO, E.CODIGO_EMPENHO
+// is the company's or its head's, and analytic; titled for the search.
+inline constexpr const char* kContaValida = R"(SELECT /*PRG #4044*/ DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Conta Contábil"
   FROM KALDO_GER.EMPENHO E
   JOIN KALDO_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
   JOIN KALDO_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO::text
@@ -86,8 +86,8 @@ inline constexpr const char* kContaValida = R"(SELECT /*PRG #4044*/ DISTINCT E.D
    /*CRITERIO-01(I)*/AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO/*CRITERIO-01(F)*/
  ORDER BY 1)";
 // The active financial commitments of a "D" or "I" group linked in the
-// company to a cost object of the session user.
-inline constexpr const char* kEmpenhoValido = R"(SELECT /*PRG #4044*/ DISTINCT E.DESCRICAO, E.CODIGO_EMPENHO
+// company to a cost object of the session user; titled for the search.
+inline constexpr const char* kEmpenhoValido = R"(SELECT /*PRG #4044*/ DISTINCT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Código Empenho"
   FROM KALDO_GER.EMPENHO E
   JOIN KALDO_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
   JOIN KALDO_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :CODIGO_EMPRESA

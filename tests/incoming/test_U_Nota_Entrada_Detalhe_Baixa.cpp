@@ -294,7 +294,7 @@ protected:
         BaixaNota::InsertRows();
         Run(Q("INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (237, 'Banco Bradesco') ON CONFLICT DO NOTHING"));
         Run(Q("UPDATE kaldo_mat.fornecedor SET codigo_banco = 237, codigo_agencia = '1234', digito_agencia = '5', "
-              "conta_corrente = '98765', digito_conta_corrente = '4', nome_vendedor = 'Carlos Mendes' WHERE codigo_fornecedor = 136201"));
+              "conta_corrente_fornecedor = '98765', digito_conta_corrente = '4', nome_vendedor = 'Carlos Mendes' WHERE codigo_fornecedor = 136201"));
         Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, numero_titulo, "
               "data_emissao, data_vencimento, valor, origem, observacao) VALUES "
               "(136392, 1364, 136304, '3004', date '2026-12-01', date '2027-01-10', 320, 'M', 'Primeira parcela'), "

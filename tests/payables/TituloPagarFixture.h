@@ -94,8 +94,8 @@ inline const char* const kDadosTituloPagar[] = {
     " (7524, 'Favorecido', 'Fav', 'A', 7524)",
     "INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, situacao, bloqueado) VALUES (7525, 'Bloqueado', 'A', 1)",
     "INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (752, 'Banco Teste')",
-    "INSERT INTO kaldo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, tipo_pessoa,"
-    " codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente) VALUES (7521, 7523, 7524, 'J', 752, '0012',"
+    "INSERT INTO kaldo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, tipo_pessoa_favorecido,"
+    " codigo_banco, agencia, digito_agencia, conta, digito_conta) VALUES (7521, 7523, 7524, 'J', 752, '0012',"
     " '3', '45678', '9')",
     "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social) VALUES (7520, 'Cliente Devolvendo')",
     "INSERT INTO kaldo_rh.funcionario (username, visualizar_titulo_pagar) VALUES (upper(session_user), 1)",

@@ -4,12 +4,12 @@ CREATE TABLE kaldo_fin.conta_corrente_entidade (
   id_conta_corrente_entidade numeric NOT NULL,
   id_entidade numeric NOT NULL,
   id_entidade_favorecido numeric,
-  tipo_pessoa varchar(1),
+  tipo_pessoa_favorecido varchar(1),
   codigo_banco numeric,
-  codigo_agencia varchar(10),
+  agencia varchar(10),
   digito_agencia varchar(2),
-  conta_corrente varchar(20),
-  digito_conta_corrente varchar(2),
+  conta varchar(20),
+  digito_conta varchar(2),
   ativa numeric,  -- 1: the account in use
   CONSTRAINT conta_corrente_entidade_pkey PRIMARY KEY (id_conta_corrente_entidade)
 );

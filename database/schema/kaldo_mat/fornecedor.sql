@@ -22,7 +22,7 @@ CREATE TABLE kaldo_mat.fornecedor (
   codigo_banco numeric,
   codigo_agencia varchar(10),
   digito_agencia varchar(2),
-  conta_corrente varchar(20),
+  conta_corrente_fornecedor varchar(20),
   digito_conta_corrente varchar(2),
   tipo_conta varchar(2),  -- "2" savings, else current account
   tipo_chave varchar(2),  -- PIX key type: "01" phone ... "04" random key

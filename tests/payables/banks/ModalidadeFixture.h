@@ -37,7 +37,7 @@ inline const char* const kDadosModalidade[] = {
     "INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa, codigo_indice) VALUES"
     " (7530, 'Pagadora Local', '12345678000195', 'J', 1)",
     "UPDATE kaldo_mat.fornecedor SET cgc = '11144477735', tipo_pessoa = 'F', codigo_banco = 341, codigo_agencia = '1234',"
-    " digito_agencia = '5', conta_corrente = '98765', digito_conta_corrente = '4', tipo_conta = '2', tipo_chave = '02',"
+    " digito_agencia = '5', conta_corrente_fornecedor = '98765', digito_conta_corrente = '4', tipo_conta = '2', tipo_chave = '02',"
     " chave_pix = 'fornecedor@exemplo.com.br' WHERE codigo_fornecedor = 7520",
     "UPDATE kaldo_mat.fornecedor SET cgc = '12345678000195', tipo_pessoa = 'J' WHERE codigo_fornecedor = 7524",
 };

@@ -238,6 +238,7 @@ TEST_F(ModalidadeTela, ANewRowTakesTheSuppliersAccountWhereItHasNone) {
             TDataSet* r = f.MainTable;
             EXPECT_EQ(r->FieldByName(Q("CODIGO_BANCO_FORNECEDOR"))->AsInteger(), 341);
             EXPECT_EQ(r->FieldByName(Q("CODIGO_AGENCIA_FORNECEDOR"))->AsString(), Q("1234"));
+            EXPECT_EQ(r->FieldByName(Q("CONTA_CORRENTE_FORNECEDOR"))->AsString(), Q("98765"));
             EXPECT_EQ(r->FieldByName(Q("DIGITO_CONTA_FORNECEDOR"))->AsString(), Q("4"));
             // The holder's defaults: the title's value, the supplier's account type.
             EXPECT_DOUBLE_EQ(r->FieldByName(Q("VALOR"))->AsFloat(), 1000);
@@ -480,6 +481,8 @@ TEST_F(ModalidadeTela, EverySettlementPageOpensTheBankRegistryBesideItsSupplierB
     Pagamento(753101, 753001, 1, "30");
     AbreTitulo(753001);
     Mostra([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        EXPECT_EQ(f.B_AtualizaCadForn->Caption(), Q("&Atualizar Fornecedor"));
+        EXPECT_EQ(f.B_AtualizaCadForn->Hint(), Q("Atualizar dados de conta corrente no cadastro do fornecedor"));
         for (const auto& [nome, banco] : botoes) {
             SCOPED_TRACE(nome);
             auto* b = dynamic_cast<TSpeedButton*>(f.FindComponent(Q(nome)));

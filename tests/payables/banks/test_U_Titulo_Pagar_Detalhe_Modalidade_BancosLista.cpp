@@ -84,19 +84,21 @@ TEST_F(BancosLista, EachPageShowsTheTabOfItsFormAndTheClearingHouseByNewOrEdited
         QString compensacao;               // CODIGO_COMPENSACAO afterwards
         const char* camara;                // the clearing-house choice
         bool camaraHabilitada;
+        int painelPix = -1;                // Banrisul credit: pnlBanrisulPix enabled (1) or not (0)
+        int chavePix = -1;                 // and the key memo able to take the focus
     };
     const Caso casos[] = {
         {"Banrisul 10 edited keeps its clearing house", 41, "10", false, "700", "tabBanrisulContaCorrente", Q("700"),
-         "rgpBanrisulCamaraCompensacao", true},
+         "rgpBanrisulCamaraCompensacao", true, 0, 0},
         {"Banrisul 10 new gets TED", 41, "10", true, nullptr, "tabBanrisulContaCorrente", Q("018"), "rgpBanrisulCamaraCompensacao",
-         false},
+         false, 0, 0},
         {"Banrisul 05 edited gets DOC", 41, "05", false, "018", "tabBanrisulContaCorrente", Q("700"), "rgpBanrisulCamaraCompensacao",
-         false},
+         false, 0, 0},
         {"Banrisul 05 new gets DOC", 41, "05", true, nullptr, "tabBanrisulContaCorrente", Q("700"), "rgpBanrisulCamaraCompensacao",
-         false},
+         false, 0, 0},
         // The clearing routine enables the choice again after the page routine.
         {"Banrisul 45 new gets PIX", 41, "45", true, nullptr, "tabBanrisulContaCorrente", Q("009"), "rgpBanrisulCamaraCompensacao",
-         true},
+         true, 1, 1},
         {"Banrisul 31", 41, "31", false, "700", "tabBanrisulTT", Q("700"), "rgpBanrisulCamaraCompensacao", true},
         {"Banrisul 16", 41, "16", false, nullptr, "tabBanrisulTributo", QString(), "rgpBanrisulCamaraCompensacao", true},
         {"Safra TED", 422, "TED", false, nullptr, "tabSafraContaCorrente", Q("02"), "rgpSafraCamaraCompensacao", false},
@@ -124,6 +126,12 @@ TEST_F(BancosLista, EachPageShowsTheTabOfItsFormAndTheClearingHouseByNewOrEdited
                 EXPECT_EQ(Col(f, "CODIGO_COMPENSACAO")->AsString(), c.compensacao);
                 if (QLatin1String(c.aba).contains(QLatin1String("ContaCorrente")) || QLatin1String(c.aba).contains(QLatin1String("CreditoCC"))) {
                     EXPECT_EQ(C(f, c.camara)->Enabled(), c.camaraHabilitada);
+                }
+                if (c.painelPix >= 0) {
+                    auto* pix = C<TPanel>(f, "pnlBanrisulPix");
+                    ASSERT_NE(pix, nullptr);
+                    EXPECT_EQ(pix->Enabled(), c.painelPix == 1);
+                    EXPECT_EQ(f.edt_Banrisul_chave_pix->CanFocus(), c.chavePix == 1);
                 }
             },
             c.compensacaoGuardada ? Q("codigo_compensacao") : QString(),
@@ -344,10 +352,14 @@ TEST_F(BancosLista, BanrisulsClearingHouseClickClearsTheKeyAndRefusesPixOutsideP
         ASSERT_TRUE(f.rgpBanrisulCamaraCompensacao->Enabled());
         Col(f, "TIPO_CHAVE")->SetAsString(Q("02"));
         Col(f, "CHAVE_PIX")->SetAsString(Q("A@B.COM"));
+        auto* pix = C<TPanel>(f, "pnlBanrisulPix");
+        ASSERT_NE(pix, nullptr);
+        pix->SetEnabled(true);
         f.rgpBanrisulCamaraCompensacao->SetItemIndex(1);
         EXPECT_TRUE(Col(f, "CHAVE_PIX")->IsNull());
         EXPECT_TRUE(Col(f, "TIPO_CHAVE")->IsNull());
         EXPECT_FALSE(f.ckb_Banrisul_tipo_chave_pix->Enabled());
+        EXPECT_FALSE(pix->Enabled());
         // The choice on PIX for a credit: refused.
         Col(f, "CODIGO_COMPENSACAO")->SetAsString(Q("009"));
         ASSERT_EQ(f.rgpBanrisulCamaraCompensacao->ItemIndex(), 2);
@@ -355,6 +367,7 @@ TEST_F(BancosLista, BanrisulsClearingHouseClickClearsTheKeyAndRefusesPixOutsideP
                             Q(".:: Opção Não Disponível ::."));
         EXPECT_THROW(f.rgpBanrisulCamaraCompensacaoClick(f.rgpBanrisulCamaraCompensacao), EAbort);
         EXPECT_TRUE(f.ckb_Banrisul_tipo_chave_pix->Enabled());
+        EXPECT_TRUE(pix->Enabled());
     });
     // The Safra group runs the same handler: only the key columns go.
     Pagina(422, "CC", false, [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {

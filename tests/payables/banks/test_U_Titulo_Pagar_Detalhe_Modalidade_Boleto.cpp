@@ -342,7 +342,7 @@ TEST_F(Boleto, UpdatingTheSupplierWritesTheAccountOrTheKey) {
     const QString pergunta =
         Q("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
     const auto fornecedor = [&] {
-        auto q = Le(Q("SELECT codigo_banco, codigo_agencia, conta_corrente, chave_pix FROM kaldo_mat.fornecedor"
+        auto q = Le(Q("SELECT codigo_banco, codigo_agencia, conta_corrente_fornecedor, chave_pix FROM kaldo_mat.fornecedor"
                         " WHERE codigo_fornecedor = 7520"));
         return QStringLiteral("%1|%2|%3|%4")
             .arg(q->Fields().Fields(0)->AsString(), q->Fields().Fields(1)->AsString(), q->Fields().Fields(2)->AsString(),
@@ -365,7 +365,7 @@ TEST_F(Boleto, UpdatingTheSupplierWritesTheAccountOrTheKey) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Run(Q("UPDATE kaldo_mat.fornecedor SET codigo_banco = 341, codigo_agencia = '1234', conta_corrente = '98765',"
+        Run(Q("UPDATE kaldo_mat.fornecedor SET codigo_banco = 341, codigo_agencia = '1234', conta_corrente_fornecedor = '98765',"
               " chave_pix = 'fornecedor@exemplo.com.br' WHERE codigo_fornecedor = 7520"));
         Pagina(c.banco, c.modalidade, QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
             Col(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(33);
@@ -398,6 +398,21 @@ TEST_F(Boleto, AFailedSupplierUpdateLeavesTheRegistryAsItWas) {
 }
 
 // Payee, DOC and HSBC fields.
+// The DOC sub-page tabs as its exits move the focus: balance time, DOC/TED
+// type, the two purpose groups, the account type.
+TEST_F(Boleto, TheDocSubPageTabsFromTheBalanceTimeToTheAccountType) {
+    Pagina(237, "03", QString(), QString(), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+        const QStringList campos{Q("AdrockDBDateTimeEdit4"), Q("AdrockRadioGroup2"), Q("AdrockRadioGroup3"),
+                                 Q("AdrockRadioGroup4"), Q("AdrockDBRadioGroup1")};
+        std::vector<TWinControl*> ordem;
+        f.TabSheet_doc->GetTabOrderList(ordem);
+        QStringList vistos;
+        for (TWinControl* c : ordem)
+            if (campos.contains(c->Name())) vistos << c->Name();
+        EXPECT_EQ(vistos.join(Q(", ")).toStdString(), campos.join(Q(", ")).toStdString());
+    });
+}
+
 TEST_F(Boleto, PayeeDocAndHsbcDefaults) {
     Pagina(237, "03", Q("tipo_pessoa_favorecido, tipo_conta"), Q("'J', '2'"), [&](TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         Col(f, "RAZAO_SOCIAL_FAVORECIDO")->SetAsString(Q("FULANO"));

@@ -76,6 +76,8 @@ TEST_F(Formas, EachBanksEntriesShowTheirSubPagePanelsAndCaptions) {
         std::vector<std::pair<const char*, const char*>> legendas;
         std::vector<std::pair<const char*, const char*>> colunas;
         bool avisa = false;   // the title's electronic-payment remark is warned of
+        const char* antes = "00";   // the stored row's modality
+        std::vector<std::pair<const char*, bool>> abas = {};   // tabs shown or hidden
     };
     const Caso casos[] = {
         {1, nullptr, "dbFormaLancamento", Q("Tributo - DARF Normal"), true, "TabTributoBB",
@@ -137,6 +139,15 @@ TEST_F(Formas, EachBanksEntriesShowTheirSubPagePanelsAndCaptions) {
          {{"pnlFilialCCCtb", false}}, {}, {{"MODALIDADE_PAGAMENTO", "071"}}},
         {745, nullptr, "dbFormaLancamentoCtb", Q("Pagamento de título bancário (Ficha de Compensação)"), false, "TabDupBancariaCtb",
          {{"pnlFilialCCCtb", false}}, {}, {{"MODALIDADE_PAGAMENTO", "081"}}},
+        // After a PIX transfer only a tax entry hides the PIX tab.
+        {341, nullptr, "dbFormaLancamentoItau", Q("CRÉDITO EM CONTA CORRENTE NO ITAÚ"), false, "TabCreditoCCItau", {}, {},
+         {{"MODALIDADE_PAGAMENTO", "01"}}, false, "45", {{"tbPIX", true}, {"TabDupBancariaItau", false}}},
+        {341, nullptr, "dbFormaLancamentoItau", Q("PAGAMENTO DE CONCESSIONÁRIAS"), false, "TabDupBancariaItau", {}, {},
+         {{"MODALIDADE_PAGAMENTO", "13"}}, false, "45", {{"tbPIX", true}, {"TabCreditoCCItau", false}}},
+        {341, nullptr, "dbFormaLancamentoItau", Q("IPVA"), false, "TabIpvaItau", {}, {},
+         {{"MODALIDADE_PAGAMENTO", "25"}}, false, "45", {{"tbPIX", true}, {"TabTributoItau", false}}},
+        {341, nullptr, "dbFormaLancamentoItau", Q("DARF NORMAL"), false, "TabTributoItau", {}, {},
+         {{"MODALIDADE_PAGAMENTO", "16"}}, false, "45", {{"tbPIX", false}, {"TabIpvaItau", false}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.entrada.toStdString() + (c.novo ? " (new)" : " (edit)"));
@@ -157,7 +168,9 @@ TEST_F(Formas, EachBanksEntriesShowTheirSubPagePanelsAndCaptions) {
             for (const auto& [nome, legenda] : c.legendas)
                 EXPECT_EQ(dynamic_cast<TControl*>(C(f, nome))->Caption(), Q(legenda)) << nome;
             for (const auto& [coluna, valor] : c.colunas) EXPECT_EQ(Col(f, coluna), Q(valor)) << coluna;
-        });
+            for (const auto& [nome, visivel] : c.abas)
+                EXPECT_EQ(dynamic_cast<TTabSheet*>(C(f, nome))->TabVisible(), visivel) << nome;
+        }, QString(), QString(), c.antes);
     }
 }
 

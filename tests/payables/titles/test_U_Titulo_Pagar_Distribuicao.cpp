@@ -476,6 +476,46 @@ TEST_F(DistribuicaoTest, TheTableRowAndTheAccountColumnFollowTheChart) {
     }
 }
 
+// The commitment search titles its two columns by the chart; the choice
+// reaches the line through the commitment's exit.
+TEST_F(DistribuicaoTest, TheCommitmentSearchTitlesItsColumnsByTheChart) {
+    struct Caso {
+        int unificado;
+        const char* codigo;
+        double escolhido;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {1, "Conta Contábil", 7533, "(7533) Multas"},
+        {0, "Código Empenho", 7531, "(7531) Material"},
+    };
+    Grava(Titulo{752322});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.unificado);
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET plano_contas_unificado = %1").arg(c.unificado));
+        Altera(752322, [&](TF_Titulo_Pagar_Detalhe& e) {
+            ui.ExpectModal<TF_Titulo_Pagar_Detalhe_Custo>([&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+                ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+                    ASSERT_EQ(p.Query->Fields().Count(), 2);
+                    EXPECT_EQ(p.Query->Fields()[0]->FieldName(), Q("Descrição"));
+                    EXPECT_EQ(p.Query->Fields()[1]->FieldName(), Q(c.codigo));
+                    EXPECT_EQ(p.ComboBox1->Items()->Strings(0), Q("Descrição"));
+                    EXPECT_EQ(p.ComboBox1->Items()->Strings(1), Q(c.codigo));
+                    ASSERT_TRUE(p.Query->Locate(Q(c.codigo), c.escolhido));
+                    ui.robot.Click(p.B_OK);
+                });
+                ASSERT_TRUE(ui.robot.Click(d.b_empenho).Ok());
+                TDataSet* l = e.Q_Custo_Titulo_Pagar;
+                EXPECT_EQ(l->FieldByName(Q("CODIGO_EMPENHO"))->AsFloat(), c.escolhido);
+                EXPECT_EQ(l->FieldByName(Q("DESCRICAO_EMPENHO"))->AsString(), Q(c.descricao));
+                l->Cancel();
+                ui.robot.Click(d.B_Sair);
+            });
+            e.b_adicionaClick(nullptr);
+        });
+    }
+}
+
 TEST_F(DistribuicaoTest, ScreenshotsOfTheTabWithItsTotalsAndTheLineDialogOfTheUnifiedChart) {
     Run(Q("INSERT INTO kaldo_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (7530, 'Oficina e Frota')"));
     Titulo t{752320, 7520, 20, 1234.56};

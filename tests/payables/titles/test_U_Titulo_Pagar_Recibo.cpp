@@ -249,6 +249,22 @@ TEST_F(Recibo, LayoutCListsFourOfFivePaymentsOfTheDateAndDListsThemAll) {
             EXPECT_EQ(D()->ppObservacoes[0]->Lines(), (QStringList{Q("Parcela"), Q("Parcela"), Q("Parcela")}));
             EXPECT_EQ(D()->ppTitulosObs[0]->Lines(), (QStringList{Q("Título No. PG752621: "), Q(" "), Q(" ")}));
             EXPECT_EQ(D()->ppFormas[1]->Lines().size(), 4);
+            // The three memos' lefts and widths, on both copies.
+            struct Medida {
+                const char* nome;
+                TReportMemo* const* memos;
+                double esquerda, largura;
+            };
+            const Medida medidas[] = {{"ppFormas", D()->ppFormas, 49.7, 145.8},
+                                      {"ppTitulosObs", D()->ppTitulosObs, 3.4, 33.1},
+                                      {"ppObservacoes", D()->ppObservacoes, 37.0, 160.6}};
+            for (const Medida& m : medidas)
+                for (int v = 0; v < 2; ++v) {
+                    SCOPED_TRACE(std::string(m.nome) + std::to_string(v + 1));
+                    ASSERT_TRUE(m.memos[v]);
+                    EXPECT_NEAR(m.memos[v]->BoundsMm().left(), m.esquerda, 0.01);
+                    EXPECT_NEAR(m.memos[v]->BoundsMm().width(), m.largura, 0.01);
+                }
         }
         // The payment lists stretch to show every line they hold.
         for (const char* memo : {"ppFormas1", "ppFormas2"}) {
