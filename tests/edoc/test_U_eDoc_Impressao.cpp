@@ -409,9 +409,22 @@ TEST_F(Impressao, TheDacteOfThreeCTeListsEachOnesVehiclesAndLoadsTheLogoOnce) {
     ui.ExpectModal<TF_Preview>([&](TF_Preview& p) { ui.robot.Click(p.B_Sair); });
     f->previewFacade();
     EXPECT_FALSE(f->ppImageDacte->Picture().isNull());
-    // A hidden logo is never loaded.
-    EXPECT_EQ(f->ppImage4->Tag(), 0);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    // A hidden logo is never loaded, though its report prints and the company has one.
+    Exec("UPDATE kaldo_fis.empresa SET logotipo = decode('" + png.toHex().toStdString() + "', 'hex') WHERE codigo_empresa = 1");
+    for (auto [relatorio, imagem] : {std::pair{f->ppRCT, f->ppImage4}, std::pair{f->ppRelatorio, f->ppImage3}}) {
+        SCOPED_TRACE(relatorio->Name().toStdString());
+        ASSERT_EQ(imagem->Tag(), 0);
+        imagem->SetVisible(false);
+        relatorio->Prepare();
+        EXPECT_EQ(imagem->Tag(), 0);
+        EXPECT_TRUE(imagem->Picture().isNull());
+        // Shown again, the next print loads it: the report did run its event.
+        imagem->SetVisible(true);
+        relatorio->Prepare();
+        EXPECT_EQ(imagem->Tag(), 1);
+        EXPECT_FALSE(imagem->Picture().isNull());
+    }
 }
 
 // ---------------------------------------------------------------- MDF-e
