@@ -215,11 +215,15 @@ TEST_F(Formulario, TheNoteDataNameTheOrderItsConditionCurrencyAndCarrier) {
     // carried with ICMS retained; two items at 5 and 10 per cent and one exempt.
     Abre(1, {1});
     Exec("INSERT INTO kaldo_fin.indice (codigo_indice, descricao) VALUES (2, 'Dolares')");
+    Exec("DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco = 9201; "
+         "DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento IN (9201, 9202); "
+         "DELETE FROM kaldo_ven.parcela_condicao WHERE sequencial_parcela_condicao IN (9201, 9202); "
+         "DELETE FROM kaldo_nfe.item_nota WHERE id_nota_fiscal = 1 OR id_item_nota IN (9201, 9202, 9203)");
     Exec("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, codigo_indice) VALUES (9201, 2)");
     Exec("INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao, tipo_condicao) VALUES "
          "(9201, '30/60', 1), (9202, 'A VISTA', 0)");
     Exec("INSERT INTO kaldo_ven.parcela_condicao (sequencial_parcela_condicao, sequencial_condicao_pagamento, quantidade_dias) "
-         "VALUES (1, 9201, 30), (2, 9201, 60)");
+         "VALUES (9201, 9201, 30), (9202, 9201, 60)");
     Exec("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 200001");
     Exec("INSERT INTO kaldo_ven.pedido (sequencial_pedido, sequencial_condicao_pagamento, sequencial_tabela_preco) "
          "VALUES (200001, 9201, 9201)");
@@ -229,7 +233,7 @@ TEST_F(Formulario, TheNoteDataNameTheOrderItsConditionCurrencyAndCarrier) {
     Exec("UPDATE kaldo_nfe.nota_fiscal SET sequencial_transportadora = 9201, sequencial_romaneio = 1001, base_icms_retido_transp = 1234.5, "
          "aliquota_icms_retido_transp = 12, valor_icms_retido_transp = 148.14");
     Exec("INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, valor_total, perc_icms) VALUES "
-         "(1, 1, 1, 40, 5), (2, 1, 2, 50, 10), (3, 1, 3, 10, 0)");
+         "(9201, 1, 1, 40, 5), (9202, 1, 2, 50, 10), (9203, 1, 3, 10, 0)");
     TF_eDoc* f = Form();
     f->criarPipelinesNota(1);
     ASSERT_FALSE(f->Q_NotaFiscal->IsEmpty());
