@@ -820,6 +820,8 @@ public:
     void previewCTe();
     void previewMDFe();
     void gerenciarDocumentoDestinado();
+    // Print, preview and export of an imported document, by `vTipo`; false when the row is no such document.
+    bool tratouImportado(const QString& tipo);
     void configurarImpressaoUnidadeTributada();
     // The server's PDF of one document downloaded into the temporary folder
     // as `arquivo`: the request's reply is the address, checked first.

@@ -1,7 +1,9 @@
 // The note and item data of the pre-printed invoice layouts: one definition
 // read by the centre's print and by the layout designer, so that both offer
 // the same fields under the pipelines "RBpp_NotaFiscal" and "RBpp_ItemNota".
-// The VAT of a note is the items' ICMS by its rate (5 and 10 per cent).
+// The VAT of a note is the items' ICMS by its rate (5 and 10 per cent). The
+// formatted amounts keep the suffix "_formatado": NF.* already returns the
+// amounts themselves under their own names.
 #pragma once
 
 #include <QString>
@@ -24,13 +26,28 @@ inline const QString kFormularioNotaFiscal = QStringLiteral(R"(SELECT NF.*,
          WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS = 10) valor_iva_10,
        (SELECT COALESCE(SUM(I.VALOR_ICMS),0) FROM KALDO_NFE.ITEM_NOTA I
          WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND I.PERC_ICMS IN (5,10)) valor_iva,
-       KALDO.EXTENSO_ESPANHOL(NF.VALOR_TOTAL, 1) valor_total_extenso,
+       KALDO.EXTENSO_ESPANHOL(NF.VALOR_TOTAL, COALESCE(TP.CODIGO_INDICE, 1)) valor_total_extenso,
        KALDO.EXTENSO_INGLES(NF.VALOR_TOTAL, 1) valor_total_extenso_ingles,
-       concat('EMBARQUE No.: ', NF.SEQUENCIAL_ROMANEIO, ' NF: ', NF.NUMERO_DOCUMENTO) rodape,
+       concat('EMBARQUE No.: ', NF.SEQUENCIAL_ROMANEIO, ' Pedido: ', NS.SEQUENCIAL_PEDIDO, ' NF: ', NF.NUMERO_DOCUMENTO) rodape,
        to_char(LOCALTIMESTAMP(0), 'HH24:MI:SS') hora_emissao,
-       'X' saida, '' entrada
+       'X' saida, '' entrada,
+       CASE WHEN CPG.TIPO_CONDICAO = 0 THEN 'CONTADO' ELSE 'CREDITO' END condicao_venda,
+       (SELECT MAX(PC.QUANTIDADE_DIAS) FROM KALDO_VEN.PARCELA_CONDICAO PC
+         WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CPG.SEQUENCIAL_CONDICAO_PAGAMENTO) prazo,
+       V.NOME_TRANSP nome_transportadora, V.CNPJ_CPF_TRANSP cnpj_transportadora, V.IE_TRANSP ie_transportadora,
+       V.ENDERECO_TRANSP endereco_transportadora, V.MUNICIPIO_TRANSP municipio_transportadora,
+       V.UF_TRANSP uf_transportadora,
+       to_char(NF.BASE_ICMS_RETIDO_TRANSP, 'FM999999990D00') base_retencao_transp_formatado,
+       to_char(NF.ALIQUOTA_ICMS_RETIDO_TRANSP, 'FM990D00') aliquota_retencao_transp_formatado,
+       to_char(NF.VALOR_ICMS_RETIDO_TRANSP, 'FM999999990D00') valor_retencao_transp_formatado
   FROM KALDO_NFE.NOTA_FISCAL NF
+  LEFT JOIN KALDO_NFE.VW_NFE2 V ON V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
   LEFT JOIN KALDO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA
+  LEFT JOIN KALDO_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA =
+       (SELECT MIN(NS2.SEQUENCIAL_NOTA_SAIDA) FROM KALDO_MAT.NOTA_SAIDA NS2 WHERE NS2.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL)
+  LEFT JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+  LEFT JOIN KALDO_VEN.CONDICAO_PAGAMENTO CPG ON CPG.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO
+  LEFT JOIN KALDO_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO
  WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal
    AND COALESCE(NF.TIPO_DOCUMENTO,1) = 1
 UNION ALL
@@ -54,8 +71,14 @@ SELECT NF.*,
        KALDO.EXTENSO_INGLES(NF.VALOR_TOTAL, 1),
        concat('EMBARQUE No.: ', NF.SEQUENCIAL_ROMANEIO, ' NF: ', NF.NUMERO_DOCUMENTO),
        to_char(LOCALTIMESTAMP(0), 'HH24:MI:SS'),
-       '', 'X'
+       '', 'X',
+       NULL, NULL,
+       V.NOME_TRANSP, V.CNPJ_CPF_TRANSP, V.IE_TRANSP, V.ENDERECO_TRANSP, V.MUNICIPIO_TRANSP, V.UF_TRANSP,
+       to_char(NF.BASE_ICMS_RETIDO_TRANSP, 'FM999999990D00'),
+       to_char(NF.ALIQUOTA_ICMS_RETIDO_TRANSP, 'FM990D00'),
+       to_char(NF.VALOR_ICMS_RETIDO_TRANSP, 'FM999999990D00')
   FROM KALDO_NFE.NOTA_FISCAL NF
+  LEFT JOIN KALDO_NFE.VW_NFE2 V ON V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
   LEFT JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA CE ON CE.SEQUENCIAL_CATEGORIA_ENTRADA = NF.CATEGORIA
  WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal
    AND NF.TIPO_DOCUMENTO = 0)");
@@ -69,7 +92,10 @@ inline const QString kFormularioItemNota = QStringLiteral(R"(SELECT I.*,
        I.NCM classificacao_fiscal,
        lpad(COALESCE(I.CST_ICMS, ''), 3, '0') situacao_tributaria,
        SUM(I.QUANTIDADE) OVER () quantidade_total,
-       SUM(I.QUANTIDADE_COMERCIAL) OVER () peso_total
+       SUM(I.QUANTIDADE_COMERCIAL) OVER () peso_total,
+       SUM(CASE WHEN I.PERC_ICMS = 0 OR I.PERC_ICMS IS NULL THEN I.VALOR_TOTAL ELSE 0 END) OVER () total_base_iva_isentas,
+       SUM(CASE WHEN I.PERC_ICMS = 5 THEN I.VALOR_TOTAL ELSE 0 END) OVER () total_base_iva_5,
+       SUM(CASE WHEN I.PERC_ICMS = 10 THEN I.VALOR_TOTAL ELSE 0 END) OVER () total_base_iva_10
   FROM KALDO_NFE.ITEM_NOTA I
  WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal
  ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA)");

@@ -75,23 +75,21 @@ QString TF_eDoc::baixarPDF(const QString& caminho, const QString& arquivo) {
 void TF_eDoc::btnImprimeClick(TObject*) { imprimeFacade(); }
 void TF_eDoc::btnPreviewClick(TObject*) { previewFacade(); }
 
-static bool DocumentoImportado(TF_eDoc* f) { return f->documentoImportado(); }
-
-static bool TratouImportado(TF_eDoc* f, const QString& tipo) {
-    if (!DocumentoImportado(f)) return false;
-    f->vTipo = tipo;
+bool TF_eDoc::tratouImportado(const QString& tipo) {
+    if (!documentoImportado()) return false;
+    vTipo = tipo;
     try {
-        f->gerenciarDocumentoDestinado();
+        gerenciarDocumentoDestinado();
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        f->exibirLog(e.Message(), clRed);
+        exibirLog(e.Message(), clRed);
     }
     return true;
 }
 
 void TF_eDoc::imprimeFacade() {
-    if (TratouImportado(this, QStringLiteral("Imprimir"))) return;
+    if (tratouImportado(QStringLiteral("Imprimir"))) return;
     habilitarBotoes(false, false);
     Reabilita reabilita{this};
     QString lista;
@@ -232,7 +230,7 @@ void TF_eDoc::imprimeFacade() {
 }
 
 void TF_eDoc::previewFacade() {
-    if (TratouImportado(this, QStringLiteral("Visualizar"))) return;
+    if (tratouImportado(QStringLiteral("Visualizar"))) return;
     try {
         if (abaCTeAtiva())
             previewCTe();

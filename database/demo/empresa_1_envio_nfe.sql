@@ -35,12 +35,12 @@ INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, tipo_document
                                    numero_documento, situacao, forma_emissao, chave_acesso, senha_chave_acesso,
                                    natureza_operacao, finalidade_emissao, id_entidade_dest, modalidade_frete,
                                    sequencial_romaneio, data_emissao, data_saida_entrada, valor_base_icms, valor_icms,
-                                   valor_produtos, valor_total, peso_bruto, especie_cobranca, usuario_criacao, data_criacao)
+                                   valor_produtos, valor_total, peso_bruto, usuario_criacao, data_criacao)
 SELECT 31500 + n, 1, 1, 'F', 31500 + n, 'NFE', '1', 31500 + n, 'D', 1,
        '3526121122233300018155001' || lpad((31500 + n)::text, 9, '0') || '1' || lpad((31500 + n)::text, 8, '0') || n::text,
        lpad((31500 + n)::text, 8, '0'), 'VENDA DE MERCADORIA', 1, 31501, 9, 31501,
        date_trunc('day', LOCALTIMESTAMP(0)) + interval '8 hours', date_trunc('day', LOCALTIMESTAMP(0)) + interval '9 hours',
-       500 * n, 60 * n, 500 * n, 500 * n, 120 * n, 'AV', 'KALDO_DEMO',
+       500 * n, 60 * n, 500 * n, 500 * n, 120 * n, 'KALDO_DEMO',
        date_trunc('day', LOCALTIMESTAMP(0)) + interval '7 hours 30 minutes'
   FROM generate_series(1, 3) n;
 INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, sequencial_produto, codigo_produto, descricao,

@@ -98,9 +98,8 @@ void TF_eDoc::averbarSeguroCTes(TQuery* selecao) {
         TQuery* pendentes = selecionarCTeAverbacaoPendente();
         processarAverbacaoCTes(pendentes);
         reselecionarCTe(pendentes);
-    } catch (const EAbort&) {
-        throw;
     } catch (const Exception& e) {
+        // A silent abort too: the run never leaves the grid unrefreshed.
         reselecionarCTe(Q_CTeSelecionado);
         exibirLog(e.Message(), clRed);
     }

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 
 namespace kaldo {
 
@@ -27,6 +29,7 @@ namespace {
 
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kAviso = QStringLiteral(".:: Aviso ::.");
+const QString kGlyphPesquisa = QStringLiteral("system-search");
 const QString kNenhumSoftware = QStringLiteral(
     "Não existe nenhum Software necessário para visualizar o documento!\rVerifique a instalação do Microsoft Office ou "
     "OpenOffice");
@@ -77,6 +80,9 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(own
     gbParametros->SetHeight(25);
     gbParametros->SetCaption(QStringLiteral("Parâmetros"));
     ImageList1 = Make<TImageList>(this, QStringLiteral("ImageList1"));
+    // The search glyph of the model's and the parameters' flat buttons, which show nothing else.
+    ImageList1->Add(StandInIcon(kGlyphPesquisa).pixmap(16, 16).toImage());
+    btnDocumento->Glyph()->LoadFromTheme(kGlyphPesquisa);
 
     qryParametros = Make<TQuery>(this, QStringLiteral("qryParametros"));
     qryParametros->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -224,6 +230,7 @@ void TF_ImprimeDocumento::CriarParametros(const QString& modelo) {
             auto* psq = Make<TSpeedButton>(this, gbParametros, QStringLiteral("psq") + nome,
                                            {controle->Left() + controle->Width() + 2, y, 23, 22});
             psq->SetFlat(true);
+            psq->Glyph()->LoadFromTheme(kGlyphPesquisa);
             psq->SetTag(ordem);
             controles_.push_back(psq);
             if (lista) {
@@ -534,6 +541,19 @@ void TF_ImprimeDocumento::ImprimirDocumento(TObject* Sender, const QString& mode
     FecharEditores();
 }
 
+QString GravarModeloOffice(const QByteArray& modelo, const QString& arquivo, const QString& pasta) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(modelo) < 0) throw Exception(arquivo);
+    f.close();
+    const QString ext = QFileInfo(arquivo).suffix().toLower();
+    if (ext != QLatin1String("doc") && ext != QLatin1String("rtf")) return arquivo;
+    if (OfficeConverter().isEmpty()) {
+        MessageBox(kNenhumSoftware, kAdvertencia, MB_OK | MB_ICONERROR);
+        return QString();
+    }
+    return ConvertOfficeDocument(arquivo, QStringLiteral("docx"), pasta);
+}
+
 bool TF_ImprimeDocumento::GerarDocumentoOpenOffice(TObject*, const QString& modelo) {
     FecharEditores();
     try {
@@ -542,19 +562,8 @@ bool TF_ImprimeDocumento::GerarDocumentoOpenOffice(TObject*, const QString& mode
         CarregarParametrosConsultas(modelo);
         QString arquivo = ArquivoModelo();
         if (arquivo.isEmpty()) throw Exception(QStringLiteral("NOME_ARQUIVO"));
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            f.write(Q_Reports->FieldByName(QStringLiteral("MODELO"))->AsBytes()) < 0)
-            throw Exception(arquivo);
-        f.close();
-        const QString ext = QFileInfo(arquivo).suffix().toLower();
-        if (ext == QLatin1String("doc") || ext == QLatin1String("rtf")) {
-            if (OfficeConverter().isEmpty()) {
-                MessageBox(kNenhumSoftware, kAdvertencia, MB_OK | MB_ICONERROR);
-                return false;
-            }
-            arquivo = ConvertOfficeDocument(arquivo, QStringLiteral("docx"), DiretorioTemp);
-        }
+        arquivo = GravarModeloOffice(Q_Reports->FieldByName(QStringLiteral("MODELO"))->AsBytes(), arquivo, DiretorioTemp);
+        if (arquivo.isEmpty()) return false;
         MesclarDocumento(arquivo, QStringLiteral("OPENOFFICE"));
     } catch (const EAbort&) {
         throw;

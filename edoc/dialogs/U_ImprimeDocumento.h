@@ -104,4 +104,9 @@ extern TF_ImprimeDocumento* F_ImprimeDocumento;
 // nothing valid is left.
 QString NomeArquivoModelo(const QString& nome);
 
+// Writes a model's bytes to `arquivo` and answers the file the merge reads:
+// a .doc or .rtf model turned into .docx in `pasta`. Empty when such a model
+// finds no converter, which the user is told.
+QString GravarModeloOffice(const QByteArray& modelo, const QString& arquivo, const QString& pasta);
+
 } // namespace kaldo

@@ -355,13 +355,10 @@ bool TF_eDocImpressaoDocumentos::GerarDocumentoOpenOffice(TObject*, const QStrin
     try {
         LiberarConsultas(modelo);
         CriarConsultas(QStringLiteral("D"), modelo);
-        const QString arquivo = ArquivoModelo();
+        QString arquivo = ArquivoModelo();
         if (arquivo.isEmpty()) throw Exception(QStringLiteral("NOME_ARQUIVO"));
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            f.write(ppQ_Reports->FieldByName(QStringLiteral("MODELO"))->AsBytes()) < 0)
-            throw Exception(arquivo);
-        f.close();
+        arquivo = GravarModeloOffice(ppQ_Reports->FieldByName(QStringLiteral("MODELO"))->AsBytes(), arquivo, DiretorioTemp);
+        if (arquivo.isEmpty()) return false;
         MesclarDocumento(arquivo, modelo);
     } catch (const EAbort&) {
         throw;
@@ -375,6 +372,8 @@ bool TF_eDocImpressaoDocumentos::GerarDocumentoOpenOffice(TObject*, const QStrin
 // Every record of each top-level data query (reopened: it reads key 17)
 // goes into document cont - 1, the CT-e's own file.
 void TF_eDocImpressaoDocumentos::MesclarDocumento(const QString& arquivo, const QString& modelo) {
+    // Each CT-e starts with no documents: a model without data queries gives none, never the previous CT-e's.
+    DocOpenOffice.clear();
     TQuery q(nullptr);
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(QStringLiteral(R"(SELECT Q.NOME

@@ -474,6 +474,7 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome_dest, con
 // ---------------------------------------------------------------- XML export
 
 void TF_eDoc::exportarXmlFacade() {
+    if (tratouImportado(QStringLiteral("Exportar"))) return;
     if (abaMDFeAtiva()) {
         exportarXmlFacadeMDFe();
         return;

@@ -689,7 +689,11 @@ void TF_eDoc::montarQueriesNFe() {
         QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = nf.codigo_empresa"),
         QStringLiteral(" CROSS JOIN LATERAL (SELECT CASE WHEN COALESCE(nf.finalidade_emissao, 1) = 1 THEN"),
         QStringLiteral("            CASE WHEN nf.tipo_documento = 0 THEN COALESCE(nf.forma_pgto_sefaz, '99')"),
-        QStringLiteral("                 ELSE COALESCE(nf.forma_pgto_sefaz, CASE nf.especie_cobranca WHEN 'AV' THEN '01' WHEN 'CH' THEN '02'"),
+        // The species invoicing keeps on the outgoing note, by the type of its collection species.
+        QStringLiteral("                 ELSE COALESCE(nf.forma_pgto_sefaz, CASE (SELECT ec.tipo FROM KALDO_MAT.NOTA_SAIDA ns"),
+        QStringLiteral("                      JOIN KALDO_FIN.ESPECIE_COBRANCA ec ON ec.id_especie_cobranca = ns.id_especie_cobranca"),
+        QStringLiteral("                      WHERE ns.id_nota_fiscal = nf.id_nota_fiscal ORDER BY ns.sequencial_nota_saida LIMIT 1)"),
+        QStringLiteral("                      WHEN 'AV' THEN '01' WHEN 'CH' THEN '02'"),
         QStringLiteral("                      WHEN 'CA' THEN '05' WHEN 'CO' THEN '15' ELSE '99' END) END"),
         QStringLiteral("            ELSE COALESCE(nf.forma_pgto_sefaz, '90') END AS tpag) y"),
         QStringLiteral(" WHERE nf.id_nota_fiscal = :ID_NOTA_FISCAL"),

@@ -23,6 +23,20 @@ using namespace vcl;
 
 namespace {
 
+// Whether technical note "2020.005" is in force for the company, model and environment.
+bool HashCSRTEmVigencia(double empresa, const QString& modelo, const QString& ambiente) {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL().SetLines({QStringLiteral("SELECT CASE WHEN date_trunc('day', LOCALTIMESTAMP) >= kaldo_pdv.datavigencianotatecnica("),
+                      QStringLiteral("       '2020.005', CAST(:EMPRESA AS numeric), CAST(:MODELO AS text), 1.00, CAST(:AMBIENTE AS text))"),
+                      QStringLiteral("       THEN 1 ELSE 0 END AS nt005")});
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa);
+    q.ParamByName(QStringLiteral("MODELO")).SetAsString(modelo);
+    q.ParamByName(QStringLiteral("AMBIENTE")).SetAsString(ambiente);
+    q.Open();
+    return q.FieldByName(QStringLiteral("nt005"))->AsInteger() == 1;
+}
+
 using nfe::Fecha;
 
 QString Valor1(const QString& sql, const QString& param, const Variant& valor) {
@@ -283,8 +297,11 @@ void TF_eDoc::gerarTx2NFe(TNFe& nfe) {
         }
         if (tem && usa != 0 && !(usa == 1 && ComboBoxImpressoras->ItemIndex() == 0)) impressora = preferida;
     }
+    // The code is asked for only when its hash goes into the text: the header
+    // writes it while the technical note is in force for the note.
     QString hash;
-    if (inteiro("envia_hash_resp_tecnico") == 1) hash = hashCSRTNFe(empresa, campos.value(QStringLiteral("chave_acesso")));
+    if (inteiro("envia_hash_resp_tecnico") == 1 && HashCSRTEmVigencia(empresa, modelo, ambienteNFe()))
+        hash = hashCSRTNFe(empresa, campos.value(QStringLiteral("chave_acesso")));
 
     Q_TagsNFe->Close();
     Q_TagsNFe->ParamByName(QStringLiteral("id_nota")).SetAsFloat(id);

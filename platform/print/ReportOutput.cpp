@@ -4,6 +4,7 @@
 #include "platform/print/Report.h"
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportText.h"
+#include "platform/print/Spooler.h"
 #include "platform/print/StandardPdf.h"
 #include "platform/ui/UiSeam.h"
 
@@ -184,12 +185,19 @@ void WriteReportPdfQt(const TReportDocument& doc, const QString& fileName) {
         throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(fileName));
 }
 
+QSizeF PrintedPageSize(const TReportDocument& doc, int page) {
+    // A form selected on the printer object is the paper of every job, as a
+    // form set in the printer's device mode was.
+    if (const auto form = SelectedPaperForm()) return QSizeF(form->Width / 1000.0, form->Height / 1000.0);
+    return page >= 1 && page <= doc.PageCount() ? doc.Page(page).Size : QSizeF();
+}
+
 void PrintReportDocument(const TReportDocument& doc, QPrinter& printer, int fromPage, int toPage) {
     const int first = fromPage > 0 ? fromPage : 1;
     const int last = toPage > 0 ? std::min(toPage, doc.PageCount()) : doc.PageCount();
     if (first > last) return;
     printer.setFullPage(true);
-    if (!doc.Pages.empty()) printer.setPageLayout(LayoutFor(doc.Page(first).Size));
+    if (!doc.Pages.empty()) printer.setPageLayout(LayoutFor(PrintedPageSize(doc, first)));
     if (printer.docName().isEmpty()) printer.setDocName(doc.Title);
     QPainter p;
     if (!p.begin(&printer))
@@ -201,7 +209,7 @@ void PrintReportDocument(const TReportDocument& doc, QPrinter& printer, int from
     for (int pass = 0; pass < passes; ++pass)
         for (int n = first; n <= last; ++n) {
             if (!firstPage) {
-                printer.setPageLayout(LayoutFor(doc.Page(n).Size));
+                printer.setPageLayout(LayoutFor(PrintedPageSize(doc, n)));
                 printer.newPage();
             }
             firstPage = false;
@@ -314,6 +322,7 @@ bool PrintPreparedReport(TReport& report, bool showDialog) {
         job.title = report.Title();
         job.copies = request.copies;
         job.pages = doc.PageCount();
+        job.pageSize = PrintedPageSize(doc, request.pageRange && request.fromPage > 0 ? request.fromPage : 1);
         Ui().PrintJob(job, send);
     }
     if (report.OnPrinted) report.OnPrinted(&report);

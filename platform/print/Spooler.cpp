@@ -6,8 +6,6 @@
 #include "platform/sys/Settings.h"
 #include "platform/sys/SysUtils.h"
 
-#include <QPageSize>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <mutex>
 
@@ -75,13 +73,6 @@ void ClearPaperForms() {
     std::lock_guard<std::mutex> g(s.lock);
     s.list.clear();
     s.selected = 0;
-}
-
-void ApplyPaperForm(QPrinter& printer) {
-    const auto form = SelectedPaperForm();
-    if (!form) return;
-    printer.setPageSize(QPageSize(QSizeF(form->Width / 1000.0, form->Height / 1000.0), QPageSize::Millimeter, form->Name,
-                                  QPageSize::ExactMatch));
 }
 
 QString SubmitPrintFile(const QString& printer, const QString& file, int copies, const QString& title) {

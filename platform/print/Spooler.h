@@ -9,8 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QPrinter;
-
 namespace vcl {
 
 struct TPaperForm {
@@ -32,8 +30,6 @@ std::optional<TPaperForm> SelectedPaperForm();
 int SelectedPaperFormIndex();   // 1-based, 0: none
 // Forgets every form (tests; a new session).
 void ClearPaperForms();
-// Gives the printer the selected form's page size and name, if any.
-void ApplyPaperForm(QPrinter& printer);
 
 // Prints a file (PDF) on a CUPS printer (empty: the default destination)
 // and answers the job's id ("Epson-17"). EInOutError when lp refuses.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QSizeF>
 #include <QStringList>
 #include <functional>
 
@@ -108,6 +109,7 @@ struct PrintJobRequest {
     QString title;         // the job's name
     int copies = 1;
     int pages = 0;
+    QSizeF pageSize;       // millimetres: the printer's selected paper form, else the report's first page
 };
 
 class IUi {

@@ -72,13 +72,25 @@ protected:
              "numero_documento, situacao, forma_emissao, chave_acesso, senha_chave_acesso, natureza_operacao, finalidade_emissao, "
              "id_modelo_documento, id_entidade_dest, sequencial_transportadora, modalidade_frete, placa_veiculo, uf_placa, rntc, "
              "sequencial_romaneio, data_emissao, data_saida_entrada, valor_base_icms, valor_icms, valor_fcp, valor_produtos, "
-             "valor_total, valor_tributos, quantidade_volumes, peso_liquido, peso_bruto, categoria, especie_cobranca, data_criacao) "
+             "valor_total, valor_tributos, quantidade_volumes, peso_liquido, peso_bruto, categoria, data_criacao) "
              "VALUES (" + std::to_string(id) + ", 1, 1, 'F', 'NFE', '1', " + std::to_string(numero) + ", '" + situacao + "', " +
              std::to_string(forma) + ", '" + Chave(numero, forma) + "', '" + Chave(numero, forma).substr(35, 8) +
              "', 'VENDA DE MERCADORIA', 1, 1, 31001, 31001, 0, 'xyz-9876', 'SP', '12345678', 31001, "
              "TIMESTAMP '2026-12-17 08:00:00', TIMESTAMP '2026-12-17 09:30:00', 100, 18, 2, 150, 150, 30.5, 3, 45.5, 48.25, 31001, "
-             "'AV', TIMESTAMP '2026-12-17 07:00:00')");
+             "TIMESTAMP '2026-12-17 07:00:00')");
         if (!extra.empty()) Exec("UPDATE kaldo_nfe.nota_fiscal SET " + extra + " WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+    // The statements that give note `id` an outgoing note (made when missing)
+    // collected by a species of `tipo` (AV, CH, CA, CO, ...), with no payment form.
+    static std::string EspecieNotaSaida(int id, const char* tipo) {
+        const std::string i = std::to_string(id), e = std::to_string(900000 + id);
+        return "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca = " + e + "; "
+               "INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (" + e + ", 'Espécie " + tipo +
+               "', '" + tipo + "'); "
+               "INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) SELECT " + i + ", " + i +
+               " WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.nota_saida WHERE id_nota_fiscal = " + i + "); "
+               "UPDATE kaldo_mat.nota_saida SET id_especie_cobranca = " + e + " WHERE id_nota_fiscal = " + i + "; "
+               "UPDATE kaldo_nfe.nota_fiscal SET forma_pgto_sefaz = NULL WHERE id_nota_fiscal = " + i;
     }
     // An item of a note; `extra` sets more columns.
     void Item(int idItem, int idNota, int numero, int produto, const std::string& cst, const std::string& extra = std::string()) {

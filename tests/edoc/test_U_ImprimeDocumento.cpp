@@ -162,12 +162,18 @@ TEST_F(ModeloTest, ParameterControlsFollowKindsDefaultsSearchesAndTheScreenHeigh
         EXPECT_EQ(w->Text(), QString::fromUtf8(c.texto));
         EXPECT_EQ(w->Left(), 104);
         EXPECT_EQ(tela->FindComponent(QStringLiteral("psq") + c.nome) != nullptr, c.busca);
+        // A flat button shows only its glyph: the search one.
+        if (auto* psq = dynamic_cast<TSpeedButton*>(tela->FindComponent(QStringLiteral("psq") + c.nome))) {
+            EXPECT_EQ(psq->Glyph()->IconName(), "system-search");
+        }
         EXPECT_EQ(tela->FindComponent(QStringLiteral("lblPsq") + c.nome) != nullptr, c.descricao);
         auto* l = dynamic_cast<TLabel*>(tela->FindComponent(QStringLiteral("lbl") + c.nome));
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->Caption(), QStringLiteral("Rótulo ") + c.nome);
     }
     EXPECT_EQ(tela->FindComponent("SEGREDO"), nullptr);
+    EXPECT_EQ(tela->btnDocumento->Glyph()->IconName(), "system-search");
+    EXPECT_EQ(tela->ImageList1->Count(), 1);
     EXPECT_EQ(tela->gbParametros->Height(), 25 + 4 * 25 + 28);
     EXPECT_EQ(tela->Height(), 145 + 4 * 25 + 28);
     // The typed code's description comes from the search SQL.

@@ -140,4 +140,20 @@ TEST_F(LayoutTest, TheCustomFormReplacesItsNamesakeAndIsSelected) {
     lista->SetFormToPrinter("Carta");
     EXPECT_EQ(SelectedPaperForm()->Name, "Carta");
     EXPECT_THROW(lista->SetFormToPrinter("A5"), EInOutError);
+    // An A4 report goes out on the selected form's paper; with "Custom" again, on 18 x 18 cm.
+    TReport r(nullptr);
+    r.SetDeviceType(TReportDevice::Printer);
+    r.SetShowPrintDialog(false);
+    ui.sendPrintJobs = false;
+    for (const auto& [form, tamanho] : {std::pair{"Carta", QSizeF(210, 280)}, std::pair{"Custom", QSizeF(180, 180)}}) {
+        SCOPED_TRACE(form);
+        lista->SetFormToPrinter(form);
+        r.Print();
+        ASSERT_FALSE(ui.printJobs.empty());
+        EXPECT_EQ(ui.printJobs.back().pageSize, tamanho);
+    }
+    // Without a form the report's own page.
+    ClearPaperForms();
+    r.Print();
+    EXPECT_EQ(ui.printJobs.back().pageSize, QSizeF(210, 297));
 }

@@ -213,4 +213,19 @@ TEST_F(AverbaCTe, RefusalsAndThePasswordKeptOutOfTheLog) {
     EXPECT_EQ(Seguro(38201), "P");
 }
 
+TEST_F(AverbaCTe, AnAbortInsideTheRunIsLoggedAndTheGridReselected) {
+    // The pending cancellations' read ends in a silent abort after the ticked
+    // CT-e was registered: the run still reselects and logs it in red.
+    CTe(38301);
+    TF_eDoc* f = Abre({38301}, {38301});
+    f->Q_CtePendenteAverbacaoSeguro->BeforeOpen = [](TDataSet*) { Abort(); };
+    EXPECT_NO_THROW(f->averbarSeguroCTes(f->selecionarCTe()));
+    f->Q_CtePendenteAverbacaoSeguro->BeforeOpen = nullptr;
+    EXPECT_EQ(Seguro(38301), "A AV38301 A");
+    EXPECT_EQ(Log().last(), EAbort().Message()) << Log().join('\n').toStdString();
+    EXPECT_EQ(f->RichProgresso->SelAttributes()->Color(), clRed);
+    ASSERT_TRUE(f->Q_Cte->Locate("id_cte", 38301));
+    EXPECT_EQ(f->Q_Cte->FieldByName("sel")->AsInteger(), 1);
+}
+
 } // namespace kaldo::test

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -394,6 +395,69 @@ TEST_F(DocumentosCTe, TwoCTeWithContractsGiveTwoDocumentsEachWithItsOwnCTeAndFil
     });
     EXPECT_EQ(Emissoes(), 0);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentosCTe, AnRtfContractIsTurnedIntoDocxBeforeTheMerge) {
+    // A fake office converter: copies its input as OUTDIR/BASE.FORMAT, so the
+    // .rtf model's bytes (an .odt here) reach the merge under the new name.
+    const QString conversor = dir.filePath("soffice");
+    {
+        QFile c(conversor);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write("#!/bin/sh\nfmt=\"\"; out=\"\"; while [ $# -gt 1 ]; do case \"$1\" in --convert-to) fmt=$2;; "
+                "--outdir) out=$2;; esac; shift; done\nb=$(basename \"$1\"); cp \"$1\" \"$out/${b%.*}.$fmt\"\n");
+        c.close();
+        c.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    WriteSetting("Software\\Kaldo\\Office", "Conversor", conversor);
+    Carta(801, "A", 70);
+    Carta(802, "A", 71);
+    Modelo(4, "contrato.rtf", "Contrato do CT-e &lt;&lt;NUMERO_DOCUMENTO&gt;&gt;.");
+    Exec("UPDATE kaldo_ven.parametros SET id_modelo_documento_contrato = 4 WHERE codigo_empresa = 1");
+    TF_eDoc* f = AbreViagem({70, 71});
+    f->b_SelecionarTodosClick(nullptr);
+    Documentos(f, [&](TF_eDocImpressaoDocumentos& d) {
+        ui.robot.Check(d.chkCartaFrete, false);
+        ui.ExpectMessageBox(QStringLiteral("Processo Concluído!"), kAvisoDoc);
+        EXPECT_TRUE(ui.robot.Click(d.B_Visualiza).Ok());
+        ASSERT_EQ(ui.shellCalls.size(), 2u);
+        EXPECT_EQ(QFileInfo(ui.shellCalls[0].file).fileName(), QStringLiteral("contrato-801.docx"));
+        EXPECT_EQ(QFileInfo(ui.shellCalls[1].file).fileName(), QStringLiteral("contrato-802.docx"));
+        EXPECT_TRUE(ConteudoOdt(ui.shellCalls[0].file).contains("Contrato do CT-e 801."));
+        EXPECT_TRUE(ConteudoOdt(ui.shellCalls[1].file).contains("Contrato do CT-e 802."));
+    });
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentosCTe, AModelWithoutDataQueriesLeavesNoDocumentOfThePreviousCTe) {
+    Carta(801, "A", 70);
+    Modelo(4, "contrato.odt", "Contrato do CT-e &lt;&lt;NUMERO_DOCUMENTO&gt;&gt;.");
+    Modelo(5, "declaracao.odt", "Declaração");
+    Exec("DELETE FROM kaldo.modelo_documento_query WHERE id_modelo_documento = 5");
+    Lista(17, 801);
+    TF_eDoc* f = Form();
+    (void)f;
+    auto* d = CreateForm<TF_eDocImpressaoDocumentos>(nullptr);
+    const auto grava = [&](const QString& nome, const QByteArray& bytes) {
+        const QString arquivo = dir.filePath(nome);
+        QFile a(arquivo);
+        EXPECT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(bytes);
+        return arquivo;
+    };
+    // The first CT-e's contract, then the next CT-e's model that has no data queries.
+    d->cont = 1;
+    d->CriarConsultas(QStringLiteral("D"), QStringLiteral("4"));
+    const QString contrato = grava(QStringLiteral("contrato-801.odt"), OdtCTe("Contrato do CT-e &lt;&lt;NUMERO_DOCUMENTO&gt;&gt;."));
+    d->MesclarDocumento(contrato, QStringLiteral("4"));
+    EXPECT_EQ(d->DocOpenOffice, std::vector<QString>{contrato});
+    d->LiberarConsultas(QStringLiteral("4"));
+    d->cont = 2;
+    d->CriarConsultas(QStringLiteral("D"), QStringLiteral("5"));
+    d->MesclarDocumento(grava(QStringLiteral("declaracao-802.odt"), OdtCTe("Declaração")), QStringLiteral("5"));
+    EXPECT_TRUE(std::all_of(d->DocOpenOffice.begin(), d->DocOpenOffice.end(), [](const QString& s) { return s.isEmpty(); }))
+        << d->DocOpenOffice.size();
+    delete d;
 }
 
 TEST_F(DocumentosCTe, WithoutAConverterEachContractTellsSoWhileLettersAndFuelOrdersPrint) {

@@ -183,6 +183,8 @@ TEST_F(Formulario, PrintedNotesBecomePrintedAndTheSecondWithoutLayoutStopsTheRun
     EXPECT_TRUE(Imprime().Ok());
     ASSERT_EQ(ui.printJobs.size(), 1u);
     EXPECT_EQ(ui.printJobs[0].title, "NOTA PY");
+    // The note goes out on the 18 x 18 cm form set before it.
+    EXPECT_EQ(ui.printJobs[0].pageSize, QSizeF(180, 180));
     EXPECT_EQ(Situacao(1), "A");
     EXPECT_EQ(Situacao(2), "D");
     EXPECT_EQ(Situacao(3), "D");
@@ -206,6 +208,68 @@ TEST_F(Formulario, PrintedNotesBecomePrintedAndTheSecondWithoutLayoutStopsTheRun
     if (!fotos.isEmpty()) {
         EXPECT_TRUE(Form()->CurrentReport->PageImage(1, 96).save(QDir(fotos).filePath("formulario_pre_impresso.png")));
     }
+}
+
+TEST_F(Formulario, TheNoteDataNameTheOrderItsConditionCurrencyAndCarrier) {
+    // Note 1 of order 200001, priced in dollars, on a credit condition of 30 and 60 days,
+    // carried with ICMS retained; two items at 5 and 10 per cent and one exempt.
+    Abre(1, {1});
+    Exec("INSERT INTO kaldo_fin.indice (codigo_indice, descricao) VALUES (2, 'Dolares')");
+    Exec("DELETE FROM kaldo_ven.tabela_preco WHERE sequencial_tabela_preco = 9201; "
+         "DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento IN (9201, 9202); "
+         "DELETE FROM kaldo_ven.parcela_condicao WHERE sequencial_parcela_condicao IN (9201, 9202); "
+         "DELETE FROM kaldo_nfe.item_nota WHERE id_nota_fiscal = 1 OR id_item_nota IN (9201, 9202, 9203)");
+    Exec("INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, codigo_indice) VALUES (9201, 2)");
+    Exec("INSERT INTO kaldo_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao, tipo_condicao) VALUES "
+         "(9201, '30/60', 1), (9202, 'A VISTA', 0)");
+    Exec("INSERT INTO kaldo_ven.parcela_condicao (sequencial_parcela_condicao, sequencial_condicao_pagamento, quantidade_dias) "
+         "VALUES (9201, 9201, 30), (9202, 9201, 60)");
+    Exec("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 200001");
+    Exec("INSERT INTO kaldo_ven.pedido (sequencial_pedido, sequencial_condicao_pagamento, sequencial_tabela_preco) "
+         "VALUES (200001, 9201, 9201)");
+    Exec("DELETE FROM kaldo_ven.transportadora WHERE sequencial_transportadora = 9201");
+    Exec("INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, endereco, cidade, uf) VALUES "
+         "(9201, 'Transportes Sur', 'Ruta 2 km 30', 'Caaguazú', 'EX')");
+    Exec("UPDATE kaldo_nfe.nota_fiscal SET sequencial_transportadora = 9201, sequencial_romaneio = 1001, base_icms_retido_transp = 1234.5, "
+         "aliquota_icms_retido_transp = 12, valor_icms_retido_transp = 148.14");
+    Exec("INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, valor_total, perc_icms) VALUES "
+         "(9201, 1, 1, 40, 5), (9202, 1, 2, 50, 10), (9203, 1, 3, 10, 0)");
+    TF_eDoc* f = Form();
+    f->criarPipelinesNota(1);
+    ASSERT_FALSE(f->Q_NotaFiscal->IsEmpty());
+    auto campo = [&](TQuery* q, const char* nome) { return q->FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const struct {
+        const char* campo;
+        QString valor;
+    } nota[] = {
+        {"rodape", "EMBARQUE No.: 1001 Pedido: 200001 NF: 1501"},
+        {"condicao_venda", "CREDITO"},
+        {"prazo", "60"},
+        {"valor_total_extenso", "CIEN DOLARES"},
+        // D of the masks: the session's decimal separator, "." on the test server.
+        {"base_retencao_transp_formatado", "1234.50"},
+        {"aliquota_retencao_transp_formatado", "12.00"},
+        {"valor_retencao_transp_formatado", "148.14"},
+        {"nome_transportadora", "Transportes Sur"},
+        {"endereco_transportadora", "Ruta 2 km 30"},
+        {"municipio_transportadora", "Caaguazú"},
+        {"uf_transportadora", "EX"},
+    };
+    for (const auto& c : nota) EXPECT_EQ(campo(f->Q_NotaFiscal, c.campo), c.valor) << c.campo;
+    // The amounts under their own names stay numbers.
+    EXPECT_EQ(f->Q_NotaFiscal->FieldByName("valor_icms")->DataType(), f->Q_NotaFiscal->FieldByName("valor_total")->DataType());
+    ASSERT_EQ(f->Q_ItemNota->RecordCount(), 3);
+    for (f->Q_ItemNota->First(); !f->Q_ItemNota->Eof(); f->Q_ItemNota->Next()) {
+        EXPECT_EQ(campo(f->Q_ItemNota, "total_base_iva_isentas"), "10");
+        EXPECT_EQ(campo(f->Q_ItemNota, "total_base_iva_5"), "40");
+        EXPECT_EQ(campo(f->Q_ItemNota, "total_base_iva_10"), "50");
+    }
+    // A cash condition, and an order without price table: index 1.
+    Exec("UPDATE kaldo_ven.pedido SET sequencial_condicao_pagamento = 9202, sequencial_tabela_preco = NULL");
+    f->criarPipelinesNota(1);
+    EXPECT_EQ(campo(f->Q_NotaFiscal, "condicao_venda"), "CONTADO");
+    EXPECT_EQ(campo(f->Q_NotaFiscal, "prazo"), "");
+    EXPECT_EQ(campo(f->Q_NotaFiscal, "valor_total_extenso"), "CIEN GUARANIES");
 }
 
 TEST_F(Formulario, AFailureOnTheSecondOfThreeCancellationsLeavesTheFirstCancelledAndTheThirdUntouched) {

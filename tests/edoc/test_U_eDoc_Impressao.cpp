@@ -11,6 +11,7 @@
 #include <qpdf/QPDF.hh>
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
@@ -408,9 +409,22 @@ TEST_F(Impressao, TheDacteOfThreeCTeListsEachOnesVehiclesAndLoadsTheLogoOnce) {
     ui.ExpectModal<TF_Preview>([&](TF_Preview& p) { ui.robot.Click(p.B_Sair); });
     f->previewFacade();
     EXPECT_FALSE(f->ppImageDacte->Picture().isNull());
-    // A hidden logo is never loaded.
-    EXPECT_EQ(f->ppImage4->Tag(), 0);
     EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    // A hidden logo is never loaded, though its report prints and the company has one.
+    Exec("UPDATE kaldo_fis.empresa SET logotipo = decode('" + png.toHex().toStdString() + "', 'hex') WHERE codigo_empresa = 1");
+    for (auto [relatorio, imagem] : {std::pair{f->ppRCT, f->ppImage4}, std::pair{f->ppRelatorio, f->ppImage3}}) {
+        SCOPED_TRACE(relatorio->Name().toStdString());
+        ASSERT_EQ(imagem->Tag(), 0);
+        imagem->SetVisible(false);
+        relatorio->Prepare();
+        EXPECT_EQ(imagem->Tag(), 0);
+        EXPECT_TRUE(imagem->Picture().isNull());
+        // Shown again, the next print loads it: the report did run its event.
+        imagem->SetVisible(true);
+        relatorio->Prepare();
+        EXPECT_EQ(imagem->Tag(), 1);
+        EXPECT_FALSE(imagem->Picture().isNull());
+    }
 }
 
 // ---------------------------------------------------------------- MDF-e
@@ -488,6 +502,40 @@ TEST_F(Impressao, TheKeyMenuCopiesTheKeyOfTheLabelItOpenedOn) {
     f->ppChaveAcesso->SetPopupComponent(f->DBText18);
     f->CopiarChaveAcesso1->Click();
     EXPECT_EQ(ui.clipboard, QString::fromStdString(Chave(77)));
+}
+
+TEST_F(Impressao, ExportOfAnImportedDocumentSavesItsXmlOrSaysItIsNotYetAvailable) {
+    // The incoming-invoice screen's imported NF-e, on the DF-e tab alone.
+    Notas(1001, 1, 1, 1, "A");
+    const std::string chave = Chave(77);
+    Exec("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, chave_acesso_nfe, "
+         "nota_entrada) VALUES (1, 1, 1, '" + chave + "', 77)");
+    Exec("INSERT INTO kaldo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, codigo_empresa, arquivo_zip_nome, arquivo_xml) VALUES "
+         "(1, '" + chave + "', 1, 'NFe77', '<nfeProc>77</nfeProc>')");
+    TF_eDoc* f = Form();
+    f->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+        f->PageControl1->Pages(i)->SetTabVisible(f->PageControl1->Pages(i) == f->TabSheetDFe);
+    f->PageControl1->SetActivePage(f->TabSheetDFe);
+    f->Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).SetAsInteger(1);
+    f->Q_NotasDestinadas->Open();
+    ASSERT_TRUE(f->documentoImportado());
+    const QString arquivo = dir.filePath(QStringLiteral("NFe77.xml"));
+    ui.ExpectSaveFile(arquivo);
+    f->btnExportaClick(nullptr);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(f->SalvarXMLDFe->Filter(), "Xml Files (.xml)|.xml");
+    QFile salvo(arquivo);
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(salvo.readAll(), "<nfeProc>77</nfeProc>");
+    EXPECT_EQ(Log(), QStringList{"Documento eletrônico salvo na pasta selecionada..."});
+    EXPECT_EQ(f->RichProgresso->SelAttributes()->Color(), clGreen);
+    // Imported, but the Sefaz has not handed its XML over yet.
+    Exec("UPDATE kaldo_fis.mde_xmlnfe SET arquivo_xml = NULL");
+    f->btnExportaClick(nullptr);
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+    EXPECT_EQ(Log(), QStringList{"Documento eletrônico ainda não disponibilizado pela Sefaz..."});
+    EXPECT_EQ(f->RichProgresso->SelAttributes()->Color(), clRed);
 }
 
 } // namespace

@@ -427,6 +427,7 @@ TEST_F(Casos, PaymentPartsAndTheIntermediary) {
         "INSERT INTO kaldo_fin.credenciadora_cartao VALUES (1, 7, '12345678000199'), (2, 8, '99999999000199')";
     const char* transacoes = "INSERT INTO kaldo_ven.historico_transacao_cartao VALUES (1, 31001, 'visa', 'OLD', '11111111000111'), "
                              "(2, 31001, 'Elo', 'AUT-77', '22222222000122')";
+    auto especieNota = [](const char* tipo) { return EspecieNotaSaida(31001, tipo); };
     const Caso casos[] = {
         {"card payment without a payment form",
          {cartao, especieCartao, transacoes, "UPDATE kaldo_nfe.nota_fiscal SET forma_pgto_sefaz = NULL"},
@@ -435,13 +436,21 @@ TEST_F(Casos, PaymentPartsAndTheIntermediary) {
           {"VTROCO_YA09", "0.00"}}},
         {"a card species of an integration without acquirer: no card part",
          {cartao, especieCartao, transacoes, "DELETE FROM kaldo_fin.credenciadora_cartao WHERE tipo_integracao_api = 7",
-          "UPDATE kaldo_nfe.nota_fiscal SET especie_cobranca = 'CO', forma_pgto_sefaz = NULL"},
+          especieNota("CO")},
          "Produção",
          {{"TPAG_YA02", "15"}, {"TBAND_YA06", kAusente}}},
         {"outgoing note paid by species CO",
-         {"UPDATE kaldo_nfe.nota_fiscal SET especie_cobranca = 'CO', forma_pgto_sefaz = NULL"},
+         {especieNota("CO")},
          "Produção",
          {{"TPAG_YA02", "15"}, {"VPAG_YA03", "150.00"}, {"TPINTEGRA_YA04a", kAusente}}},
+        {"outgoing note paid by species AV", {especieNota("AV")}, "Produção", {{"TPAG_YA02", "01"}}},
+        {"outgoing note paid by species CH", {especieNota("CH")}, "Produção", {{"TPAG_YA02", "02"}}},
+        {"outgoing note paid by species CA", {especieNota("CA")}, "Produção", {{"TPAG_YA02", "05"}}},
+        {"outgoing note paid by a species of another type", {especieNota("DP")}, "Produção", {{"TPAG_YA02", "99"}}},
+        {"outgoing note without a species", {"UPDATE kaldo_nfe.nota_fiscal SET forma_pgto_sefaz = NULL"}, "Produção",
+         {{"TPAG_YA02", "99"}}},
+        {"the payment form before the species", {especieNota("CO"), "UPDATE kaldo_nfe.nota_fiscal SET forma_pgto_sefaz = '03'"},
+         "Produção", {{"TPAG_YA02", "03"}}},
         {"complementary note: 90 and zero",
          {"UPDATE kaldo_nfe.nota_fiscal SET finalidade_emissao = 2"},
          "Produção",
@@ -453,7 +462,7 @@ TEST_F(Casos, PaymentPartsAndTheIntermediary) {
         {"intermediary note not in force: no indicator, no YB",
          {"UPDATE kaldo_nfe.nota_fiscal SET utiliza_intermediador = 1, categoria = 31003"},
          "Produção",
-         {{"indIntermed_B25c", kAusente}, {"CNPJ_YB02", kAusente}, {"TPAG_YA02", "01"}}},
+         {{"indIntermed_B25c", kAusente}, {"CNPJ_YB02", kAusente}, {"TPAG_YA02", "99"}}},
         {"intermediary in force: indicator 1, YA with its CNPJ, YB",
          {vigente110, vigente1, "UPDATE kaldo_nfe.nota_fiscal SET utiliza_intermediador = 1, categoria = 31003"},
          "Produção",
@@ -554,9 +563,16 @@ TEST_F(Casos, TechnicalResponsibleHashFromTheInstallationsSecretSettings) {
     SetUp0();
     Base();
     Exec("UPDATE kaldo_nfe.parametros SET envia_hash_resp_tecnico = 1");
-    Exec("INSERT INTO kaldo_pdv.vigencia_nota_tecnica VALUES ('2020.005', NULL, NULL, 1, 'P', TIMESTAMP '2021-01-02 00:00:00')");
     Exec("UPDATE kaldo_nfe.item_nota SET codigo_barras = ' 789123 '");
     Form()->lblAmbiente->SetCaption("Produção");
+    // While the technical note is not in force no hash goes out, so no code is asked for.
+    {
+        QStringList sem;
+        EXPECT_NO_THROW(sem = Tx2(31001));
+        EXPECT_FALSE(Tem(sem, "hashCSRT_ZD09"));
+        EXPECT_FALSE(Tem(sem, "idCSRT_ZD08"));
+    }
+    Exec("INSERT INTO kaldo_pdv.vigencia_nota_tecnica VALUES ('2020.005', NULL, NULL, 1, 'P', TIMESTAMP '2021-01-02 00:00:00')");
     try {
         Tx2(31001);
         ADD_FAILURE();

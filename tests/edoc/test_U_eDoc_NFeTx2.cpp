@@ -43,6 +43,7 @@ protected:
     // The outgoing note of the first golden file.
     void NotaSaida() {
         Nota(31001, 31001, "valor_fcp = 2, valor_base_st = NULL");
+        Exec(EspecieNotaSaida(31001, "AV"));
         Item(31001, 31001, 1, 31001, "000", "perc_icms = 18, base_icms = 100, valor_icms = 18, perc_fcp = 2, valor_fcp = 2, "
                                             "modalidade_bc = 3, pedido_cliente = 'PED-2026-000123456', item_pedido_cliente = 7");
         Item(31002, 31001, 2, 31002, "060", "valor_total = 50, quantidade = 5");
@@ -66,6 +67,7 @@ protected:
         Exec("INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, chave_acesso) VALUES (30999, 1, 'A', '" +
              Chave(30999) + "')");
         Exec("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (31020, 31020, 31020)");
+        Exec(EspecieNotaSaida(31020, "AV"));
         Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, numero_drawnback) "
              "VALUES (31020, 31020, 31003, '20260012345')");
         Exec("DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 31020");

@@ -52,7 +52,6 @@ CREATE TABLE kaldo_nfe.nota_fiscal (
   forma_pgto_sefaz varchar(2),
   desc_meio_pagamento_sefaz varchar(60),
   categoria numeric,  -- order category
-  especie_cobranca varchar(2),  -- AV, CH, CA, CO
   consumidor_final numeric,
   utiliza_intermediador numeric,
   informacoes_complementares varchar(4000),
