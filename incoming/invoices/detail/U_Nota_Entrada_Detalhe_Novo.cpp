@@ -123,8 +123,9 @@ constexpr const char* kTotalCusto = R"(SELECT /*PRG #1754*/ N.VALOR_TOTAL, COALE
 constexpr const char* kTemTributacao = "SELECT 1 FROM KALDO_MAT.TRIBUTACAO_ENTRADA"
                                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
 
+// In CFOP order: the first is the one the tab shows.
 constexpr const char* kNaturezasOperacao = "SELECT /*PRG #1754*/ DISTINCT codigo_natureza_operacao FROM KALDO_MAT.tributacao_entrada"
-                                           " WHERE (sequencial_nota_entrada = :nota)";
+                                           " WHERE (sequencial_nota_entrada = :nota) ORDER BY codigo_natureza_operacao";
 
 constexpr const char* kWorkflow = "SELECT /*PRG #1754*/ COALESCE(ATIVO,0) ATIVO"
                                   " FROM KALDO_GER.GRUPO_WORKFLOW W"
