@@ -109,6 +109,17 @@ struct EmpresaReadme {
     const char* trecho;
 };
 
+// The companies of the XML-import lines, whose screens the host opens by name
+// (their runs are the README check's), not through the invoicing screen.
+const struct {
+    int numero;
+    const char* trecho;
+} kEmpresasXml[] = {
+    {1590, "tools/run --company 1590 --tela importacao-xml-v3:"},
+    {1691, "tools/run --company 1691 --tela importacao-xml-v1:"},
+    {1730, "the XML source dialog of company 1730"},
+};
+
 const EmpresaReadme kEmpresas[] = {
     {1, "FRIG", "Frigorífico Demonstração", "The invoicing screen opens on company 1"},
     {2, "AGRI", nullptr, "the plant statement of companies 1 and 2"},
@@ -122,9 +133,6 @@ const EmpresaReadme kEmpresas[] = {
     {331, "AGRI", nullptr, "company 331 (\"AGRI\") a rural property"},
     {697, nullptr, nullptr, "print company 697's notes once"},
     {891, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
-    {1590, nullptr, nullptr, "tools/run --company 1590 --tela importacao-xml-v3:"},
-    {1691, nullptr, nullptr, "tools/run --company 1691 --tela importacao-xml-v1:"},
-    {1730, nullptr, nullptr, "the XML source dialog of company 1730"},
     {892, nullptr, nullptr, "\"Autorizados\" for company 891 or 892"},
     {3, nullptr, nullptr, "print company 3's legal name as sender"},
     {931, nullptr, "TANGARINA", "Company 931's legal name is the plant town's text"},
@@ -303,6 +311,7 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     std::map<QString, std::set<int>> tabela;
     for (const auto& c : kRomaneios) tabela[QStringLiteral("romaneio")].insert(c.numero);
     for (const auto& c : kEmpresas) tabela[QStringLiteral("empresa")].insert(c.numero);
+    for (const auto& c : kEmpresasXml) tabela[QStringLiteral("empresa")].insert(c.numero);
     for (int n : kNotasBoleto) tabela[QStringLiteral("nota")].insert(n);
     for (const auto& c : kNotasAvulsas) tabela[QStringLiteral("nota")].insert(c.numero);
     for (const auto& c : kNotasNumeradas) tabela[QStringLiteral("nota")].insert(c.first);
@@ -334,6 +343,8 @@ TEST(DemoReadme, NamesNoDemoRowTheClaimsTableLacks) {
     for (const auto& c : kRomaneios)
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.trecho))) << c.numero << ": " << c.trecho;
     for (const auto& c : kEmpresas)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.trecho))) << c.numero << ": " << c.trecho;
+    for (const auto& c : kEmpresasXml)
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.trecho))) << c.numero << ": " << c.trecho;
     EXPECT_TRUE(t.contains(QStringLiteral("--notas 35101,35102,35103")));
     EXPECT_TRUE(t.contains(QStringLiteral("--titulos 35201,35204")));
