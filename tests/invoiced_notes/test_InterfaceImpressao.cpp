@@ -36,6 +36,11 @@ std::string OtherSessionValue(const std::string& sql) {
 
 class Interface : public NotaFaturada {
 protected:
+    // The state row this fixture made goes with it: the NF-e text suites insert their own.
+    void TearDown() override {
+        Run(QStringLiteral("delete from kaldo_mat.estado where uf = 'MT' and nome = 'Estado da interface'"));
+        NotaFaturada::TearDown();
+    }
     void InsertRows() override {
         NotaFaturada::InsertRows();
         for (const char* l : {
@@ -53,7 +58,7 @@ protected:
                  // state; what the items print is its row for the category and the region.
                  "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
                  " codigo_grupo, sequencial_categoria_pedido, uf_destino) values (32001, 32001, 32001, 'G1', 32001, 'MT')",
-                 "insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
+                 "insert into kaldo_mat.estado (uf, codigo_regiao_uf, nome) values ('MT', 3, 'Estado da interface')"
                  " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 32000 and 32999",
                  "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
