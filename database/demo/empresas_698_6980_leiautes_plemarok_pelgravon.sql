@@ -24,14 +24,17 @@ VALUES (69801, 1, 'Venda Sinop', 'V', '1', 'NF');
 INSERT INTO kaldo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MT', 'MT', 5)
 ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, 5);
 -- Groups 69801 (12%, base reduced by 25%) and 69802 (7%, reduced by 30%), each with its remark.
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo, sequencial_categoria_pedido,
-                                  uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao)
-VALUES (69801, 69801, 'R25', 69801, 'MT', '020', 12, 'Base de cálculo reduzida em 25% conforme o regulamento do ICMS.'),
-       (69802, 69802, 'R30', 69801, 'MT', '020', 7, 'Base de cálculo reduzida em 30% nas saídas internas de carnes.');
+INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms, codigo_grupo,
+                                  sequencial_categoria_pedido, uf_destino, codigo_situacao_tributaria, aliquota_icms,
+                                  observacao)
+VALUES (69801, 69801, 69801, 'R25', 69801, 'MT', '020', 12, 'Base de cálculo reduzida em 25% conforme o regulamento do ICMS.'),
+       (69802, 69802, 69802, 'R30', 69801, 'MT', '020', 7, 'Base de cálculo reduzida em 30% nas saídas internas de carnes.');
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, reducao, observacao)
 SELECT 69800 + g, 69800 + g, 69801, (SELECT codigo_regiao_uf FROM kaldo_mat.estado WHERE uf = 'MT'), '020',
-       CASE g WHEN 1 THEN 12 ELSE 7 END, CASE g WHEN 1 THEN 25 ELSE 30 END, 'Base reduzida'
+       CASE g WHEN 1 THEN 12 ELSE 7 END, CASE g WHEN 1 THEN 25 ELSE 30 END,
+       CASE g WHEN 1 THEN 'Base de cálculo reduzida em 25% conforme o regulamento do ICMS.'
+              ELSE 'Base de cálculo reduzida em 30% nas saídas internas de carnes.' END
   FROM generate_series(1, 2) g;
 -- Ten classifications; products 9801-9830, the even ones of group 69802, 9801 sold by the box.
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 using namespace vcl;
@@ -35,23 +36,35 @@ std::string OtherSessionValue(const std::string& sql) {
 
 class Interface : public NotaFaturada {
 protected:
+    // The state row this fixture made goes with it: the NF-e text suites insert their own.
+    void TearDown() override {
+        Run(QStringLiteral("delete from kaldo_mat.estado where uf = 'MT' and nome = 'Estado da interface'"));
+        NotaFaturada::TearDown();
+    }
     void InsertRows() override {
         NotaFaturada::InsertRows();
         for (const char* l : {
                  "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
                  "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-                 " descricao_exportacao, tipo_frete, id_classificacao_fiscal, id_grupo_icms, peso_embalagem,"
-                 " codigo_unidade_medida, substituicao_pis_cofins) values"
-                 " (32001, 'P01', 'Dianteiro bovino', 'Beef forequarter', 'F', 32001, 32001, 0.5, 'KG', 1),"
-                 " (32002, 'P02', 'Traseiro bovino', 'Beef hindquarter', null, 32001, 32001, 0.5, 'KG', 0)",
+                 " descricao_exportacao, tipo_frete, id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms,"
+                 " peso_embalagem, codigo_unidade_medida, substituicao_pis_cofins) values"
+                 " (32001, 'P01', 'Dianteiro bovino', 'Beef forequarter', 'F', 32001, 32001, 32001, 0.5, 'KG', 1),"
+                 " (32002, 'P02', 'Traseiro bovino', 'Beef hindquarter', null, 32001, 32001, 32001, 0.5, 'KG', 0)",
                  "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
                  "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, classificacao_fiscal,"
                  " codigo_ncm, aliquota_ipi) values (32001, '32001', '0201.20.10', '02012010', 0)",
                  "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
-                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo,"
-                 " sequencial_categoria_pedido, uf_destino, codigo_situacao_tributaria, aliquota_icms, reducao_icms,"
-                 " observacao) values (32001, 32001, 'G1', 32001, 'MT', '020', 12, 41.67,"
-                 " 'Redução de base conforme' || chr(13) || chr(10) || 'RICMS')",
+                 // The group's code (and its substitution factors) by the destination
+                 // state; what the items print is its row for the category and the region.
+                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
+                 " codigo_grupo, sequencial_categoria_pedido, uf_destino) values (32001, 32001, 32001, 'G1', 32001, 'MT')",
+                 "insert into kaldo_mat.estado (uf, codigo_regiao_uf, nome) values ('MT', 3, 'Estado da interface')"
+                 " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)",
+                 "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 32000 and 32999",
+                 "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+                 " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, reducao, observacao)"
+                 " select 32001, 32001, 32001, e.codigo_regiao_uf, '020', 12, 41.67,"
+                 " 'Redução de base conforme' || chr(13) || chr(10) || 'RICMS' from kaldo_mat.estado e where e.uf = 'MT'",
                  "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
                  " sequencial_produto, quantidade, valor_unitario, peso, valor_ipi, aliquota_frete) values"
                  " (32001, 32011, 32001, 2, 10, 50, 0, 12), (32002, 32011, 32002, 1, 20, 25, 0, 12)",
@@ -325,7 +338,8 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     // The first product under tax substitution: 40% margin, internal ICMS 17%, own 12%.
     Run(QStringLiteral("update kaldo_ven.grupo_icms set substituicao = 1, margem_substituicao = 40, icms_interno = 17,"
                        " reducao_substituicao = 0, anulacao_proporcional = 0 where id_grupo_icms_regra = 32001"));
-    Run(QStringLiteral("update kaldo_ven.produto set id_grupo_icms = null where sequencial_produto = 32002"));
+    Run(QStringLiteral("update kaldo_ven.produto set id_grupo_icms = null, sequencial_grupo_icms = null"
+                       " where sequencial_produto = 32002"));
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = sequencial_item_saida_produto"));
     TQuery* q = AbreDataset(F_Nota_Faturada->Q_Item_Pedido, {{"SEQ_NOTA", kNotaGerada}});
     q->First();
@@ -375,6 +389,55 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_propriedade = 32001 where sequencial_nota_saida = 32011"));
     o = AbreDataset(F_Nota_Faturada->Q_Obs_Vasko, {{"SEQ_NOTA", kNotaGerada}});
     EXPECT_EQ(o->RecordCount(), 2);   // no group row for GO: the note's remark and the PIS/Cofins line
+}
+
+// The tax situation, rate, reduction and remark printed are the group's row for
+// the order category and the region of the customer's state, not a rule row of
+// the state: a rule kept there with other values never reaches the forms.
+TEST_F(Interface, ItemTaxesAndRemarksComeFromTheGroupRowOfTheRegion) {
+    Run(QStringLiteral("update kaldo_ven.grupo_icms set codigo_situacao_tributaria = '090', aliquota_icms = 7,"
+                       " reducao_icms = 10, observacao = 'Regra do estado' where id_grupo_icms_regra = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = sequencial_item_saida_produto"));
+    TF_Nota_Faturada* n = F_Nota_Faturada;
+    const Variant nota = kNotaGerada;
+    const std::pair<TQuery*, const char*> itens[] = {
+        {n->Q_Item_Nota, "SEQUENCIAL_NOTA_SAIDA"},      {n->Q_Item_Nota_MetodoC, "SEQUENCIAL_NOTA_SAIDA"},
+        {n->Q_Item_Nota_Frig, "SEQUENCIAL_NOTA_SAIDA"}, {n->Q_Item_Nota_Geral, "SEQUENCIAL_NOTA_SAIDA"},
+        {n->Q_Item_Nota_Plemarok, "SEQUENCIAL_NOTA_SAIDA"}, {n->Q_Item_Nota_Vordaline, "SEQ_NOTA"},
+        {n->Q_Item_Pedido, "SEQ_NOTA"}};
+    for (const auto& [q, parametro] : itens) {
+        SCOPED_TRACE(q->Name().toStdString());
+        AbreDataset(q, {{parametro, nota}});
+        q->First();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), QStringLiteral("P01"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->AsString(), QStringLiteral("020"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("ALIQUOTA_ICMS"))->AsFloat(), 12);
+    }
+    // The remark lines: the region's text, with the group's code where the line shows it.
+    const std::tuple<TQuery*, const char*, const char*, QString> observacoes[] = {
+        {n->Q_Observacao, "SEQUENCIAL_NOTA_SAIDA", "OBSERVACAO", QStringLiteral("Redução de base conformeRICMS")},
+        {n->Q_Observacao_MetodoC, "SEQUENCIAL_NOTA_SAIDA", "OBSERVACAO", QStringLiteral("Redução de base conformeRICMS")},
+        {n->Q_ObservacaoMarchant, "SEQUENCIAL_NOTA_SAIDA", "OBSERVACAO", QStringLiteral("Redução de base conformeRICMS")},
+        {n->Q_Obs_Vasko, "SEQ_NOTA", "OBSERVACAO", QStringLiteral("(G1) Redução de base conforme\r\nRICMS")},
+        {n->Q_Item_Nota_Vordaline, "SEQ_NOTA", "DESCRICAO", QStringLiteral("(G1) Redução de base conforme\r\nRICMS")},
+        {n->Q_Item_Pedido, "SEQ_NOTA", "DESCRICAO", QStringLiteral("(G1) Redução de base conforme\r\nRICMS")}};
+    for (const auto& [q, parametro, coluna, esperada] : observacoes) {
+        SCOPED_TRACE(q->Name().toStdString());
+        AbreDataset(q, {{parametro, nota}});
+        QStringList textos;
+        for (q->First(); !q->Eof(); q->Next()) textos << q->FieldByName(QString::fromUtf8(coluna))->AsString();
+        EXPECT_TRUE(textos.contains(esperada)) << textos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(textos.join(QString()).contains(QStringLiteral("Regra do estado")));
+    }
+    AbreDataset(n->Q_VerificaReducao, {{"sequencial_pedido", 32011}, {"sequencial_produto", 32001}});
+    EXPECT_EQ(n->Q_VerificaReducao->FieldByName(QStringLiteral("ALIQUOTA"))->AsFloat(), 12);
+    EXPECT_EQ(n->Q_VerificaReducao->FieldByName(QStringLiteral("REDUCAO"))->AsFloat(), 41.67);
+    // Another region's row is no row of this note: nothing printed from it.
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set destino = destino + 1 where sequencial_item_grupo_icms = 32001"));
+    AbreDataset(n->Q_Item_Nota, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
+    EXPECT_TRUE(n->Q_Item_Nota->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))->IsNull());
+    AbreDataset(n->Q_VerificaReducao, {{"sequencial_pedido", 32011}, {"sequencial_produto", 32001}});
+    EXPECT_EQ(n->Q_VerificaReducao->RecordCount(), 0);
 }
 
 TEST_F(Interface, EveryPrintDatasetOpensOnTheFixtureNote) {

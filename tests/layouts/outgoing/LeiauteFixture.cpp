@@ -110,16 +110,24 @@ void LeiauteNota::InsertRows() {
              "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
              "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida_desconto between 32000 and 32999",
              "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
-             " id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida) values"
-             " (32001, '101', 'Dianteiro bovino resfriado', 'C', 32001, 32001, 'KG'),"
-             " (32002, '102', 'Traseiro bovino resfriado', 'C', 32001, 32001, 'KG')",
+             " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida) values"
+             " (32001, '101', 'Dianteiro bovino resfriado', 'C', 32001, 32001, 32001, 'KG'),"
+             " (32002, '102', 'Traseiro bovino resfriado', 'C', 32001, 32001, 32001, 'KG')",
              "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
              "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
              " values (32001, 'A', '02012010')",
              "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
-             "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
-             " uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao) values"
-             " (32001, 32001, 32001, 'MT', '020', 12, 'Base de calculo reduzida conforme o regulamento')",
+             "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
+             " sequencial_categoria_pedido, uf_destino) values (32001, 32001, 32001, 32001, 'MT')",
+             // The printed tax situation, rate and remark are the group's row for the
+             // category and the region of the customer's state.
+             "insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
+             " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)",
+             "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 32000 and 32999",
+             "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+             " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, observacao)"
+             " select 32001, 32001, 32001, e.codigo_regiao_uf, '020', 12,"
+             " 'Base de calculo reduzida conforme o regulamento' from kaldo_mat.estado e where e.uf = 'MT'",
              "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
              " sequencial_produto, quantidade, valor_unitario, peso) values"
              " (32001, 32011, 32001, 2, 10, 50), (32002, 32011, 32002, 1, 20, 25),"

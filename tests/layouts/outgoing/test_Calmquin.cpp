@@ -146,8 +146,8 @@ TEST_F(Calmquin, TheItemCountMovesTheBodyRemarks) {
 }
 
 TEST_F(Calmquin, AdditionalRemarksStopAtLineFiftySixAndTheCarrierDocument) {
-    Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = concat(repeat('regulamento ', 40), 'fim')"
-                       " where id_grupo_icms_regra = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = concat(repeat('regulamento ', 40), 'fim')"
+                       " where sequencial_item_grupo_icms = 32001"));
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_transportadora = 32001 where sequencial_nota_saida = 32011"));
     Prepara({kNotaGerada});
     ui.ExpectPrinterSetup(true);

@@ -103,8 +103,8 @@ protected:
                            " codigo_ncm) select 32100 + g, chr(65 + g), lpad(g::text, 8, '0')"
                            " from generate_series(1, 30) g on conflict do nothing"));
         Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-                           " id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida)"
-                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, %1, 32001, 'KG'"
+                           " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida)"
+                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, %1, 32001, 32001, 'KG'"
                            " from generate_series(1, 30) g on conflict do nothing")
                 .arg(classificacoes ? QStringLiteral("32100 + g") : QStringLiteral("32001")));
         Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
@@ -117,7 +117,7 @@ protected:
     }
     // The tax remark of the note's ICMS group: `tamanho` characters, none for 0.
     void ObservacaoFiscal(int tamanho) {
-        Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = %1 where id_grupo_icms_regra = 32001")
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = %1 where sequencial_item_grupo_icms = 32001")
                 .arg(tamanho ? QStringLiteral("repeat('x', %1)").arg(tamanho) : QStringLiteral("null")));
     }
     // The fiscal list prices every product 201... at 12,00, above its 10,00.

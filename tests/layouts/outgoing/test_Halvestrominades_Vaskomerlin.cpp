@@ -229,7 +229,7 @@ protected:
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32500 + g, 32011, 32001, 1, 10, 5 from generate_series(1, %1) g").arg(produtos));
         Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes = null where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = null where id_grupo_icms_regra = 32001"));
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = null where sequencial_item_grupo_icms = 32001"));
     }
     const TRDTrabalho& Job() { return F_Nota_Faturada->RDprint3->Trabalho(); }
 };

@@ -59,6 +59,8 @@ protected:
 
 TEST_F(KelvorQuimica, TheInvoicePrintsItsStoredNumberOnTheWideFormAndRunsTheOwnBlock) {
     ObservacoesETransportadora();
+    // The tax remarks of line 36 have a test of their own; this page is without them.
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = null where sequencial_item_grupo_icms = 32001"));
     TF_Nota_Faturada* n = Prepara({kNotaGerada});
     Imprime();
     ASSERT_EQ(enviados.size(), 1u);

@@ -97,9 +97,13 @@ const char* const kNotaDoMapa[] = {
     "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
     " values (32002, 'B', '02013000')",
     "update kaldo_fis.classificacao_fiscal set aliquota_ipi = 10 where id_classificacao_fiscal = 32002",
-    "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido,"
-    " uf_destino, codigo_situacao_tributaria, aliquota_icms) values (32002, 32002, 32001, 'MT', '041', 7)",
-    "update kaldo_ven.produto set id_classificacao_fiscal = 32002, id_grupo_icms = 32002, codigo_unidade_medida = 'CX'"
+    "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
+    " sequencial_categoria_pedido, uf_destino) values (32002, 32002, 32002, 32001, 'MT')",
+    "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+    " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota)"
+    " select 32002, 32002, 32001, e.codigo_regiao_uf, '041', 7 from kaldo_mat.estado e where e.uf = 'MT'",
+    "update kaldo_ven.produto set id_classificacao_fiscal = 32002, id_grupo_icms = 32002, sequencial_grupo_icms = 32002,"
+    " codigo_unidade_medida = 'CX'"
     " where sequencial_produto = 32002",
     "update kaldo_ven.item_saida_produto set valor_unitario = 21, valor_ipi = 52.50 where sequencial_item_saida_produto = 32002",
     "update kaldo_ven.item_saida_produto set valor_ipi = 25 where sequencial_item_saida_produto = 32001",

@@ -155,8 +155,8 @@ TEST_F(Mirastelon, NineClassificationPairsPrintEightAndTheCarrierDocument) {
     Run(QStringLiteral("insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
                        " select 32800 + g, chr(65 + g), concat('0201', g) from generate_series(1, 9) g"));
     Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
-                       " id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida) select 32800 + g, 200 + g,"
-                       " concat('Corte ', g), 'C', 32800 + g, 32001, 'UN' from generate_series(1, 9) g"));
+                       " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida) select 32800 + g, 200 + g,"
+                       " concat('Corte ', g), 'C', 32800 + g, 32001, 32001, 'UN' from generate_series(1, 9) g"));
     Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade, valor_unitario, peso) select 32800 + g, 32016, 32800 + g, 1, 1, 1"
                        " from generate_series(1, 9) g"));

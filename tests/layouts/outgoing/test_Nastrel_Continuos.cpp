@@ -247,8 +247,8 @@ const char* const kClassificacoes =
     "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
     " select 32001 + g, chr(65 + g), concat('0201201', g) from generate_series(1, 4) g;"
     "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
-    " id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida)"
-    " select 32002 + g, (102 + g)::text, concat('Corte ', g), 'C', 32001 + g, 32001, 'KG' from generate_series(1, 4) g;"
+    " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida)"
+    " select 32002 + g, (102 + g)::text, concat('Corte ', g), 'C', 32001 + g, 32001, 32001, 'KG' from generate_series(1, 4) g;"
     "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
     " sequencial_produto, quantidade, valor_unitario, peso)"
     " select 32400 + g, 32011, 32002 + g, 1, 10, 5 from generate_series(1, 4) g";

@@ -24,7 +24,7 @@ protected:
         Run(QStringLiteral("insert into kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida,"
                            " sequencial_pedido, tipo_item) values (32001, 32011, 32011, 'GE'), (32001, 32016, 32016, 'EX'),"
                            " (32001, 32012, 32012, 'DV')"));
-        Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = null where id_grupo_icms_regra = 32001"));
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = null where sequencial_item_grupo_icms = 32001"));
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 32011"));
     }
     void TearDown() override {

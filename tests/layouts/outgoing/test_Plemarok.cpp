@@ -39,7 +39,7 @@ protected:
         Run(QStringLiteral("update kaldo_ven.romaneio set numero_lacre = null where sequencial_romaneio = 32001"));
         Run(QStringLiteral("update kaldo_ven.pedido set sequencial_local_entrega = null, ordem_carregamento = 1"
                            " where sequencial_pedido in (32011, 32016)"));
-        Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = null where id_grupo_icms_regra = 32001"));
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = null where sequencial_item_grupo_icms = 32001"));
     }
     // `quantos` product rows of 5 kg at 10,00 (total 50,00 each) on note 32011.
     void Itens(int quantos) {
@@ -81,8 +81,8 @@ protected:
                            " codigo_ncm) select 32100 + g, chr(65 + g), lpad(g::text, 8, '0') from generate_series(1, %1) g")
                 .arg(quantas));
         Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-                           " id_classificacao_fiscal, codigo_unidade_medida, id_grupo_icms)"
-                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, 32100 + g, 'UN', 32001"
+                           " id_classificacao_fiscal, codigo_unidade_medida, id_grupo_icms, sequencial_grupo_icms)"
+                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, 32100 + g, 'UN', 32001, 32001"
                            " from generate_series(1, %1) g").arg(quantas));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in (32001, 32002)"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
@@ -282,8 +282,8 @@ TEST_F(Plemarok, TheTaxLineOfAPublicBodyOrOfTwoReducedRates) {
 
 TEST_F(Plemarok, TenClassificationsPrintEightAndALongRemarkThreeLines) {
     Classificacoes(10);
-    Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = repeat('a', 70) || repeat('b', 70) || 'cccccccccc'"
-                       " where id_grupo_icms_regra = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = repeat('a', 70) || repeat('b', 70) || 'cccccccccc'"
+                       " where sequencial_item_grupo_icms = 32001"));
     Prepara({kNotaGerada});
     Plem();
     // The base (1000) differs from the products' total (100): the remark in parts of 70.
@@ -331,8 +331,8 @@ TEST_F(Plemarok, AReprintIsNotUpdatedAndAnUnmappedPortPrintsNothing) {
 }
 
 TEST_F(Plemarok, TorvanicPrintsItsWideFormWithoutPortAndRunsTheOwnBlock) {
-    Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = 'Base de calculo reduzida conforme o regulamento'"
-                       " where id_grupo_icms_regra = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = 'Base de calculo reduzida conforme o regulamento'"
+                       " where sequencial_item_grupo_icms = 32001"));
     Run(QStringLiteral("update kaldo_ven.parametros set controla_numeracao_nota = 0 where codigo_empresa = 32001"));
     Prepara({kNotaGerada});
     Torv();

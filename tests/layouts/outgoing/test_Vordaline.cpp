@@ -26,7 +26,7 @@ protected:
     }
     // Note 32016 with `produtos` product rows and `descontos` discount rows, no group remark.
     void Corpo(int produtos, int descontos) {
-        Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = null where id_grupo_icms_regra = 32001"));
+        Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = null where sequencial_item_grupo_icms = 32001"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_lote between 32500 and 32599"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32016"));
         Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
@@ -125,14 +125,14 @@ TEST_F(Vordaline, DiscountAndRemarkRowsCountTwoUnits) {
         SCOPED_TRACE(c.nome);
         Corpo(c.produtos, c.descontos);
         if (c.observacao)
-            Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = 'Base reduzida' where id_grupo_icms_regra = 32001"));
+            Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = 'Base reduzida' where sequencial_item_grupo_icms = 32001"));
         Imprime(QStringLiteral("32016"));
         EXPECT_EQ(Job().Paginas.size(), c.paginas);
         EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("A TRANSPORTAR")).size(), c.paginas == 2 ? 1 : 0);
     }
     // A group remark takes two lines: the order's remark below the body comes two lines after it.
     Corpo(2, 0);
-    Run(QStringLiteral("update kaldo_ven.grupo_icms set observacao = 'Base reduzida' where id_grupo_icms_regra = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = 'Base reduzida' where sequencial_item_grupo_icms = 32001"));
     Run(QStringLiteral("update kaldo_ven.pedido set observacao_nota = 'Doca 3' where sequencial_pedido = 32016"));
     Imprime(QStringLiteral("32016"));
     EXPECT_EQ(Em(Job(), 1, 21, 24), QStringLiteral("() Base reduzida"));
