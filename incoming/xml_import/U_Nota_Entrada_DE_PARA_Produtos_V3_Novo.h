@@ -203,6 +203,8 @@ public:
     int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
         vPermiteTrasporteInterestadual = 0, vDevolucao = 0;
     int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0, ordemCompraDireta = 0;
+    // Set while reprocessaItensOrdemCompra resolves the lines: its store-room look-up reads the view.
+    bool reprocessando_ = false;
     bool permiteAlterarAliqPISCOFINS = false;
     vcl::Variant FormatoIcmsStRetido;
     // Contract and bulletin.

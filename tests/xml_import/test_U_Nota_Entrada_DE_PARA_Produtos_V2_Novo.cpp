@@ -1,4 +1,5 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "tests/xml_import/CasosAlmoxarifadoOrdem.h"
 #include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/ui/cxGridRobot.h"
@@ -459,6 +460,29 @@ TEST_F(TelaV2, TheMaterialSearchKeepsTheOrdersBoundAndShowsTheDistributionOfADir
     EXPECT_FALSE(form->GBDistribuicao->Visible());
     form->RxMemoryData->Post();
     Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
+}
+
+TEST_F(TelaV2, ALinesStoreRoomAndDirectApplicationFollowTheListedOrders) {
+    namespace ao = kaldo::test::almoxarifado_ordem;
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    Linha();
+    for (const QString& sql : ao::Dados(173)) Run(sql);
+    TRxMemoryData* l = form->RxMemoryData;
+    for (const ao::Caso& c : ao::Casos()) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("update kaldo_mat.material set aplicacao_direta = %1 where codigo_material = %2")
+                .arg(c.materialDireta)
+                .arg(ao::kMaterial));
+        form->Memo_OrdemCompra->Lines()->SetText(Q(c.ordem));
+        l->Edit();
+        l->FieldByName(Q("ProdutoPara"))->Clear();
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(QString::number(ao::kMaterial));
+        if (l->State() != dsBrowse) l->Post();
+        EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), c.direta);
+        EXPECT_EQ(l->FieldByName(Q("CodigoAlmoxarifado"))->AsFloat(), c.almoxarifado);
+    }
+    form->Memo_OrdemCompra->Lines()->Clear();
+    for (const QString& sql : ao::Limpa()) Run(sql);
 }
 
 TEST_F(TelaV2, TheMaterialSearchFindsTheOrdersType2RequestByItsPurchaseProcess) {

@@ -1,6 +1,7 @@
 // The lines of the version-3 mapping screen built from an NF-e or a CT-e, and
 // the refusals of "&Importar".
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "tests/xml_import/CasosAlmoxarifadoOrdem.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
@@ -368,16 +369,20 @@ TEST_F(LinhasXmlV3, AUnitWithoutConversionIsRefusedAndABlockedMaterialIsNone) {
     }
     l->Cancel();
     EXPECT_EQ(Campo("UnidadeMaterial"), Q("CX"));
-    Run(Q("update kaldo_mat.material set situacao = 'B' where codigo_material = 159601"));
-    l->Edit();
-    try {
-        l->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159601"));
-        ADD_FAILURE() << "accepted";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), Q("Material não existe ou está bloqueado!"));
+    // Only the situation 'D' passes: a blocked one or none at all is no material.
+    for (const char* situacao : {"'B'", "null"}) {
+        SCOPED_TRACE(situacao);
+        Run(Q("update kaldo_mat.material set situacao = %1 where codigo_material = 159601").arg(Q(situacao)));
+        l->Edit();
+        try {
+            l->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159601"));
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), Q("Material não existe ou está bloqueado!"));
+        }
+        EXPECT_EQ(Campo("ProdutoPara"), QString());
+        l->Cancel();
     }
-    EXPECT_EQ(Campo("ProdutoPara"), QString());
-    l->Cancel();
 }
 
 TEST_F(LinhasXmlV3, TheFirstCategoryRefreshesTheLinesMaterialsAlsoWithoutOrders) {
@@ -1185,6 +1190,33 @@ TEST_F(GradesV3, AMaterialOfDirectApplicationShowsItsDistribution) {
     if (l->State() == dsEdit) l->Post();
     EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), 0);
     EXPECT_FALSE(form->grpDistribuicao->Visible());
+}
+
+TEST_F(GradesV3, ALinesStoreRoomAndDirectApplicationFollowTheListedOrders) {
+    namespace ao = kaldo::test::almoxarifado_ordem;
+    Carrega(Nfe({{"Z-99", "100.00", kItemCompleto}}));
+    Categoria(15910);
+    for (const QString& sql : ao::Dados(159)) Run(sql);
+    // This screen accepts a purchase unit only with its conversion.
+    Run(Q("insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (215001, 'UN', 1)"));
+    TRxMemoryData* l = form->RxMemoryData;
+    l->First();
+    for (const ao::Caso& c : ao::Casos()) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("update kaldo_mat.material set aplicacao_direta = %1 where codigo_material = %2")
+                .arg(c.materialDireta)
+                .arg(ao::kMaterial));
+        form->Memo_OrdemCompra->Lines()->SetText(Q(c.ordem));
+        l->Edit();
+        l->FieldByName(Q("ProdutoPara"))->Clear();
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(QString::number(ao::kMaterial));
+        if (l->State() != dsBrowse) l->Post();
+        EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), c.direta);
+        EXPECT_EQ(l->FieldByName(Q("CodigoAlmoxarifado"))->AsFloat(), c.almoxarifado);
+    }
+    form->Memo_OrdemCompra->Lines()->Clear();
+    Run(Q("delete from kaldo_mat.conversao_unidade where codigo_material = 215001"));
+    for (const QString& sql : ao::Limpa()) Run(sql);
 }
 
 TEST_F(GradesV3, AMaterialTypedInTheGridRefreshesEveryLinesMaterial) {
