@@ -255,6 +255,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaCabecalhoNota(bool devoluc
     c.ParametrosMateriais = Q_ParametrosMateriais;
     c.MunicipioOrigem = cMunicipioOrigem;
     c.MunicipioDestino = cMunicipioDestino;
+    c.ModeloDesconhecidoVazio = true;
     GravaCabecalhoNotaImportada(c);
     SequencialNotaEntrada = c.Nota;
     verificaOrdemCompraDireta();

@@ -182,8 +182,7 @@ void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c) {
     p("PLACA_VEICULO").SetAsString(c.Placa);
     p("CHAVE_ACESSO_NFE").SetAsString(QString(c.ChaveAcesso).remove(QStringLiteral("NFe")));
     p("UF_PLACA").SetAsString(c.UFPlaca);
-    // A model the table does not know is left empty, never 0.
-    if (modelo->IsEmpty())
+    if (modelo->IsEmpty() && c.ModeloDesconhecidoVazio)
         p("ID_MODELO_DOCUMENTO_EFD").Clear();
     else
         p("ID_MODELO_DOCUMENTO_EFD").SetAsFloat(idModelo);

@@ -40,6 +40,9 @@ struct TCabecalhoNotaImportada {
     QString MunicipioOrigem, MunicipioDestino;
     double IdModalidadeTransporte = 0;
     vcl::Variant IdContrato, VencimentoParcela;
+    // A species of no known model: an empty model when set (the version-2
+    // save), else model 0.
+    bool ModeloDesconhecidoVazio = false;
 };
 void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c);
 

@@ -1291,6 +1291,8 @@ TEST_F(RecusasV3, TheHeaderOfTheImportedNote) {
          "NFe|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|159655|15901|A|1|N"},
         {"model 06 fills the energy columns", [&] { form->Especie = Q("06"); },
          "NF|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|159606|3|4|15901|A|1|N"},
+        {"a species of no known model writes model 0", [&] { form->Especie = Q("99"); },
+         "NF|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|0|15901|A|1|N"},
         {"a service category writes its products as service", [&] {
              form->vCategoriaServico = 1;
              form->vIdModalidadeTransporte = 2;
