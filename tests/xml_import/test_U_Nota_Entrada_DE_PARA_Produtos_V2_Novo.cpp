@@ -816,6 +816,28 @@ TEST_F(TelaV2, TheRulesGiveThePARASideAndAMissingOneEmptiesTheGridForTheNextConf
         Run(Q(sql));
 }
 
+TEST_F(TelaV2, ARuleValueThePARACheckRefusesShowsTheStepsErrorAndStopsTheLookUp) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    // An in-state nature for an interstate item: the CFOP check refuses it.
+    Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+           {{"id_parametro_imp_ent_icms", 17303}, {"sequencial_categoria_entrada", 17312}, {"uf_origem", "PR"},
+            {"uf_destino", "MT"}, {"natureza_estabelecimento", 1}, {"codigo_natureza_operacao", 1102},
+            {"codigo_situacao_tributaria", "090"}, {"aliquota", 7}});
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 5));
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    ui.ExpectMessage(mtWarning, Q("O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP de "
+                                  "Entrada para utilização Fora do Estado! Por favor, verifique!"));
+    ui.ExpectMessage(mtError, Q("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rOperation aborted"));
+    EXPECT_THROW(form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada), EAbort);
+    EXPECT_TRUE(ui.Done());
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+    Run(Q("delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms = 17303"));
+}
+
 TEST_F(TelaV2, WithoutTheRulesTheCFOPIsTranslatedAndTheDocumentsNumbersCopied) {
     Run(Q("insert into kaldo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
           "codigo_natureza_operacao_para) values (17312, 6102, 2102)"));
