@@ -465,7 +465,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaTitulosPagar(double nota) {
     TRxMemoryData* t = RxMTitulos;
     for (t->First(); !t->Eof(); t->Next())
         linhas << TLinha{t->FieldByName(QStringLiteral("Fornecedor"))->AsFloat(), t->FieldByName(QStringLiteral("Valor"))->AsFloat(),
-                         t->FieldByName(QStringLiteral("DataVencimento"))->AsDateTime(),
+                         VencimentoTitulo(t->FieldByName(QStringLiteral("DataVencimento"))),
                          t->FieldByName(QStringLiteral("Aprovado"))->AsInteger() == 1};
     std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& x, const TLinha& y) { return x.vencimento < y.vencimento; });
     int posicao = 0;

@@ -599,7 +599,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulosPagar(double nota) {
         QString valor = t->FieldByName(QStringLiteral("Valor"))->DisplayText();
         valor.remove(QLatin1Char('.'));
         linhas << TLinha{t->FieldByName(QStringLiteral("Fornecedor"))->AsFloat(), StrToFloat(valor),
-                         t->FieldByName(QStringLiteral("DataVencimento"))->AsDateTime(),
+                         VencimentoTitulo(t->FieldByName(QStringLiteral("DataVencimento"))),
                          t->FieldByName(QStringLiteral("Aprovado"))->AsString() == QLatin1String("1")};
     }
     std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& x, const TLinha& y) { return x.vencimento < y.vencimento; });

@@ -354,6 +354,12 @@ SELECT 2, F.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KALDO_FIN.PARAMETROS F
     return q->IsEmpty() ? empresa : q->Fields().Fields(0)->AsFloat();
 }
 
+TDateTime VencimentoTitulo(TField* vencimento) {
+    // The empty text's own conversion error.
+    if (vencimento->IsNull()) return StrToDate(QString());
+    return vencimento->AsDateTime();
+}
+
 double GravaTituloPagarNota(const TTituloPagarNota& t) {
     const double titulo = ProximoSequencial(QStringLiteral("KALDO_FIN.SQ_TITULO_PAGAR"));
     auto q = Comando(QStringLiteral(R"(INSERT INTO KALDO_FIN.TITULO_PAGAR

@@ -1442,6 +1442,23 @@ TEST_F(GravacaoNotaV1, AFailingStepOrCommitRollsTheWholeNoteBack) {
     EXPECT_EQ(Comitado("select count(*) from kaldo_mat.material_fornecedor where codigo_fornecedor = 16901"), "1");
     EXPECT_EQ(NotasDaEmpresa(), 0);
     EXPECT_FALSE(db->InTransaction());
+    // A title without due date: the conversion error, no title due on day 0.
+    Pronta();
+    form->RxMTitulos->SetRecNo(1);
+    form->RxMTitulos->Edit();
+    form->RxMTitulos->FieldByName(Q("DataVencimento"))->Clear();
+    form->RxMTitulos->Post();
+    try {
+        form->B_GravaClick(form->B_Grava);
+        ADD_FAILURE() << "a title without due date was saved";
+    } catch (const EAbort&) {
+        ADD_FAILURE() << "silent stop";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("'' is not a valid date"));
+    }
+    EXPECT_EQ(NotasDaEmpresa(), 0);
+    EXPECT_EQ(Comitado("select count(*) from kaldo_fin.titulo_pagar where codigo_empresa = 169"), "0");
+    EXPECT_FALSE(db->InTransaction());
     // A commit that fails: no success message, the database's error raised, no note.
     Run(Q("create function kaldo_mat.falha_no_commit() returns trigger language plpgsql as "
           "$$ begin raise exception 'nota recusada no commit'; end $$"));

@@ -206,7 +206,7 @@ TEST_F(GravacaoV2, EachRefusalStopsTheSaveAndWritesNothing) {
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
-        const char* texto;    // the box (or, for a null titulo, the dialog) of the refusal
+        const char* texto;    // the box (or, for a null titulo, the dialog) of the refusal; null: none
         const char* titulo;   // null: a dialog
         TMsgDlgType tipo;
         const char* erro;     // "abort": the silent stop before the transaction
@@ -261,6 +261,16 @@ TEST_F(GravacaoV2, EachRefusalStopsTheSaveAndWritesNothing) {
          " - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação", mtInformation, kAbortada},
         {"an inactive entity", [&] { Pronta(17501, 17502); },
          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr, mtError, kAbortada},
+        {"a title whose due date was cleared",
+         [&] {
+             form->ValorTotal = Q("150.00");
+             Titulo(100, Date() + 30);
+             Titulo(50, Date() + 60);
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("DataVencimento"))->Clear();
+             form->RxMTitulos->Post();
+         },
+         nullptr, nullptr, mtError, "Importação não realizada!\r\r'' is not a valid date"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -270,13 +280,16 @@ TEST_F(GravacaoV2, EachRefusalStopsTheSaveAndWritesNothing) {
         Linha({});
         Linha({{"ProdutoQtde", 5}, {"QuantidadeConvertida", 5}, {"ProdutoValor", 50}});
         c.prepara();
-        if (c.titulo)
+        if (!c.texto)
+            ;
+        else if (c.titulo)
             ui.ExpectMessageBox(Q(c.texto), Q(c.titulo));
         else
             ui.ExpectMessage(c.tipo, Q(c.texto));
         EXPECT_EQ(Falha(), Q(c.erro));
         EXPECT_EQ(Notas(), 0);
         EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.material_fornecedor where codigo_fornecedor = 17501")), Q("0"));
+        EXPECT_EQ(Valor(Q("select count(*) from kaldo_fin.titulo_pagar where codigo_fornecedor = 17501")), Q("0"));
     }
 }
 

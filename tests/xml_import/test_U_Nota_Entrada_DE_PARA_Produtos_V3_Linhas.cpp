@@ -485,6 +485,7 @@ protected:
             t->Append();
             t->FieldByName(Q("Fornecedor"))->SetAsFloat(15901);
             t->FieldByName(Q("Valor"))->SetAsFloat(v);
+            t->FieldByName(Q("DataVencimento"))->SetAsDateTime(EncodeDate(2024, 2, 15));
             t->Post();
         }
     }
@@ -572,6 +573,13 @@ TEST_F(RecusasV3, EachRefusalWritesNothing) {
         {"Erro ao importar nota 123 -  - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
          "Entidades!",
          [&] { Run(Q("update kaldo_ven.entidade set ativa = 0 where id_entidade = 15901")); }},
+        {"Erro ao importar nota 123 - '' is not a valid date",
+         [&] {
+             form->RxMTitulos->Last();
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("DataVencimento"))->Clear();
+             form->RxMTitulos->Post();
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
