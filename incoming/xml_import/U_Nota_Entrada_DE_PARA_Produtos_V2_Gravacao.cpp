@@ -641,7 +641,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaXmlNota(double nota) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(double nota) {
     if (!geraCustoMedio) return;
     TEntregaNotaImportada& e = EntregaNotaImportada();
-    if (e.AtualizaCustoItens) e.AtualizaCustoItens(nota, CodigoEmpresa);
+    // The editor's own unit cost, net of the item discount (not the first version's gross one).
+    if (e.AtualizaValorUnitarioItens) e.AtualizaValorUnitarioItens(nota, this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaTelaNotaEntrada(double nota) {
@@ -651,7 +652,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaTelaNotaEntrada(double no
         TEntregaNotaImportada& e = EntregaNotaImportada();
         NotaGeradaPorXml = true;
         if (e.ChaveImportada) e.ChaveImportada(nota);
-        if (e.ListaAberta && e.ListaAberta() && e.MostraNaLista) e.MostraNaLista(nota, CodigoEmpresa);
+        if (e.MostraNaListaDaEmpresa) e.MostraNaListaDaEmpresa(nota, this);
         if (e.ListaAberta && e.ListaAberta() && e.MostraParteDaNota) e.MostraParteDaNota();
         pnlGerandoNota->Repaint();
     } catch (const Exception& x) {

@@ -322,13 +322,17 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
     TEntregaNotaImportada& e = EntregaNotaImportada();
     e.ChaveImportada = [&](double) { chamadas << Q("chave"); };
     e.ListaAberta = [] { return true; };
-    e.MostraNaLista = [&](double nota, double empresa) {
-        // The list is refreshed after the commit, on the new note.
-        chamadas << QStringLiteral("lista %1 %2 %3")
-                        .arg(db->InTransaction() ? Q("aberta") : Q("comitada"))
+    auto passo = [&](const char* nome, double nota, TObject* sender) {
+        chamadas << QStringLiteral("%1 %2 %3 %4")
+                        .arg(Q(nome), db->InTransaction() ? Q("aberta") : Q("comitada"))
                         .arg(Valor(Q("select count(*) from kaldo_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota)))
-                        .arg(empresa);
+                        .arg(sender == form ? Q("tela") : Q("outro"));
     };
+    // The unit costs inside the transaction, by the editor's own routine, never the first version's gross one;
+    // the list refreshed after the commit, on the new note.
+    e.AtualizaCustoItens = [&](double, double) { chamadas << Q("custo bruto"); };
+    e.AtualizaValorUnitarioItens = [&](double nota, TObject* sender) { passo("custo", nota, sender); };
+    e.MostraNaListaDaEmpresa = [&](double nota, TObject* sender) { passo("lista", nota, sender); };
     e.MostraParteDaNota = [&] { chamadas << Q("parte"); };
     e.AlteraNaLista = [&](TObject* sender) { chamadas << (sender == form ? Q("detalhe") : Q("outro")); };
     Insert(Q("kaldo_fin.parametros"), {{"codigo_empresa", 175}, {"codigo_empresa_local_tit_pagar", 17599}});
@@ -344,7 +348,8 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
     Titulo(1234.56, EncodeDate(2031, 6, 10));
     Salva();
     // The detail's party follows the note the list now holds.
-    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("lista comitada 1 175"), Q("parte"), Q("detalhe")}));
+    // Nothing credited: no unit costs.
+    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("lista comitada 1 tela"), Q("parte"), Q("detalhe")}));
     EXPECT_FALSE(form->pnlGerandoNota->Visible());
     EXPECT_EQ(Nota("codigo_fornecedor, codigo_cliente, nota_entrada, especie, tipo_frete, chave_acesso_nfe, valor_total, "
                    "descontos, total_produtos, importada, sequencial_categoria_entrada, situacao, arquivo_xml is not null, "
@@ -535,6 +540,12 @@ TEST_F(GravacaoV2, TheCreditRulesFollowEachSituationAndTheComputedBase) {
         {"situations not registered count as taxed; PIS at rate zero does not", "999", "999", "77",
          "1 0 1 0 18 5 0 5.5065 0 110.13"},
     };
+    QStringList custos;
+    TEntregaNotaImportada& e = EntregaNotaImportada();
+    e.AtualizaCustoItens = [&](double, double) { custos << Q("custo bruto"); };
+    e.AtualizaValorUnitarioItens = [&](double, TObject* sender) {
+        custos << QStringLiteral("custo %1 %2").arg(db->InTransaction() ? Q("aberta") : Q("comitada"), sender == form ? Q("tela") : Q("outro"));
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         LimpaNotas();
@@ -549,6 +560,11 @@ TEST_F(GravacaoV2, TheCreditRulesFollowEachSituationAndTheComputedBase) {
                         "valor_ipi_nfe, round(valor_pis_nfe, 4), base_calculo_ipi"),
                   Q(c.esperado).replace(QLatin1Char('.'), QLatin1Char(',')));
         EXPECT_EQ(form->geraCustoMedio, QString::fromUtf8(c.esperado).startsWith(QLatin1Char('1')));
+        // A credit recomputes the unit costs inside the transaction by the editor's own routine, never by the
+        // first version's gross one.
+        EXPECT_EQ(custos, QString::fromUtf8(c.esperado).startsWith(QLatin1Char('1')) ? QStringList{Q("custo aberta tela")}
+                                                                                      : QStringList{});
+        custos.clear();
     }
 }
 
