@@ -2,8 +2,7 @@
 // direct application their lines take from the listed orders.
 #include "incoming/xml_import/U_Nota_Entrada_XML_OrdensCompra.h"
 
-#include "forms/base/C_PesquisaGlobal5.h"
-#include "forms/base/C_PesquisaGlobal5Binds.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "platform/db/db.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -95,14 +94,17 @@ bool TabelaAlmoxarifado(const QString& t) {
 } // namespace
 
 QString PesquisaOrdemCompraAberta(double codigoEmpresa, const QString& cnpjEmitente, TDateTime dataEntrada) {
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(Application);
-    TBindsPesquisa5 binds([&](TQuery& q) {
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
-        q.ParamByName(QStringLiteral("CNPJ")).SetAsString(cnpjEmitente);
-        q.ParamByName(QStringLiteral("DATA_ENTRADA")).SetAsDateTime(dataEntrada);
-    });
-    F_PesquisaGlobal5->SetWidth(750);
-    const Variant v = F_PesquisaGlobal5->Open(QString::fromUtf8(kOrdensAbertas), 2, 1, 1, pgSingle);
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(Application);
+    TQuery* q = F_PesquisaGlobal->Query;
+    q->Close();
+    q->SQL().SetText(QString::fromUtf8(kOrdensAbertas));
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    q->ParamByName(QStringLiteral("CNPJ")).SetAsString(cnpjEmitente);
+    q->ParamByName(QStringLiteral("DATA_ENTRADA")).SetAsDateTime(dataEntrada);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = false;
+    F_PesquisaGlobal->SetWidth(750);
+    const Variant v = F_PesquisaGlobal->Open();
     return v.isValid() && !VarIsNull(v) ? VarToStr(v).trimmed() : QString();
 }
 

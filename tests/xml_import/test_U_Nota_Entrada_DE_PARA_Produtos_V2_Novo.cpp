@@ -1,6 +1,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "tests/xml_import/CasosAlmoxarifadoOrdem.h"
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/ui/cxGridRobot.h"
 #include "forms/base/U_Preview.h"
@@ -1241,13 +1242,16 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
     Carrega(Fixture("nfe_310.xml"), Q("NFE"));
     form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
     for (int vez = 0; vez < 2; ++vez) {
-        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
             QStringList ordens;
             for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
                 ordens << p.Query->FieldByName(Q("Ordem Compra"))->AsString() + Q(" ") +
                               p.Query->FieldByName(Q("Vr.Pendente"))->AsString().trimmed();
             EXPECT_EQ(ordens, (QStringList{Q("2023/71 300,00"), Q("2023/72 500,00")}));
+            // The oldest search dialog, 750 wide, without word search, answering the document column.
             EXPECT_EQ(p.Width(), 750);
+            EXPECT_FALSE(p.WordSearch);
+            EXPECT_EQ(p.ResultField, 2);
             ASSERT_TRUE(p.Query->Locate(Q("Ordem Compra"), Q("2023/71")));
             ui.robot.Click(p.B_OK);
         });
@@ -1255,7 +1259,7 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
     }
     // The same order twice is two lines.
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2023/71"), Q("2023/71")}));
-    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { ui.robot.Click(p.B_Cancela); });
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) { ui.robot.Click(p.B_Cancela); });
     form->B_OrdemCompraClick(form->B_OrdemCompra);
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->Count(), 2);
     Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17376"));

@@ -2,6 +2,7 @@
 // the refusals of "&Importar".
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "tests/xml_import/CasosAlmoxarifadoOrdem.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
@@ -1147,7 +1148,10 @@ TEST_F(GradesV3, TheIssuersOpenOrdersJoinTheGridAndTheMemoFollowsIt) {
         Run(Q(sql));
     Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
     Categoria(15910);
-    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.Width(), 750);
+        EXPECT_FALSE(p.WordSearch);
+        EXPECT_EQ(p.ResultField, 2);
         EXPECT_EQ(Coluna(p.Query), (QStringList{Q("2024/15"), Q("2024/16")}));
         // Pending: 6 of 10 at 100,00.
         EXPECT_EQ(Coluna(p.Query, 7).first().trimmed(), Q("600,00"));
