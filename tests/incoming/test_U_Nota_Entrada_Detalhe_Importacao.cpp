@@ -81,6 +81,8 @@ TEST_F(ListaNotas, TheVersion2ImportsRefreshShowsTheListAgainOnItsCompanyAndCost
     Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1364)"));
     const QString entrada = Valor(Q("SELECT to_char(data_entrada, 'YYYY-MM-DD HH24:MI:SS') FROM kaldo_mat.nota_entrada "
                                     "WHERE sequencial_nota_entrada = 136603"));
+    const QString desconto = Valor(Q("SELECT coalesce(valor_desconto_item::text, 'null') FROM kaldo_mat.item_entrada "
+                                     "WHERE sequencial_nota_entrada = 136603"));
     Run(Q("UPDATE kaldo_mat.nota_entrada SET data_entrada = LOCALTIMESTAMP(0)::date WHERE sequencial_nota_entrada = 136603"));
     Run(Q("UPDATE kaldo_mat.item_entrada SET valor_unitario = 0, aliquota_icms_nfe = 12, icms = 12, valor_icms_nfe = 24, "
           "aliquota_ipi_nfe = 5, ipi = 5, valor_ipi_nfe = 10, aliquota_pis = 1.65, aliquota_cofins = 7.6, "
@@ -116,6 +118,7 @@ TEST_F(ListaNotas, TheVersion2ImportsRefreshShowsTheListAgainOnItsCompanyAndCost
     EXPECT_EQ(d->Q_Item_Entrada->ParamByName(Q("sequencial_nota_entrada")).AsFloat(), 136603);
     EXPECT_EQ(d->solicita_boletim_ocorrencia, 0);
     Run(Q("UPDATE kaldo_mat.nota_entrada SET data_entrada = '%1' WHERE sequencial_nota_entrada = 136603").arg(entrada));
+    Run(Q("UPDATE kaldo_mat.item_entrada SET valor_desconto_item = %1 WHERE sequencial_nota_entrada = 136603").arg(desconto));
     Run(Q("SELECT kaldo_pkg_kaldo.set_empresa(1360)"));
     Run(Q("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 1364"));
 }

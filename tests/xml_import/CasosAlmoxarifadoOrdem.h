@@ -27,14 +27,15 @@ inline QStringList Dados(int empresa) {
                        "(2026, 21501, '2026/21501', 1), (2026, 21502, '2026/21502', 1), (2026, 21503, '2026/21503', 1), "
                        "(2026, 21504, '2026/21504', 0), (2026, 21505, '2026/21505', 0), (2026, 21506, '2026/21506', null), "
                        "(2026, 21507, '2026/21507', 0), (2026, 21508, '2026/21508', 1)"),
-        QStringLiteral("insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_almoxarifado) values "
-                       "(215004, 2, 21502), (215005, 1, 21502)"),
+        // Each request names the order item bought for it.
+        QStringLiteral("insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_almoxarifado, id_item_compra) "
+                       "values (215004, 2, 21502, 215004), (215005, 1, 21502, 215005)"),
         QStringLiteral("insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, "
-                       "codigo_material, tipo_aplicacao, id_solicitacao_compra) values "
-                       "(215001, 2026, 21501, 215001, 'A', null), (215002, 2026, 21502, 215001, 'E', null), "
-                       "(215003, 2026, 21503, 215001, null, null), (215004, 2026, 21504, 215001, null, 215004), "
-                       "(215005, 2026, 21505, 215001, null, 215005), (215006, 2026, 21506, 215001, null, null), "
-                       "(215007, 2026, 21507, 215002, null, null), (215008, 2026, 21508, 215002, 'A', null)"),
+                       "codigo_material, tipo_aplicacao) values "
+                       "(215001, 2026, 21501, 215001, 'A'), (215002, 2026, 21502, 215001, 'E'), "
+                       "(215003, 2026, 21503, 215001, null), (215004, 2026, 21504, 215001, null), "
+                       "(215005, 2026, 21505, 215001, null), (215006, 2026, 21506, 215001, null), "
+                       "(215007, 2026, 21507, 215002, null), (215008, 2026, 21508, 215002, 'A')"),
     };
 }
 

@@ -1379,11 +1379,12 @@ TEST_F(GravacaoNotaV1, AnItemsIpiIcmsAndBasesFollowItsMappedSituations) {
 
 TEST_F(GravacaoNotaV1, ADirectItemIsSplitByItsOrdersAndTheOrdersAreDelivered) {
     Ordens();
-    Run(Q("update kaldo_mat.item_compra set codigo_material = 169001, valor_total = 600, id_solicitacao_compra = 16901 "
-          "where id_item_compra = 16901"));
-    Run(Q("update kaldo_mat.item_compra set valor_total = 400, id_solicitacao_compra = 16902 where id_item_compra = 16902"));
-    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16901}, {"codigo_empenho", 169101}, {"codigo_objeto_custo", 0}});
-    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16902}, {"codigo_empenho", 169102}, {"codigo_objeto_custo", 7}});
+    Run(Q("update kaldo_mat.item_compra set codigo_material = 169001, valor_total = 600 where id_item_compra = 16901"));
+    Run(Q("update kaldo_mat.item_compra set valor_total = 400 where id_item_compra = 16902"));
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16901}, {"codigo_empenho", 169101}, {"codigo_objeto_custo", 0},
+                                               {"id_item_compra", 16901}});
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16902}, {"codigo_empenho", 169102}, {"codigo_objeto_custo", 7},
+                                               {"id_item_compra", 16902}});
     // A direct order splits by its items' own cost rows instead.
     Insert(Q("kaldo_mat.item_compra_custo"), {{"id_item_compra_custo", 16901}, {"id_item_compra", 16901}, {"codigo_empenho", 169103},
                                               {"codigo_objeto_custo", 8}, {"valor", 300}});

@@ -636,11 +636,11 @@ protected:
         Run(Q("insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) values (17591, 'Trator')"));
         Run(Q("insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
               "codigo_fornecedor, direta) values (2026, 17501, '2026/17501', 175, 17501, 1), (2026, 17502, '2026/17502', 175, 17501, 1)"));
-        Run(Q("insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, codigo_empenho, codigo_objeto_custo) values "
-              "(175101, 17582, null), (175102, 17581, 17591)"));
+        Run(Q("insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, codigo_empenho, codigo_objeto_custo, "
+              "id_item_compra) values (175101, 17582, null, 175101), (175102, 17581, 17591, 175102)"));
         Run(Q("insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
-              "quantidade, valor_total, id_solicitacao_compra, quantidade_recebida) values "
-              "(175101, 2026, 17501, 175001, 6, 600, 175101, 0), (175102, 2026, 17502, 175001, 4, 400, 175102, 0)"));
+              "quantidade, valor_total, quantidade_recebida) values "
+              "(175101, 2026, 17501, 175001, 6, 600, 0), (175102, 2026, 17502, 175001, 4, 400, 0)"));
         Run(Q("insert into kaldo_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, "
               "codigo_objeto_custo, valor) values (175101, 175101, 17581, 17591, 600), (175102, 175102, 17582, null, 400)"));
     }

@@ -499,15 +499,15 @@ TEST_F(TelaV2, TheMaterialSearchFindsTheOrdersType2RequestByItsPurchaseProcess) 
          {"insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values (173002, 'Fubá', 'D', 0)",
           "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_fornecedor, "
           "ano_processo, numero_processo) values (2023, 901, '2023/901', 17391, 2023, 77), (2023, 902, '2023/902', 17391, 2023, 78)",
-          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo) values "
-          "(173901, 2, 2023, 77), (173902, 2, 2023, 99), (173903, 1, 2023, 77)",
+          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo, id_item_compra) "
+          "values (173901, 2, 2023, 77, null), (173902, 2, 2023, 99, 173902), (173903, 1, 2023, 77, 173901)",
           "update kaldo_mat.solicitacao_compra set codigo_empenho = 173901 where id_solicitacao_compra in (173902, 173903)",
           "insert into kaldo_ger.empenho (codigo_empenho, descricao) values (173901, 'Obras')",
           "insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
           "(173901, 173, '173901', 'Obras')",
           "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
-          "valor_total, id_solicitacao_compra, codigo_empenho) values (173901, 2023, 901, 173002, 100, 173903, 173901), "
-          "(173902, 2023, 902, 173002, 100, 173902, 173901)"})
+          "valor_total, codigo_empenho) values (173901, 2023, 901, 173002, 100, 173901), "
+          "(173902, 2023, 902, 173002, 100, 173901)"})
         Run(Q(sql));
     struct Caso {
         const char* ordem;
@@ -1368,12 +1368,12 @@ protected:
                                          {"aplicacao_direta", 0}});
         // The order's two items of the material split 60/40 by their requests' accounts.
         Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17341}, {"codigo_empenho", 17341},
-                                                   {"codigo_objeto_custo", 17351}});
-        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17342}, {"codigo_empenho", 17342}});
-        for (const auto& [id, valor, solicitacao] : {std::tuple{17341, 600, 17341}, {17342, 400, 17342}})
+                                                   {"codigo_objeto_custo", 17351}, {"id_item_compra", 17341}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17342}, {"codigo_empenho", 17342},
+                                                   {"id_item_compra", 17342}});
+        for (const auto& [id, valor] : {std::pair{17341, 600}, {17342, 400}})
             Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", id}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 940},
-                                                {"codigo_material", 173601}, {"valor_total", valor},
-                                                {"id_solicitacao_compra", solicitacao}});
+                                                {"codigo_material", 173601}, {"valor_total", valor}});
     }
     void TearDown() override {
         LimpaDistribuicao();
@@ -1516,11 +1516,12 @@ protected:
         // A direct order applying 173501 directly, an ordinary one whose request is of type 2.
         Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901}, {"direta", 1}});
         Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902}, {"direta", 0}});
-        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17301}, {"tipo", 2}, {"codigo_almoxarifado", 17304}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17301}, {"tipo", 2}, {"codigo_almoxarifado", 17304},
+                                                   {"id_item_compra", 17302}});
         Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17301}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901},
                                             {"codigo_material", 173501}, {"tipo_aplicacao", "A"}});
         Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17302}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902},
-                                            {"codigo_material", 173501}, {"id_solicitacao_compra", 17301}});
+                                            {"codigo_material", 173501}});
     }
     void TearDown() override {
         LimpaGrade();
