@@ -17,7 +17,8 @@ namespace {
 
 // The issuer's group (its CNPJ, its head office's, the head office's branches)
 // and the company's sent, approved, open orders with something to receive;
-// amounts by the order's index at the entry date.
+// amounts by the order's index at the entry date. Pending counts the approved
+// items only, an item received beyond its quantity as nothing.
 const char* const kOrdensAbertas = R"(SELECT X."Ordem Compra", X."Documento", X."Data", X."Processo Compra",
        X."Previsão Entrega", X."Atraso",
        KALDO.TO_CHAR_ORA(X.VALOR * X.FATOR, '999G999G999G999D99', 'NLS_NUMERIC_CHARACTERS='',.''') "Valor",
@@ -30,10 +31,11 @@ const char* const kOrdensAbertas = R"(SELECT X."Ordem Compra", X."Documento", X.
                O.PREVISAO_ENTREGA "Previsão Entrega",
                CAST(CURRENT_DATE - CAST(O.PREVISAO_ENTREGA AS date) AS numeric) "Atraso",
                COALESCE(O.VALOR_TOTAL, 0) VALOR,
-               (SELECT COALESCE(SUM((COALESCE(I.QUANTIDADE, 0) - COALESCE(I.QUANTIDADE_RECEBIDA, 0))
+               (SELECT COALESCE(SUM(GREATEST(COALESCE(I.QUANTIDADE, 0) - COALESCE(I.QUANTIDADE_RECEBIDA, 0), 0)
                                     * COALESCE(I.VALOR_UNITARIO, 0)), 0)
                   FROM KALDO_MAT.ITEM_COMPRA I
-                 WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA) PENDENTE,
+                 WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                   AND I.APROVADO = 1) PENDENTE,
                IX.DESCRICAO "Índice",
                COALESCE(NULLIF(KALDO_FIN.VALOR_INDICE(O.CODIGO_INDICE, CAST(:DATA_ENTRADA AS timestamp)), 0), 1) FATOR
           FROM KALDO_MAT.ORDEM_COMPRA O

@@ -1234,6 +1234,11 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
                                             {"valor_unitario", 50}});
     };
     ordem(71, 17301, 173, 1, "S", false, 4);    // open: 6 × 50 still to receive
+    // Order 71's unapproved item and an item received beyond its quantity leave nothing pending.
+    for (const auto& [id, quantidade, recebida, aprovado] : {std::tuple{17381, 10, 0, 0}, {17382, 2, 5, 1}})
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", id}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 71},
+                                            {"codigo_material", 1}, {"quantidade", quantidade},
+                                            {"quantidade_recebida", recebida}, {"aprovado", aprovado}, {"valor_unitario", 50}});
     ordem(72, 17302, 173, 1, "S", false, 0);    // a branch of the issuer's head office
     ordem(73, 17301, 173, 1, "S", true, 0);     // closed by hand
     ordem(74, 17301, 173, 0, "S", false, 0);    // not sent
@@ -1262,7 +1267,7 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
     ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) { ui.robot.Click(p.B_Cancela); });
     form->B_OrdemCompraClick(form->B_OrdemCompra);
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->Count(), 2);
-    Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17376"));
+    Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17382"));
     Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra between 71 and 76"));
 }
 
