@@ -10,15 +10,15 @@
 INSERT INTO kaldo_ger.empenho (codigo_empenho, descricao) VALUES
   (169101, 'Manutenção de máquinas'), (169102, 'Manutenção de instalações');
 INSERT INTO kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (169101, 'Galpão de armazenagem');
-INSERT INTO kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_empenho, codigo_objeto_custo, codigo_almoxarifado)
-VALUES (169101, 2, 169101, NULL, 169101), (169102, 2, 169102, 169101, 169101);
+INSERT INTO kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_empenho, codigo_objeto_custo, codigo_almoxarifado,
+                                          id_item_compra)
+VALUES (169101, 2, 169101, NULL, 169101, 169101), (169102, 2, 169102, 169101, 169101, 169103);
 INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,
     codigo_fornecedor, data_emissao, valor_total, direta, enviada, aprovado, previsao_entrega, codigo_indice)
 VALUES (2012, 169103, '2012/169103', 1691, 169101, '2012-01-07', 400, 0, 1, 'S', '2012-01-30', 169101);
 INSERT INTO kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade,
-    quantidade_recebida, valor_unitario, valor_total, aprovado, tipo_aplicacao, codigo_unidade_medida, id_solicitacao_compra)
-VALUES (169103, 2012, 169103, 169101, 16, 0, 25, 400, 1, 'A', 'KG', 169102);
-UPDATE kaldo_mat.item_compra SET id_solicitacao_compra = 169101 WHERE id_item_compra = 169101;
+    quantidade_recebida, valor_unitario, valor_total, aprovado, tipo_aplicacao, codigo_unidade_medida)
+VALUES (169103, 2012, 169103, 169101, 16, 0, 25, 400, 1, 'A', 'KG');
 INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (169101, 169101), (169102, 169101), (169103, 169102);
 INSERT INTO kaldo_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilograma'), ('PC', 'Peça'), ('UN', 'Unidade')
 ON CONFLICT (codigo_unidade_medida) DO NOTHING;

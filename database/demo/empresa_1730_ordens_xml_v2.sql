@@ -35,22 +35,21 @@ INSERT INTO kaldo_fin.indice_valor (codigo_indice, data, valor) VALUES (173401, 
 INSERT INTO kaldo_mat.processo_compra (ano_processo, numero_processo, descricao) VALUES
   (2023, 173401, 'Cotação de insumos de outubro');
 INSERT INTO kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_empenho, codigo_objeto_custo,
-                                          codigo_almoxarifado, ano_processo, numero_processo)
-VALUES (173401, 2, 173401, 173401, 173101, 2023, 173401),
-       (173402, 2, 173402, NULL, 173101, 2023, 173401),
-       (173403, 1, NULL, NULL, 173101, 2023, 173401);
+                                          codigo_almoxarifado, ano_processo, numero_processo, id_item_compra)
+VALUES (173401, 2, 173401, 173401, 173101, 2023, 173401, 173402),
+       (173402, 2, 173402, NULL, 173101, 2023, 173401, 173403),
+       (173403, 1, NULL, NULL, 173101, 2023, 173401, 173401);
 INSERT INTO kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,
     codigo_fornecedor, data_emissao, valor_total, direta, enviada, aprovado, ano_processo, numero_processo,
     previsao_entrega, codigo_indice)
 VALUES (2023, 118, '2023/118', 1730, 173001, '2023-09-20', 300.00, 0, 1, 'S', 2023, 173401, '2023-10-10', NULL),
        (2024, 123, '2024/123', 1730, 173401, '2024-02-15', 100.00, 1, 1, 'S', NULL, NULL, '2024-03-01', 173401);
 INSERT INTO kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade,
-    quantidade_recebida, valor_unitario, valor_total, aprovado, id_solicitacao_compra, tipo_aplicacao,
-    codigo_unidade_medida)
-VALUES (173401, 2023, 118, 173101, 1000, 0, 0.10, 100.00, 1, 173403, 'E', 'KG'),
-       (173402, 2023, 118, 173102, 30, 0, 4.00, 120.00, 1, 173401, 'A', 'KG'),
-       (173403, 2023, 118, 173102, 20, 0, 4.00, 80.00, 1, 173402, 'A', 'KG'),
-       (173404, 2024, 123, 173102, 25, 0, 4.00, 100.00, 1, NULL, 'A', 'KG');
+    quantidade_recebida, valor_unitario, valor_total, aprovado, tipo_aplicacao, codigo_unidade_medida)
+VALUES (173401, 2023, 118, 173101, 1000, 0, 0.10, 100.00, 1, 'E', 'KG'),
+       (173402, 2023, 118, 173102, 30, 0, 4.00, 120.00, 1, 'A', 'KG'),
+       (173403, 2023, 118, 173102, 20, 0, 4.00, 80.00, 1, 'A', 'KG'),
+       (173404, 2024, 123, 173102, 25, 0, 4.00, 100.00, 1, 'A', 'KG');
 INSERT INTO kaldo_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, codigo_objeto_custo, valor)
 VALUES (173401, 173404, 173401, 173401, 60.00), (173402, 173404, 173402, NULL, 40.00);
 

@@ -97,7 +97,7 @@ const char* const kSqlRateioRequisicao = R"(SELECT G.CODIGO_MATERIAL, G.CODIGO_E
        G.VALOR / NULLIF(SUM(G.VALOR) OVER (), 0) RATEIO
   FROM (SELECT I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR
           FROM KALDO_MAT.ITEM_COMPRA I
-          LEFT JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ID_SOLICITACAO_COMPRA = I.ID_SOLICITACAO_COMPRA
+          LEFT JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
          WHERE CAST(I.ANO_ORDEM_COMPRA AS varchar) || '/' || CAST(I.NUMERO_ORDEM_COMPRA AS varchar)
                = ANY(string_to_array(:ORDENS, E'\n'))
            AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
@@ -465,7 +465,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaTitulosPagar(double nota) {
     TRxMemoryData* t = RxMTitulos;
     for (t->First(); !t->Eof(); t->Next())
         linhas << TLinha{t->FieldByName(QStringLiteral("Fornecedor"))->AsFloat(), t->FieldByName(QStringLiteral("Valor"))->AsFloat(),
-                         t->FieldByName(QStringLiteral("DataVencimento"))->AsDateTime(),
+                         VencimentoTitulo(t->FieldByName(QStringLiteral("DataVencimento"))),
                          t->FieldByName(QStringLiteral("Aprovado"))->AsInteger() == 1};
     std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& x, const TLinha& y) { return x.vencimento < y.vencimento; });
     int posicao = 0;

@@ -5,6 +5,7 @@
 
 #include "core/Rotinas.h"
 #include "core/U_KALDO_Consultas.h"
+#include "incoming/xml_import/U_Nota_Entrada_XML_OrdensCompra.h"
 #include "incoming/xml_import/U_Situacao_IPI_Memoria.h"
 #include "platform/db/db.h"
 #include "platform/ui/Dialogs.h"
@@ -60,41 +61,6 @@ const char* const kSqlMaterial = R"(SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA,
                 M.CODIGO_UNIDADE_MEDIDA) UNIDADE_COMPRA
   FROM KALDO_MAT.V_MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M.SITUACAO = 'D')";
-
-// Store-room and direct application of a line. %1 is the store-room table of
-// the first query, which the caller picks from two fixed names.
-const char* const kSqlAlmoxDireta = R"(SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.APLICACAO_DIRETA END APLICACAO_DIRETA,
-       M.CODIGO_ALMOXARIFADO
-  FROM KALDO_MAT.ITEM_COMPRA I
-  LEFT JOIN KALDO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-  JOIN %1 A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA
- WHERE CAST(I.ANO_ORDEM_COMPRA AS varchar) || '/' || CAST(I.NUMERO_ORDEM_COMPRA AS varchar) = ANY(string_to_array(:ORDENS, E'\n'))
-   AND I.CODIGO_MATERIAL = :MATERIAL
- ORDER BY I.ID_ITEM_COMPRA)";
-
-const char* const kSqlAlmoxSolicitacao = R"(SELECT CASE WHEN I.ID_ITEM_COMPRA IS NULL THEN M.APLICACAO_DIRETA
-            WHEN S.TIPO = 2 THEN 1 ELSE 0 END APLICACAO_DIRETA,
-       COALESCE(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO
-  FROM KALDO_MAT.MATERIAL M
-  LEFT JOIN KALDO_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL
-        AND CAST(I.ANO_ORDEM_COMPRA AS varchar) || '/' || CAST(I.NUMERO_ORDEM_COMPRA AS varchar) = ANY(string_to_array(:ORDENS, E'\n'))
-  LEFT JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ID_SOLICITACAO_COMPRA = I.ID_SOLICITACAO_COMPRA
- WHERE M.CODIGO_MATERIAL = :MATERIAL
- ORDER BY I.ID_ITEM_COMPRA NULLS LAST)";
-
-const char* const kSqlAlmoxMaterial = R"(SELECT M.APLICACAO_DIRETA, M.CODIGO_ALMOXARIFADO
-  FROM KALDO_MAT.MATERIAL M
-  JOIN %1 A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA
- WHERE M.CODIGO_MATERIAL = :MATERIAL)";
-
-const char* const kSqlAlmoxEstoque = R"(SELECT M.APLICACAO_DIRETA,
-       COALESCE((SELECT MIN(E.CODIGO_ALMOXARIFADO)
-                   FROM KALDO_MAT.ESTOQUE E
-                   JOIN KALDO_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO
-                  WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL
-                    AND (A.CODIGO_EMPRESA = :EMPRESA OR A.CODIGO_EMPRESA IS NULL)), M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO
-  FROM KALDO_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL = :MATERIAL)";
 
 const char* const kNaturezasEntrada = R"(SELECT N.CODIGO_NATUREZA_OPERACAO "Código", N.NOME "Descrição"
   FROM KALDO_MAT.NATUREZA_OPERACAO N
@@ -197,35 +163,9 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ResolveMaterial(bool reprocesso) 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AlmoxarifadoMaterial(const QString& material, bool reprocesso) {
     // The walk after an order change reads the table, the single line its view.
     const QString tabela = reprocesso ? QStringLiteral("KALDO_MAT.ALMOXARIFADO") : QStringLiteral("KALDO_MAT.V_ALMOXARIFADO");
-    const QString ordens = Ordens(Memo_OrdemCompra);
-    const Variant codigo = Numero(material);
-    std::unique_ptr<TQuery> a;
-    if (!ordens.isEmpty() && ordemCompraDireta) {
-        a = Abre(QString::fromUtf8(kSqlAlmoxDireta).arg(tabela), {{QStringLiteral("ORDENS"), ordens},
-                                                                 {QStringLiteral("MATERIAL"), codigo},
-                                                                 {QStringLiteral("EMPRESA"), CodigoEmpresa}});
-    } else if (!ordens.isEmpty()) {
-        a = Abre(QString::fromUtf8(kSqlAlmoxSolicitacao),
-                 {{QStringLiteral("ORDENS"), ordens}, {QStringLiteral("MATERIAL"), codigo}});
-    } else {
-        a = Abre(QString::fromUtf8(kSqlAlmoxMaterial).arg(tabela),
-                 {{QStringLiteral("MATERIAL"), codigo}, {QStringLiteral("EMPRESA"), CodigoEmpresa}});
-        if (a->IsEmpty())
-            a = Abre(QString::fromUtf8(kSqlAlmoxEstoque), {{QStringLiteral("MATERIAL"), codigo}, {QStringLiteral("EMPRESA"), CodigoEmpresa}});
-    }
-    TRxMemoryData* l = RxMemoryData;
-    l->Edit();
-    TField* almox = l->FieldByName(QStringLiteral("CodigoAlmoxarifado"));
-    TField* direta = l->FieldByName(QStringLiteral("AplicacaoDireta"));
-    if (a->IsEmpty()) {
-        almox->SetAsFloat(0);
-        direta->SetAsInteger(0);
-        return;
-    }
-    if (a->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->IsNull()) almox->Clear();
-    else almox->SetAsFloat(a->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->AsFloat());
-    if (a->FieldByName(QStringLiteral("APLICACAO_DIRETA"))->IsNull()) direta->Clear();
-    else direta->SetAsInteger(a->FieldByName(QStringLiteral("APLICACAO_DIRETA"))->AsInteger());
+    const TAlmoxarifadoLinha a = AlmoxarifadoOrdemCompra(Numero(material), Ordens(Memo_OrdemCompra), ordemCompraDireta != 0,
+                                                        CodigoEmpresa, tabela, tabela);
+    PoeAlmoxarifado(RxMemoryData, a);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta() {

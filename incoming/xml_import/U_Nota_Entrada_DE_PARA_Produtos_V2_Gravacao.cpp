@@ -257,6 +257,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaCabecalhoNota(bool devoluc
     c.ParametrosMateriais = Q_ParametrosMateriais;
     c.MunicipioOrigem = cMunicipioOrigem;
     c.MunicipioDestino = cMunicipioDestino;
+    c.ModeloDesconhecidoVazio = true;
     GravaCabecalhoNotaImportada(c);
     SequencialNotaEntrada = c.Nota;
     verificaOrdemCompraDireta();
@@ -600,7 +601,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulosPagar(double nota) {
         QString valor = t->FieldByName(QStringLiteral("Valor"))->DisplayText();
         valor.remove(QLatin1Char('.'));
         linhas << TLinha{t->FieldByName(QStringLiteral("Fornecedor"))->AsFloat(), StrToFloat(valor),
-                         t->FieldByName(QStringLiteral("DataVencimento"))->AsDateTime(),
+                         VencimentoTitulo(t->FieldByName(QStringLiteral("DataVencimento"))),
                          t->FieldByName(QStringLiteral("Aprovado"))->AsString() == QLatin1String("1")};
     }
     std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& x, const TLinha& y) { return x.vencimento < y.vencimento; });
@@ -642,7 +643,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaXmlNota(double nota) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(double nota) {
     if (!geraCustoMedio) return;
     TEntregaNotaImportada& e = EntregaNotaImportada();
-    if (e.AtualizaCustoItens) e.AtualizaCustoItens(nota, CodigoEmpresa);
+    // The editor's own unit cost, net of the item discount (not the first version's gross one).
+    if (e.AtualizaValorUnitarioItens) e.AtualizaValorUnitarioItens(nota, this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaTelaNotaEntrada(double nota) {
@@ -652,7 +654,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaTelaNotaEntrada(double no
         TEntregaNotaImportada& e = EntregaNotaImportada();
         NotaGeradaPorXml = true;
         if (e.ChaveImportada) e.ChaveImportada(nota);
-        if (e.ListaAberta && e.ListaAberta() && e.MostraNaLista) e.MostraNaLista(nota, CodigoEmpresa);
+        if (e.MostraNaListaDaEmpresa) e.MostraNaListaDaEmpresa(nota, this);
         if (e.ListaAberta && e.ListaAberta() && e.MostraParteDaNota) e.MostraParteDaNota();
         pnlGerandoNota->Repaint();
     } catch (const Exception& x) {

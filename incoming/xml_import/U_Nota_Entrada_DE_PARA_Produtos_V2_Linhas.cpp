@@ -287,15 +287,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RegraAusente(const char* imposto)
     throw ERegraAusente();
 }
 
-// A failure inside a rule step other than a missing rule: its prefix and
-// text, the look-up stopped with the screen open.
+// A failure inside a rule step other than a missing rule, a PARA check's
+// abort included: its prefix and text, the look-up stopped with the screen open.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PassoRegra(const char* imposto, const std::function<void()>& passo) {
     try {
         passo();
     } catch (const ERegraAusente&) {
         throw;
-    } catch (const EAbort&) {
-        throw ERegraAusente();
     } catch (const Exception& e) {
         MessageDlg(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ") + QLatin1String(imposto) +
                        QStringLiteral(": \r") + e.Message(),

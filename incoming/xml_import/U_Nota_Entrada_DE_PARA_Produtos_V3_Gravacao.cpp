@@ -542,7 +542,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulosPagar(double nota) {
     for (t->First(); !t->Eof(); t->Next())
         linhas << TLinha{t->FieldByName(QStringLiteral("Fornecedor"))->AsFloat(), t->FieldByName(QStringLiteral("Valor"))->AsFloat(),
                          t->FieldByName(QStringLiteral("SequencialTitulo"))->AsFloat(),
-                         t->FieldByName(QStringLiteral("DataVencimento"))->AsDateTime(),
+                         VencimentoTitulo(t->FieldByName(QStringLiteral("DataVencimento"))),
                          t->FieldByName(QStringLiteral("Adiantamento"))->AsInteger() == 1,
                          t->FieldByName(QStringLiteral("Aprovado"))->AsInteger() == 1};
     // By due date, as the grid sorted by its due-date column shows them.

@@ -4,6 +4,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "core/Rotinas.h"
+#include "incoming/xml_import/U_Nota_Entrada_XML_OrdensCompra.h"
 #include "incoming/xml_import/U_RegraImpostoEntrada.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
@@ -474,8 +475,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
                    JOIN KALDO_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.CODIGO_UNIDADE_MEDIDA
                   WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND U.CODIGO_UNIDADE_MEDIDA = :UNIDADE LIMIT 1),
                 M.CODIGO_UNIDADE_MEDIDA) UNIDADE_COMPRA
-  FROM KALDO_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND COALESCE(M.SITUACAO, 'D') = 'D')",
+  FROM KALDO_MAT.V_MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M.SITUACAO = 'D')",
                   {{"CODIGO_MATERIAL", TextoParaValor(material, 0)}, {"UNIDADE", unidadeXml}});
     if (m->IsEmpty()) {
         // Cleared without running this handler again.
@@ -492,29 +493,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
     campo("UnidadeMaterial")->SetAsString(m->FieldByName(QStringLiteral("UNIDADE_COMPRA"))->AsString());
     if (!campo("UnidadeMaterial")->AsString().isEmpty()) AtualizaFatorConversao(material, campo("UnidadeMaterial")->AsString());
     verificaOrdemCompraDireta();
-    // Warehouse and direct application: the material's, its warehouse one of the company's, else
-    // the lowest of the company's where it is kept.
-    auto a = Abre(R"(SELECT COALESCE(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,
-       COALESCE((SELECT A.CODIGO_ALMOXARIFADO FROM KALDO_MAT.V_ALMOXARIFADO A
-                  WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),
-                (SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM KALDO_MAT.ESTOQUE E
-                   JOIN KALDO_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO
-                  WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL
-                    AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA OR A.CODIGO_EMPRESA IS NULL)),
-                M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO
-  FROM KALDO_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)",
-                  {{"CODIGO_MATERIAL", TextoParaValor(material, 0)}, {"CODIGO_EMPRESA", CodigoEmpresa}});
-    if (l->State() != dsEdit && l->State() != dsInsert) l->Edit();
-    if (a->IsEmpty()) {
-        campo("CodigoAlmoxarifado")->SetAsFloat(0);
-        campo("AplicacaoDireta")->SetAsInteger(0);
-    } else {
-        if (a->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->IsNull())
-            campo("CodigoAlmoxarifado")->Clear();
-        else
-            campo("CodigoAlmoxarifado")->SetAsFloat(a->FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO"))->AsFloat());
-        campo("AplicacaoDireta")->SetAsInteger(a->FieldByName(QStringLiteral("APLICACAO_DIRETA"))->AsInteger());
-    }
+    // The walk after an order change reads the view for a direct order, the
+    // single line the table.
+    PoeAlmoxarifado(l, AlmoxarifadoOrdemCompra(TextoParaValor(material, 0), OrdensListadas(Memo_OrdemCompra),
+                                               ordemCompraDireta == 1, CodigoEmpresa,
+                                               reprocessando_ ? QStringLiteral("KALDO_MAT.V_ALMOXARIFADO")
+                                                              : QStringLiteral("KALDO_MAT.ALMOXARIFADO"),
+                                               QStringLiteral("KALDO_MAT.V_ALMOXARIFADO")));
     // The row being built is posted by its builder.
     if (l->State() == dsEdit) l->Post();
     AtualizaFatorConversao(material, campo("UnidadeMedida")->AsString());

@@ -84,6 +84,13 @@ struct TEntregaNotaImportada {
     std::function<void(double nota, double empresa)> AtualizaCustoItens;
     // The detail's party fields as a customer's or a supplier's, as the list's note is a return or not.
     std::function<void()> MostraParteDaNota;
+    // The version-2 save's list: shown again (its boxes at their defaults), then reopened on the
+    // note under the company its company box holds; the detail's items reopened on the note.
+    std::function<void(double nota, vcl::TObject* sender)> MostraNaListaDaEmpresa;
+    // The version-2 save's unit costs: the company box narrowed to the current company when the
+    // list started the import, the list on the note, and the item editor's Valor_Unitario on each
+    // of its items; nothing without the list or the editor.
+    std::function<void(double nota, vcl::TObject* sender)> AtualizaValorUnitarioItens;
 };
 TEntregaNotaImportada& EntregaNotaImportada();
 
@@ -203,6 +210,8 @@ public:
     int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
         vPermiteTrasporteInterestadual = 0, vDevolucao = 0;
     int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0, ordemCompraDireta = 0;
+    // Set while reprocessaItensOrdemCompra resolves the lines: its store-room look-up reads the view.
+    bool reprocessando_ = false;
     bool permiteAlterarAliqPISCOFINS = false;
     vcl::Variant FormatoIcmsStRetido;
     // Contract and bulletin.

@@ -112,8 +112,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::reprocessaItensOrdemCompra() {
         if (l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed().isEmpty()) continue;
         const int aqui = l->RecNo();
         try {
+            reprocessando_ = true;
             rxmDataProdutoChange();
+            reprocessando_ = false;
         } catch (const Exception& e) {
+            reprocessando_ = false;
             // Unattended the import stops; a user is told and the walk goes on.
             if (ImportacaoAutomatica) throw;
             MessageBox(e.Message(), QStringLiteral("Material"), MB_OK | MB_ICONINFORMATION);

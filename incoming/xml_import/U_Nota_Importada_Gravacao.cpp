@@ -182,8 +182,7 @@ void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c) {
     p("PLACA_VEICULO").SetAsString(c.Placa);
     p("CHAVE_ACESSO_NFE").SetAsString(QString(c.ChaveAcesso).remove(QStringLiteral("NFe")));
     p("UF_PLACA").SetAsString(c.UFPlaca);
-    // A model the table does not know is left empty, never 0.
-    if (modelo->IsEmpty())
+    if (modelo->IsEmpty() && c.ModeloDesconhecidoVazio)
         p("ID_MODELO_DOCUMENTO_EFD").Clear();
     else
         p("ID_MODELO_DOCUMENTO_EFD").SetAsFloat(idModelo);
@@ -353,6 +352,12 @@ SELECT 2, F.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KALDO_FIN.PARAMETROS F
     q->ParamByName(QStringLiteral("P_CODIGO_EMPRESA")).SetAsFloat(empresa);
     q->Open();
     return q->IsEmpty() ? empresa : q->Fields().Fields(0)->AsFloat();
+}
+
+TDateTime VencimentoTitulo(TField* vencimento) {
+    // The empty text's own conversion error.
+    if (vencimento->IsNull()) return StrToDate(QString());
+    return vencimento->AsDateTime();
 }
 
 double GravaTituloPagarNota(const TTituloPagarNota& t) {

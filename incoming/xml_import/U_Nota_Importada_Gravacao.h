@@ -13,6 +13,7 @@
 
 namespace vcl {
 class TDataSet;
+class TField;
 }
 
 namespace kaldo {
@@ -40,6 +41,9 @@ struct TCabecalhoNotaImportada {
     QString MunicipioOrigem, MunicipioDestino;
     double IdModalidadeTransporte = 0;
     vcl::Variant IdContrato, VencimentoParcela;
+    // A species of no known model: an empty model when set (the version-2
+    // save), else model 0.
+    bool ModeloDesconhecidoVazio = false;
 };
 void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c);
 
@@ -95,6 +99,9 @@ struct TTituloPagarNota {
     bool Aprovado = false;
 };
 double GravaTituloPagarNota(const TTituloPagarNota& t);
+// A title row's due date read as a date: an empty one fails with the
+// conversion error instead of reading as day 0.
+vcl::TDateTime VencimentoTitulo(vcl::TField* vencimento);
 
 // The referenced documents of the note, each resolved against the company's
 // electronic documents or the producer notes (type E, S, R or I).

@@ -1379,11 +1379,12 @@ TEST_F(GravacaoNotaV1, AnItemsIpiIcmsAndBasesFollowItsMappedSituations) {
 
 TEST_F(GravacaoNotaV1, ADirectItemIsSplitByItsOrdersAndTheOrdersAreDelivered) {
     Ordens();
-    Run(Q("update kaldo_mat.item_compra set codigo_material = 169001, valor_total = 600, id_solicitacao_compra = 16901 "
-          "where id_item_compra = 16901"));
-    Run(Q("update kaldo_mat.item_compra set valor_total = 400, id_solicitacao_compra = 16902 where id_item_compra = 16902"));
-    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16901}, {"codigo_empenho", 169101}, {"codigo_objeto_custo", 0}});
-    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16902}, {"codigo_empenho", 169102}, {"codigo_objeto_custo", 7}});
+    Run(Q("update kaldo_mat.item_compra set codigo_material = 169001, valor_total = 600 where id_item_compra = 16901"));
+    Run(Q("update kaldo_mat.item_compra set valor_total = 400 where id_item_compra = 16902"));
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16901}, {"codigo_empenho", 169101}, {"codigo_objeto_custo", 0},
+                                               {"id_item_compra", 16901}});
+    Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 16902}, {"codigo_empenho", 169102}, {"codigo_objeto_custo", 7},
+                                               {"id_item_compra", 16902}});
     // A direct order splits by its items' own cost rows instead.
     Insert(Q("kaldo_mat.item_compra_custo"), {{"id_item_compra_custo", 16901}, {"id_item_compra", 16901}, {"codigo_empenho", 169103},
                                               {"codigo_objeto_custo", 8}, {"valor", 300}});
@@ -1441,6 +1442,23 @@ TEST_F(GravacaoNotaV1, AFailingStepOrCommitRollsTheWholeNoteBack) {
     EXPECT_THROW(form->B_GravaClick(form->B_Grava), EAbort);
     EXPECT_EQ(Comitado("select count(*) from kaldo_mat.material_fornecedor where codigo_fornecedor = 16901"), "1");
     EXPECT_EQ(NotasDaEmpresa(), 0);
+    EXPECT_FALSE(db->InTransaction());
+    // A title without due date: the conversion error, no title due on day 0.
+    Pronta();
+    form->RxMTitulos->SetRecNo(1);
+    form->RxMTitulos->Edit();
+    form->RxMTitulos->FieldByName(Q("DataVencimento"))->Clear();
+    form->RxMTitulos->Post();
+    try {
+        form->B_GravaClick(form->B_Grava);
+        ADD_FAILURE() << "a title without due date was saved";
+    } catch (const EAbort&) {
+        ADD_FAILURE() << "silent stop";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("'' is not a valid date"));
+    }
+    EXPECT_EQ(NotasDaEmpresa(), 0);
+    EXPECT_EQ(Comitado("select count(*) from kaldo_fin.titulo_pagar where codigo_empresa = 169"), "0");
     EXPECT_FALSE(db->InTransaction());
     // A commit that fails: no success message, the database's error raised, no note.
     Run(Q("create function kaldo_mat.falha_no_commit() returns trigger language plpgsql as "

@@ -206,7 +206,7 @@ TEST_F(GravacaoV2, EachRefusalStopsTheSaveAndWritesNothing) {
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
-        const char* texto;    // the box (or, for a null titulo, the dialog) of the refusal
+        const char* texto;    // the box (or, for a null titulo, the dialog) of the refusal; null: none
         const char* titulo;   // null: a dialog
         TMsgDlgType tipo;
         const char* erro;     // "abort": the silent stop before the transaction
@@ -261,6 +261,16 @@ TEST_F(GravacaoV2, EachRefusalStopsTheSaveAndWritesNothing) {
          " - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação", mtInformation, kAbortada},
         {"an inactive entity", [&] { Pronta(17501, 17502); },
          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr, mtError, kAbortada},
+        {"a title whose due date was cleared",
+         [&] {
+             form->ValorTotal = Q("150.00");
+             Titulo(100, Date() + 30);
+             Titulo(50, Date() + 60);
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("DataVencimento"))->Clear();
+             form->RxMTitulos->Post();
+         },
+         nullptr, nullptr, mtError, "Importação não realizada!\r\r'' is not a valid date"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -270,13 +280,16 @@ TEST_F(GravacaoV2, EachRefusalStopsTheSaveAndWritesNothing) {
         Linha({});
         Linha({{"ProdutoQtde", 5}, {"QuantidadeConvertida", 5}, {"ProdutoValor", 50}});
         c.prepara();
-        if (c.titulo)
+        if (!c.texto)
+            ;
+        else if (c.titulo)
             ui.ExpectMessageBox(Q(c.texto), Q(c.titulo));
         else
             ui.ExpectMessage(c.tipo, Q(c.texto));
         EXPECT_EQ(Falha(), Q(c.erro));
         EXPECT_EQ(Notas(), 0);
         EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.material_fornecedor where codigo_fornecedor = 17501")), Q("0"));
+        EXPECT_EQ(Valor(Q("select count(*) from kaldo_fin.titulo_pagar where codigo_fornecedor = 17501")), Q("0"));
     }
 }
 
@@ -328,13 +341,17 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
     TEntregaNotaImportada& e = EntregaNotaImportada();
     e.ChaveImportada = [&](double) { chamadas << Q("chave"); };
     e.ListaAberta = [] { return true; };
-    e.MostraNaLista = [&](double nota, double empresa) {
-        // The list is refreshed after the commit, on the new note.
-        chamadas << QStringLiteral("lista %1 %2 %3")
-                        .arg(db->InTransaction() ? Q("aberta") : Q("comitada"))
+    auto passo = [&](const char* nome, double nota, TObject* sender) {
+        chamadas << QStringLiteral("%1 %2 %3 %4")
+                        .arg(Q(nome), db->InTransaction() ? Q("aberta") : Q("comitada"))
                         .arg(Valor(Q("select count(*) from kaldo_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota)))
-                        .arg(empresa);
+                        .arg(sender == form ? Q("tela") : Q("outro"));
     };
+    // The unit costs inside the transaction, by the editor's own routine, never the first version's gross one;
+    // the list refreshed after the commit, on the new note.
+    e.AtualizaCustoItens = [&](double, double) { chamadas << Q("custo bruto"); };
+    e.AtualizaValorUnitarioItens = [&](double nota, TObject* sender) { passo("custo", nota, sender); };
+    e.MostraNaListaDaEmpresa = [&](double nota, TObject* sender) { passo("lista", nota, sender); };
     e.MostraParteDaNota = [&] { chamadas << Q("parte"); };
     e.AlteraNaLista = [&](TObject* sender) { chamadas << (sender == form ? Q("detalhe") : Q("outro")); };
     Insert(Q("kaldo_fin.parametros"), {{"codigo_empresa", 175}, {"codigo_empresa_local_tit_pagar", 17599}});
@@ -350,7 +367,8 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
     Titulo(1234.56, EncodeDate(2031, 6, 10));
     Salva();
     // The detail's party follows the note the list now holds.
-    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("lista comitada 1 175"), Q("parte"), Q("detalhe")}));
+    // Nothing credited: no unit costs.
+    EXPECT_EQ(chamadas, QStringList({Q("chave"), Q("lista comitada 1 tela"), Q("parte"), Q("detalhe")}));
     EXPECT_FALSE(form->pnlGerandoNota->Visible());
     EXPECT_EQ(Nota("codigo_fornecedor, codigo_cliente, nota_entrada, especie, tipo_frete, chave_acesso_nfe, valor_total, "
                    "descontos, total_produtos, importada, sequencial_categoria_entrada, situacao, arquivo_xml is not null, "
@@ -541,6 +559,12 @@ TEST_F(GravacaoV2, TheCreditRulesFollowEachSituationAndTheComputedBase) {
         {"situations not registered count as taxed; PIS at rate zero does not", "999", "999", "77",
          "1 0 1 0 18 5 0 5.5065 0 110.13"},
     };
+    QStringList custos;
+    TEntregaNotaImportada& e = EntregaNotaImportada();
+    e.AtualizaCustoItens = [&](double, double) { custos << Q("custo bruto"); };
+    e.AtualizaValorUnitarioItens = [&](double, TObject* sender) {
+        custos << QStringLiteral("custo %1 %2").arg(db->InTransaction() ? Q("aberta") : Q("comitada"), sender == form ? Q("tela") : Q("outro"));
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         LimpaNotas();
@@ -555,6 +579,11 @@ TEST_F(GravacaoV2, TheCreditRulesFollowEachSituationAndTheComputedBase) {
                         "valor_ipi_nfe, round(valor_pis_nfe, 4), base_calculo_ipi"),
                   Q(c.esperado).replace(QLatin1Char('.'), QLatin1Char(',')));
         EXPECT_EQ(form->geraCustoMedio, QString::fromUtf8(c.esperado).startsWith(QLatin1Char('1')));
+        // A credit recomputes the unit costs inside the transaction by the editor's own routine, never by the
+        // first version's gross one.
+        EXPECT_EQ(custos, QString::fromUtf8(c.esperado).startsWith(QLatin1Char('1')) ? QStringList{Q("custo aberta tela")}
+                                                                                      : QStringList{});
+        custos.clear();
     }
 }
 
@@ -626,11 +655,11 @@ protected:
         Run(Q("insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) values (17591, 'Trator')"));
         Run(Q("insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
               "codigo_fornecedor, direta) values (2026, 17501, '2026/17501', 175, 17501, 1), (2026, 17502, '2026/17502', 175, 17501, 1)"));
-        Run(Q("insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, codigo_empenho, codigo_objeto_custo) values "
-              "(175101, 17582, null), (175102, 17581, 17591)"));
+        Run(Q("insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, codigo_empenho, codigo_objeto_custo, "
+              "id_item_compra) values (175101, 17582, null, 175101), (175102, 17581, 17591, 175102)"));
         Run(Q("insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
-              "quantidade, valor_total, id_solicitacao_compra, quantidade_recebida) values "
-              "(175101, 2026, 17501, 175001, 6, 600, 175101, 0), (175102, 2026, 17502, 175001, 4, 400, 175102, 0)"));
+              "quantidade, valor_total, quantidade_recebida) values "
+              "(175101, 2026, 17501, 175001, 6, 600, 0), (175102, 2026, 17502, 175001, 4, 400, 0)"));
         Run(Q("insert into kaldo_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, "
               "codigo_objeto_custo, valor) values (175101, 175101, 17581, 17591, 600), (175102, 175102, 17582, null, 400)"));
     }

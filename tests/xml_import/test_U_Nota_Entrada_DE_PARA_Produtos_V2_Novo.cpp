@@ -1,5 +1,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "tests/xml_import/CasosAlmoxarifadoOrdem.h"
 #include "core/U_KALDO_Consultas.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/ui/cxGridRobot.h"
 #include "forms/base/U_Preview.h"
@@ -461,6 +463,29 @@ TEST_F(TelaV2, TheMaterialSearchKeepsTheOrdersBoundAndShowsTheDistributionOfADir
     Run(Q("delete from kaldo_mat.material where codigo_material in (173001, 173002)"));
 }
 
+TEST_F(TelaV2, ALinesStoreRoomAndDirectApplicationFollowTheListedOrders) {
+    namespace ao = kaldo::test::almoxarifado_ordem;
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    Linha();
+    for (const QString& sql : ao::Dados(173)) Run(sql);
+    TRxMemoryData* l = form->RxMemoryData;
+    for (const ao::Caso& c : ao::Casos()) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("update kaldo_mat.material set aplicacao_direta = %1 where codigo_material = %2")
+                .arg(c.materialDireta)
+                .arg(ao::kMaterial));
+        form->Memo_OrdemCompra->Lines()->SetText(Q(c.ordem));
+        l->Edit();
+        l->FieldByName(Q("ProdutoPara"))->Clear();
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(QString::number(ao::kMaterial));
+        if (l->State() != dsBrowse) l->Post();
+        EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), c.direta);
+        EXPECT_EQ(l->FieldByName(Q("CodigoAlmoxarifado"))->AsFloat(), c.almoxarifado);
+    }
+    form->Memo_OrdemCompra->Lines()->Clear();
+    for (const QString& sql : ao::Limpa()) Run(sql);
+}
+
 TEST_F(TelaV2, TheMaterialSearchFindsTheOrdersType2RequestByItsPurchaseProcess) {
     Carrega(Fixture("nfe_310.xml"), Q("NFE"));
     Linha();
@@ -474,15 +499,15 @@ TEST_F(TelaV2, TheMaterialSearchFindsTheOrdersType2RequestByItsPurchaseProcess) 
          {"insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values (173002, 'Fubá', 'D', 0)",
           "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_fornecedor, "
           "ano_processo, numero_processo) values (2023, 901, '2023/901', 17391, 2023, 77), (2023, 902, '2023/902', 17391, 2023, 78)",
-          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo) values "
-          "(173901, 2, 2023, 77), (173902, 2, 2023, 99), (173903, 1, 2023, 77)",
+          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo, id_item_compra) "
+          "values (173901, 2, 2023, 77, null), (173902, 2, 2023, 99, 173902), (173903, 1, 2023, 77, 173901)",
           "update kaldo_mat.solicitacao_compra set codigo_empenho = 173901 where id_solicitacao_compra in (173902, 173903)",
           "insert into kaldo_ger.empenho (codigo_empenho, descricao) values (173901, 'Obras')",
           "insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
           "(173901, 173, '173901', 'Obras')",
           "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
-          "valor_total, id_solicitacao_compra, codigo_empenho) values (173901, 2023, 901, 173002, 100, 173903, 173901), "
-          "(173902, 2023, 902, 173002, 100, 173902, 173901)"})
+          "valor_total, codigo_empenho) values (173901, 2023, 901, 173002, 100, 173901), "
+          "(173902, 2023, 902, 173002, 100, 173901)"})
         Run(Q(sql));
     struct Caso {
         const char* ordem;
@@ -790,6 +815,28 @@ TEST_F(TelaV2, TheRulesGiveThePARASideAndAMissingOneEmptiesTheGridForTheNextConf
                             "delete from kaldo_mat.material_fornecedor where codigo_material = 173101",
                             "delete from kaldo_mat.material where codigo_material = 173101"})
         Run(Q(sql));
+}
+
+TEST_F(TelaV2, ARuleValueThePARACheckRefusesShowsTheStepsErrorAndStopsTheLookUp) {
+    Run(Q("update kaldo.config_kaldo set inicio_imposto_entrada_auto = '2024-03-01'"));
+    // An in-state nature for an interstate item: the CFOP check refuses it.
+    Insert(Q("kaldo_fis.parametro_imp_ent_icms"),
+           {{"id_parametro_imp_ent_icms", 17303}, {"sequencial_categoria_entrada", 17312}, {"uf_origem", "PR"},
+            {"uf_destino", "MT"}, {"natureza_estabelecimento", 1}, {"codigo_natureza_operacao", 1102},
+            {"codigo_situacao_tributaria", "090"}, {"aliquota", 7}});
+    Carrega(Fixture("nfe_310.xml"), Q("NFE"));
+    form->edt_Data->SetDate(EncodeDate(2024, 3, 5));
+    form->edt_DataPropertiesEditValueChanged(form->edt_Data);
+    ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+    form->edt_CategoriaEntrada->SetText(Q("17312"));
+    ui.ExpectMessage(mtWarning, Q("O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP de "
+                                  "Entrada para utilização Fora do Estado! Por favor, verifique!"));
+    ui.ExpectMessage(mtError, Q("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rOperation aborted"));
+    EXPECT_THROW(form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada), EAbort);
+    EXPECT_TRUE(ui.Done());
+    EXPECT_TRUE(form->RxMemoryData->IsEmpty());
+    EXPECT_EQ(form->old_Categoria, 0);
+    Run(Q("delete from kaldo_fis.parametro_imp_ent_icms where id_parametro_imp_ent_icms = 17303"));
 }
 
 TEST_F(TelaV2, WithoutTheRulesTheCFOPIsTranslatedAndTheDocumentsNumbersCopied) {
@@ -1187,6 +1234,11 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
                                             {"valor_unitario", 50}});
     };
     ordem(71, 17301, 173, 1, "S", false, 4);    // open: 6 × 50 still to receive
+    // Order 71's unapproved item and an item received beyond its quantity leave nothing pending.
+    for (const auto& [id, quantidade, recebida, aprovado] : {std::tuple{17381, 10, 0, 0}, {17382, 2, 5, 1}})
+        Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", id}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 71},
+                                            {"codigo_material", 1}, {"quantidade", quantidade},
+                                            {"quantidade_recebida", recebida}, {"aprovado", aprovado}, {"valor_unitario", 50}});
     ordem(72, 17302, 173, 1, "S", false, 0);    // a branch of the issuer's head office
     ordem(73, 17301, 173, 1, "S", true, 0);     // closed by hand
     ordem(74, 17301, 173, 0, "S", false, 0);    // not sent
@@ -1195,13 +1247,16 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
     Carrega(Fixture("nfe_310.xml"), Q("NFE"));
     form->edt_Data->SetDate(EncodeDate(2023, 10, 6));
     for (int vez = 0; vez < 2; ++vez) {
-        ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
             QStringList ordens;
             for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
                 ordens << p.Query->FieldByName(Q("Ordem Compra"))->AsString() + Q(" ") +
                               p.Query->FieldByName(Q("Vr.Pendente"))->AsString().trimmed();
             EXPECT_EQ(ordens, (QStringList{Q("2023/71 300,00"), Q("2023/72 500,00")}));
+            // The oldest search dialog, 750 wide, without word search, answering the document column.
             EXPECT_EQ(p.Width(), 750);
+            EXPECT_FALSE(p.WordSearch);
+            EXPECT_EQ(p.ResultField, 2);
             ASSERT_TRUE(p.Query->Locate(Q("Ordem Compra"), Q("2023/71")));
             ui.robot.Click(p.B_OK);
         });
@@ -1209,10 +1264,10 @@ TEST_F(TelaV2, TheOrderSearchListsTheGroupsOpenOrdersAndAddsTheChoiceAsALine) {
     }
     // The same order twice is two lines.
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->ToStringList(), (QStringList{Q("2023/71"), Q("2023/71")}));
-    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { ui.robot.Click(p.B_Cancela); });
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) { ui.robot.Click(p.B_Cancela); });
     form->B_OrdemCompraClick(form->B_OrdemCompra);
     EXPECT_EQ(form->Memo_OrdemCompra->Lines()->Count(), 2);
-    Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17376"));
+    Run(Q("delete from kaldo_mat.item_compra where id_item_compra between 17371 and 17382"));
     Run(Q("delete from kaldo_mat.ordem_compra where ano_ordem_compra = 2023 and numero_ordem_compra between 71 and 76"));
 }
 
@@ -1318,12 +1373,12 @@ protected:
                                          {"aplicacao_direta", 0}});
         // The order's two items of the material split 60/40 by their requests' accounts.
         Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17341}, {"codigo_empenho", 17341},
-                                                   {"codigo_objeto_custo", 17351}});
-        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17342}, {"codigo_empenho", 17342}});
-        for (const auto& [id, valor, solicitacao] : {std::tuple{17341, 600, 17341}, {17342, 400, 17342}})
+                                                   {"codigo_objeto_custo", 17351}, {"id_item_compra", 17341}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17342}, {"codigo_empenho", 17342},
+                                                   {"id_item_compra", 17342}});
+        for (const auto& [id, valor] : {std::pair{17341, 600}, {17342, 400}})
             Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", id}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 940},
-                                                {"codigo_material", 173601}, {"valor_total", valor},
-                                                {"id_solicitacao_compra", solicitacao}});
+                                                {"codigo_material", 173601}, {"valor_total", valor}});
     }
     void TearDown() override {
         LimpaDistribuicao();
@@ -1466,11 +1521,12 @@ protected:
         // A direct order applying 173501 directly, an ordinary one whose request is of type 2.
         Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901}, {"direta", 1}});
         Insert(Q("kaldo_mat.ordem_compra"), {{"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902}, {"direta", 0}});
-        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17301}, {"tipo", 2}, {"codigo_almoxarifado", 17304}});
+        Insert(Q("kaldo_mat.solicitacao_compra"), {{"id_solicitacao_compra", 17301}, {"tipo", 2}, {"codigo_almoxarifado", 17304},
+                                                   {"id_item_compra", 17302}});
         Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17301}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 901},
                                             {"codigo_material", 173501}, {"tipo_aplicacao", "A"}});
         Insert(Q("kaldo_mat.item_compra"), {{"id_item_compra", 17302}, {"ano_ordem_compra", 2023}, {"numero_ordem_compra", 902},
-                                            {"codigo_material", 173501}, {"id_solicitacao_compra", 17301}});
+                                            {"codigo_material", 173501}});
     }
     void TearDown() override {
         LimpaGrade();

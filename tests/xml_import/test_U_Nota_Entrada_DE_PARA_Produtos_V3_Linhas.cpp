@@ -1,6 +1,8 @@
 // The lines of the version-3 mapping screen built from an NF-e or a CT-e, and
 // the refusals of "&Importar".
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "tests/xml_import/CasosAlmoxarifadoOrdem.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "forms/base/U_Preview.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
@@ -398,16 +400,20 @@ TEST_F(LinhasXmlV3, AUnitWithoutConversionIsRefusedAndABlockedMaterialIsNone) {
     }
     l->Cancel();
     EXPECT_EQ(Campo("UnidadeMaterial"), Q("CX"));
-    Run(Q("update kaldo_mat.material set situacao = 'B' where codigo_material = 159601"));
-    l->Edit();
-    try {
-        l->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159601"));
-        ADD_FAILURE() << "accepted";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), Q("Material não existe ou está bloqueado!"));
+    // Only the situation 'D' passes: a blocked one or none at all is no material.
+    for (const char* situacao : {"'B'", "null"}) {
+        SCOPED_TRACE(situacao);
+        Run(Q("update kaldo_mat.material set situacao = %1 where codigo_material = 159601").arg(Q(situacao)));
+        l->Edit();
+        try {
+            l->FieldByName(Q("ProdutoPara"))->SetAsString(Q("159601"));
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), Q("Material não existe ou está bloqueado!"));
+        }
+        EXPECT_EQ(Campo("ProdutoPara"), QString());
+        l->Cancel();
     }
-    EXPECT_EQ(Campo("ProdutoPara"), QString());
-    l->Cancel();
 }
 
 TEST_F(LinhasXmlV3, TheFirstCategoryRefreshesTheLinesMaterialsAlsoWithoutOrders) {
@@ -510,6 +516,7 @@ protected:
             t->Append();
             t->FieldByName(Q("Fornecedor"))->SetAsFloat(15901);
             t->FieldByName(Q("Valor"))->SetAsFloat(v);
+            t->FieldByName(Q("DataVencimento"))->SetAsDateTime(EncodeDate(2024, 2, 15));
             t->Post();
         }
     }
@@ -597,6 +604,13 @@ TEST_F(RecusasV3, EachRefusalWritesNothing) {
         {"Erro ao importar nota 123 -  - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
          "Entidades!",
          [&] { Run(Q("update kaldo_ven.entidade set ativa = 0 where id_entidade = 15901")); }},
+        {"Erro ao importar nota 123 - '' is not a valid date",
+         [&] {
+             form->RxMTitulos->Last();
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("DataVencimento"))->Clear();
+             form->RxMTitulos->Post();
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -1173,7 +1187,10 @@ TEST_F(GradesV3, TheIssuersOpenOrdersJoinTheGridAndTheMemoFollowsIt) {
         Run(Q(sql));
     Carrega(Nfe({{"A-10", "100.00", kItemCompleto}}));
     Categoria(15910);
-    ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.Width(), 750);
+        EXPECT_FALSE(p.WordSearch);
+        EXPECT_EQ(p.ResultField, 2);
         EXPECT_EQ(Coluna(p.Query), (QStringList{Q("2024/15"), Q("2024/16")}));
         // Pending: 6 of 10 at 100,00.
         EXPECT_EQ(Coluna(p.Query, 7).first().trimmed(), Q("600,00"));
@@ -1224,6 +1241,33 @@ TEST_F(GradesV3, AMaterialOfDirectApplicationShowsItsDistribution) {
     if (l->State() == dsEdit) l->Post();
     EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), 0);
     EXPECT_FALSE(form->grpDistribuicao->Visible());
+}
+
+TEST_F(GradesV3, ALinesStoreRoomAndDirectApplicationFollowTheListedOrders) {
+    namespace ao = kaldo::test::almoxarifado_ordem;
+    Carrega(Nfe({{"Z-99", "100.00", kItemCompleto}}));
+    Categoria(15910);
+    for (const QString& sql : ao::Dados(159)) Run(sql);
+    // This screen accepts a purchase unit only with its conversion.
+    Run(Q("insert into kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida, fator) values (215001, 'UN', 1)"));
+    TRxMemoryData* l = form->RxMemoryData;
+    l->First();
+    for (const ao::Caso& c : ao::Casos()) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("update kaldo_mat.material set aplicacao_direta = %1 where codigo_material = %2")
+                .arg(c.materialDireta)
+                .arg(ao::kMaterial));
+        form->Memo_OrdemCompra->Lines()->SetText(Q(c.ordem));
+        l->Edit();
+        l->FieldByName(Q("ProdutoPara"))->Clear();
+        l->FieldByName(Q("ProdutoPara"))->SetAsString(QString::number(ao::kMaterial));
+        if (l->State() != dsBrowse) l->Post();
+        EXPECT_EQ(l->FieldByName(Q("AplicacaoDireta"))->AsInteger(), c.direta);
+        EXPECT_EQ(l->FieldByName(Q("CodigoAlmoxarifado"))->AsFloat(), c.almoxarifado);
+    }
+    form->Memo_OrdemCompra->Lines()->Clear();
+    Run(Q("delete from kaldo_mat.conversao_unidade where codigo_material = 215001"));
+    for (const QString& sql : ao::Limpa()) Run(sql);
 }
 
 TEST_F(GradesV3, AMaterialTypedInTheGridRefreshesEveryLinesMaterial) {
@@ -1298,6 +1342,8 @@ TEST_F(RecusasV3, TheHeaderOfTheImportedNote) {
          "NFe|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|159655|15901|A|1|N"},
         {"model 06 fills the energy columns", [&] { form->Especie = Q("06"); },
          "NF|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|159606|3|4|15901|A|1|N"},
+        {"a species of no known model writes model 0", [&] { form->Especie = Q("99"); },
+         "NF|C|80|0|7.25|22.75|35240112345678000195550010000001231000000011|0|15901|A|1|N"},
         {"a service category writes its products as service", [&] {
              form->vCategoriaServico = 1;
              form->vIdModalidadeTransporte = 2;

@@ -523,12 +523,12 @@ protected:
               "insert into kaldo_ger.objeto_custo (codigo_objeto_custo, descricao) values (159007, 'Caminhão 7')",
               "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, direta) values "
               "(2024, 15, '2024/15', 1), (2024, 16, '2024/16', 0)",
-              "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_empenho, codigo_objeto_custo) "
-              "values (159001, 2, 159003, 159007)",
+              "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, codigo_empenho, codigo_objeto_custo, "
+              "id_item_compra) values (159001, 2, 159003, 159007, 159003)",
               "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
-              "valor_total, id_solicitacao_compra, codigo_empenho) values (159001, 2024, 15, 159501, 300, NULL, 159001), "
-              "(159002, 2024, 16, 159501, 100, NULL, 159002), (159003, 2024, 16, 159501, 100, 159001, NULL), "
-              "(159004, 2024, 16, 159502, 900, NULL, 159002)"})
+              "valor_total, codigo_empenho) values (159001, 2024, 15, 159501, 300, 159001), "
+              "(159002, 2024, 16, 159501, 100, 159002), (159003, 2024, 16, 159501, 100, NULL), "
+              "(159004, 2024, 16, 159502, 900, 159002)"})
             Run(Q(sql));
     }
     void TearDown() override {
@@ -1362,13 +1362,13 @@ TEST_F(PesquisaV3, TheMaterialButtonFindsTheOrdersType2RequestByItsPurchaseProce
          {"insert into kaldo_mat.material (codigo_material, nome, situacao, aplicacao_direta) values (159503, 'Arame', 'D', 0)",
           "insert into kaldo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_fornecedor, "
           "ano_processo, numero_processo) values (2024, 901, '2024/901', 15991, 2024, 77), (2024, 902, '2024/902', 15991, 2024, 78)",
-          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo) values "
-          "(159901, 2, 2024, 77), (159902, 2, 2024, 99)",
+          "insert into kaldo_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo, id_item_compra) "
+          "values (159901, 2, 2024, 77, null), (159902, 2, 2024, 99, 159092)",
           "insert into kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
           "(159001, 159, '159001', 'Manutenção')",
           "insert into kaldo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
-          "valor_total, id_solicitacao_compra, codigo_empenho) values (159091, 2024, 901, 159503, 100, NULL, 159001), "
-          "(159092, 2024, 902, 159503, 100, 159902, 159001)"})
+          "valor_total, codigo_empenho) values (159091, 2024, 901, 159503, 100, 159001), "
+          "(159092, 2024, 902, 159503, 100, 159001)"})
         Run(Q(sql));
     struct Caso {
         const char* ordem;

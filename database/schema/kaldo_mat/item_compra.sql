@@ -8,7 +8,6 @@ CREATE TABLE kaldo_mat.item_compra (
   quantidade numeric,
   valor_total numeric,
   aprovado numeric DEFAULT 0,
-  id_solicitacao_compra numeric,
   codigo_empenho numeric,
   codigo_objeto_custo numeric,
   -- received so far, and the values of the item

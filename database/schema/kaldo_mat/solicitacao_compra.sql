@@ -10,5 +10,7 @@ CREATE TABLE kaldo_mat.solicitacao_compra (
   ano_processo numeric,
   numero_processo numeric,
   sequencial_ordem_servico numeric,
+  -- The purchase-order item bought for the request.
+  id_item_compra numeric,
   CONSTRAINT solicitacao_compra_pkey PRIMARY KEY (id_solicitacao_compra)
 );

@@ -3,8 +3,10 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h"
 #include "incoming/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "core/U_KALDO_Consultas.h"
 #include "platform/db/db.h"
 #include "platform/ui/ComCtrls.h"
 
@@ -65,6 +67,56 @@ void TF_Nota_Entrada_Detalhe_Novo::RegistraEntregaImportacao() {
             ed->Cabecalho = Nota();
             i->Edit();
             AtualizaCustoUnitarioItem(ed);
+            i->Post();
+        }
+    };
+    // The list reopened on the note under its company box's company, whatever its other filters hold.
+    auto listaNaNota = [](double nota) {
+        TQuery* q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+        q->Close();
+        q->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(F_Nota_Entrada_Novo->EmpresaSelecionada());
+        q->ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota);
+        q->Open();
+    };
+    auto itensDaNota = [this](double nota) {
+        TQuery* i = Q_Item_Entrada;
+        i->Close();
+        i->ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota);
+        i->Open();
+        solicita_boletim_ocorrencia = 0;
+    };
+    e.MostraNaListaDaEmpresa = [listaNaNota, itensDaNota](double nota, TObject* sender) {
+        if (F_Nota_Entrada_Novo) {
+            F_Nota_Entrada_Novo->FormShow(sender);
+            listaNaNota(nota);
+        }
+        itensDaNota(nota);
+    };
+    e.AtualizaValorUnitarioItens = [this, listaNaNota, itensDaNota](double nota, TObject* sender) {
+        TF_Nota_Entrada_Novo* lista = F_Nota_Entrada_Novo;
+        TF_Nota_Entrada_Detalhe_Item_Novo* ed = F_Nota_Entrada_Detalhe_Item_Novo;
+        if (!lista || !ed) return;
+        if (lista->telaChamadaNotaEntrada) {
+            TQuery* empresas = lista->Q_Empresa;
+            empresas->Close();
+            empresas->SQL().SetText(QString::fromUtf8(nota_entrada_sql::kEmpresaUnica));
+            empresas->ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(EmpresaAtual().toDouble());
+            empresas->Open();
+            lista->FormShow(sender);
+        }
+        listaNaNota(nota);
+        itensDaNota(nota);
+        TQuery* i = Q_Item_Entrada;
+        if (i->IsEmpty()) return;
+        // A list whose filters leave the note out has no header to cost the items by.
+        TQuery* cabecalho = lista->Q_Nota_Entrada;
+        if (cabecalho->IsEmpty() || cabecalho->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->AsFloat() != nota) return;
+        for (i->First(); !i->Eof(); i->Next()) {
+            ed->MainTable = i;
+            MainTable = lista->Q_Nota_Entrada;
+            ed->Cabecalho = lista->Q_Nota_Entrada;
+            i->Edit();
+            ed->Valor_Unitario(sender);
             i->Post();
         }
     };

@@ -442,6 +442,7 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
 
 void TF_Nota_Entrada_Novo::FormCreate(TObject* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
+    telaChamadaNotaEntrada = false;
     vAtivaCadNotaEntrada = true;
     const Variant ativa = BuscaConfiguracao(QStringLiteral("ATIVA_NOTA_ENTRADA_UNIFICADA"));
     if (!VarIsNull(ativa) && ativa.toDouble() == 0) {

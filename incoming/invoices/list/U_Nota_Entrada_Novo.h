@@ -87,6 +87,8 @@ public:
 
     // ---- public state read by the detail screen, the header record and the mapping screens
     bool vAtivaCadNotaEntrada = false;
+    // Set when this list started the XML import; cleared when the list is created.
+    bool telaChamadaNotaEntrada = false;
     QString SQLOriginalNotaEntrada, SQLOriginalImportaXML, SQLOriginalMultiCTE;
     QString vCalculoFaturamento;
     QString vFluxoEntrada;

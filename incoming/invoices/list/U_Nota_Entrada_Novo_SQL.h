@@ -219,6 +219,16 @@ UNION ALL
 SELECT 0, '<Todas>', NULL
  ORDER BY 2)";
 
+// The company box narrowed to one company (:codigo_empresa), as the XML
+// import's unit-cost refresh leaves it.
+inline constexpr const char* kEmpresaUnica = R"(SELECT * FROM (SELECT E.CODIGO_EMPRESA,
+       concat('(', to_char(E.CODIGO_EMPRESA, 'FM999999909'), ') ', E.RAZAO_SOCIAL) RAZAO_SOCIAL, E.CGC CNPJ
+  FROM KALDO_FIS.EMPRESA E
+ WHERE KALDO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+UNION ALL
+SELECT 0, '<Todas>', NULL) X
+ WHERE X.CODIGO_EMPRESA = :codigo_empresa)";
+
 inline constexpr const char* kNotaEntradaParametro = R"(SELECT /*PRG #1753*/ P.MASCARA_NUMERO_DOCUMENTO, P.PERMITE_VARIAS_ORDENS_COMPRA,
        P.UTILIZA_CONSOLE_DIVERGENCIA
   FROM KALDO_MAT.NOTA_ENTRADA_PARAMETROS P
