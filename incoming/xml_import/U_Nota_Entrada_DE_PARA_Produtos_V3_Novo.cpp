@@ -1,5 +1,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "incoming/xml_import/U_Nota_Entrada_XML_Proposta_SQL.h"
+
 #include "core/U_KALDO_Consultas.h"
 #include "core/Rotinas.h"
 #include "incoming/xml_import/U_Danfe_Nota_Entrada.h"
@@ -163,35 +165,6 @@ const char* const kSqlAlmoxarifado = R"(SELECT A.CODIGO_ALMOXARIFADO FROM KALDO_
  WHERE A.CODIGO_EMPRESA = :codigo_empresa ORDER BY A.CODIGO_ALMOXARIFADO)";
 
 // The issuer as an own entity, with its supplier and customer framing.
-// The save's proposal from the listed orders (a bound text of "year/number"
-// lines). Direct orders: the cost split of their items.
-const char* const kSqlRateioDireta = R"(SELECT G.*, G.VALOR_TOTAL / NULLIF(SUM(G.VALOR_TOTAL) OVER (), 0) RATEIO
-  FROM (SELECT I.CODIGO_MATERIAL, C.CODIGO_EMPENHO, EM.DESCRICAO DESC_EMPENHO, C.CODIGO_OBJETO_CUSTO,
-               OC.DESCRICAO DESC_OBJETO_CUSTO, SUM(C.VALOR) VALOR_TOTAL
-          FROM KALDO_MAT.ITEM_COMPRA_CUSTO C
-          JOIN KALDO_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = C.ID_ITEM_COMPRA
-          LEFT JOIN KALDO_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = C.CODIGO_EMPENHO
-          LEFT JOIN KALDO_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO
-         WHERE CAST(I.ANO_ORDEM_COMPRA AS varchar) || '/' || CAST(I.NUMERO_ORDEM_COMPRA AS varchar)
-               = ANY(string_to_array(:ORDENS, E'\n'))
-           AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
-         GROUP BY 1, 2, 3, 4, 5) G
- ORDER BY G.CODIGO_EMPENHO, G.CODIGO_OBJETO_CUSTO)";
-
-// Other orders: the items by their requests' account and cost object.
-const char* const kSqlRateioRequisicao = R"(SELECT G.*, G.VALOR_TOTAL / NULLIF(SUM(G.VALOR_TOTAL) OVER (), 0) RATEIO
-  FROM (SELECT I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, EM.DESCRICAO DESC_EMPENHO, S.CODIGO_OBJETO_CUSTO,
-               OC.DESCRICAO DESC_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR_TOTAL
-          FROM KALDO_MAT.ITEM_COMPRA I
-          LEFT JOIN KALDO_MAT.SOLICITACAO_COMPRA S ON S.ID_SOLICITACAO_COMPRA = I.ID_SOLICITACAO_COMPRA
-          LEFT JOIN KALDO_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = S.CODIGO_EMPENHO
-          LEFT JOIN KALDO_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO
-         WHERE CAST(I.ANO_ORDEM_COMPRA AS varchar) || '/' || CAST(I.NUMERO_ORDEM_COMPRA AS varchar)
-               = ANY(string_to_array(:ORDENS, E'\n'))
-           AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
-         GROUP BY 1, 2, 3, 4, 5) G
- ORDER BY G.CODIGO_EMPENHO, G.CODIGO_OBJETO_CUSTO)";
-
 const char* const kSqlEmitente = R"(SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
        COALESCE(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
        CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END ENQUADRAMENTO_CLIENTE,
@@ -1519,7 +1492,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoOrdemCompra() {
     const QString ordens = OrdensDoMemo(Memo_OrdemCompra);
     if (!d->IsEmpty() || ordens.isEmpty()) return;
     verificaOrdemCompraDireta();
-    auto q = Consulta(ordemCompraDireta == 1 ? kSqlRateioDireta : kSqlRateioRequisicao);
+    auto q = Consulta(ordemCompraDireta == 1 ? kSqlPropostaDireta : kSqlPropostaRequisicao);
     TRxMemoryData* l = RxMemoryData;
     auto item = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsFloat(); };
     // Ties to even.
