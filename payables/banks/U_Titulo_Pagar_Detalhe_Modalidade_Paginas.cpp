@@ -729,18 +729,23 @@ void ConstrutorPaginas::Pagfor() {
     BancoFornecedor(QStringLiteral("pnlBancoDocPagfor"), QStringLiteral("DBEdit26"), busca, QStringLiteral("SpeedButton3"));
     Conta("DocPagfor", QStringLiteral("dbAgDocPagfor"), QStringLiteral("dbDigAgDocPagfor"), QStringLiteral("dbCcDocPagfor"),
           QStringLiteral("dbDigCcDocPagfor"));
-    // In the order the exits move the focus: time, type, purpose, account type.
-    {
-        TPanel* p = Bloco(QStringLiteral("pnlHoraConsultaDoc"), 40);
-        f->Label2 = Rotulo(p, QStringLiteral("Label2"), QStringLiteral("Hora Consulta Saldo"), 0, 0);
-        f->AdrockDBDateTimeEdit4 = Edit(p, QStringLiteral("AdrockDBDateTimeEdit4"), "HORA_CONSULTA_SALDO", {0, 15, 60, 21});
-    }
+    // Laid out as they fit the sub-page; the focus runs as the exits move it: time, type,
+    // purpose, account type.
     f->AdrockRadioGroup2 = GrupoV(QStringLiteral("AdrockRadioGroup2"), "CAMPO_LIVRE", "Tipo DOC/TED", modalidade::kCampoLivreDoc);
     f->AdrockRadioGroup2->OnClick = Method(f, &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click);
-    f->AdrockRadioGroup3 = GrupoV(QStringLiteral("AdrockRadioGroup3"), "FINALIDADE_DOC", "Finalidade", modalidade::kServicoPagforDoc);
+    TWinControl* tipoConta = GrupoV(QStringLiteral("AdrockDBRadioGroup1"), "TIPO_CONTA", "Tipo Conta", modalidade::kTipoContaDoc);
     f->AdrockRadioGroup4 = GrupoV(QStringLiteral("AdrockRadioGroup4"), "FINALIDADE_DOC", "Finalidade",
                                   modalidade::kFinalidadeTituloDoc, titulo);
-    GrupoV(QStringLiteral("AdrockDBRadioGroup1"), "TIPO_CONTA", "Tipo Conta", modalidade::kTipoContaDoc);
+    TPanel* hora = Bloco(QStringLiteral("pnlHoraConsultaDoc"), 40);
+    f->Label2 = Rotulo(hora, QStringLiteral("Label2"), QStringLiteral("Hora Consulta Saldo"), 0, 0);
+    f->AdrockDBDateTimeEdit4 = Edit(hora, QStringLiteral("AdrockDBDateTimeEdit4"), "HORA_CONSULTA_SALDO", {0, 15, 60, 21});
+    f->AdrockRadioGroup3 = GrupoV(QStringLiteral("AdrockRadioGroup3"), "FINALIDADE_DOC", "Finalidade", modalidade::kServicoPagforDoc);
+    {
+        TWinControl* ordem[] = {hora, f->AdrockRadioGroup2, f->AdrockRadioGroup3, f->AdrockRadioGroup4, tipoConta};
+        int base = ordem[0]->TabOrder();
+        for (TWinControl* c : ordem) base = std::min(base, c->TabOrder());
+        for (TWinControl* c : ordem) c->SetTabOrder(base++);
+    }
 
     f->TabSheet_terceiro = Sub(f->PageControl2, QStringLiteral("TabSheet_terceiro"), "Título de Terceiro");
     f->edBanco = BancoFornecedor(QStringLiteral("pnl_edBanco"), QStringLiteral("edBanco"), busca, QStringLiteral("B_Banco_Pagfor"));
