@@ -3,7 +3,9 @@
 // the same fields under the pipelines "RBpp_NotaFiscal" and "RBpp_ItemNota".
 // The VAT of a note is the items' ICMS by its rate (5 and 10 per cent). The
 // formatted amounts keep the suffix "_formatado": NF.* already returns the
-// amounts themselves under their own names.
+// amounts themselves under their own names. An export order ships in
+// containers of one invoice: the first container with an invoice names it,
+// so that a note stays one row however many containers the order fills.
 #pragma once
 
 #include <QString>
@@ -39,7 +41,9 @@ inline const QString kFormularioNotaFiscal = QStringLiteral(R"(SELECT NF.*,
        V.UF_TRANSP uf_transportadora,
        to_char(NF.BASE_ICMS_RETIDO_TRANSP, 'FM999999990D00') base_retencao_transp_formatado,
        to_char(NF.ALIQUOTA_ICMS_RETIDO_TRANSP, 'FM990D00') aliquota_retencao_transp_formatado,
-       to_char(NF.VALOR_ICMS_RETIDO_TRANSP, 'FM999999990D00') valor_retencao_transp_formatado
+       to_char(NF.VALOR_ICMS_RETIDO_TRANSP, 'FM999999990D00') valor_retencao_transp_formatado,
+       NF.VALOR_TOTAL - COALESCE(OV.VALOR_ADIANTAMENTO, 0) valor_liquido,
+       INV.PONTO_PARTIDA ponto_partida, INV.PONTO_CHEGADA ponto_chegada
   FROM KALDO_NFE.NOTA_FISCAL NF
   LEFT JOIN KALDO_NFE.VW_NFE2 V ON V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
   LEFT JOIN KALDO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA
@@ -48,6 +52,11 @@ inline const QString kFormularioNotaFiscal = QStringLiteral(R"(SELECT NF.*,
   LEFT JOIN KALDO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
   LEFT JOIN KALDO_VEN.CONDICAO_PAGAMENTO CPG ON CPG.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO
   LEFT JOIN KALDO_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO
+  LEFT JOIN KALDO_VEN.CONTAINER CT ON CT.ID_CONTAINER =
+       (SELECT MIN(C2.ID_CONTAINER) FROM KALDO_VEN.CONTAINER C2
+         WHERE C2.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND C2.ID_INVOICE IS NOT NULL)
+  LEFT JOIN KALDO_VEN.INVOICE INV ON INV.ID_INVOICE = CT.ID_INVOICE
+  LEFT JOIN KALDO_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA
  WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal
    AND COALESCE(NF.TIPO_DOCUMENTO,1) = 1
 UNION ALL
@@ -76,7 +85,8 @@ SELECT NF.*,
        V.NOME_TRANSP, V.CNPJ_CPF_TRANSP, V.IE_TRANSP, V.ENDERECO_TRANSP, V.MUNICIPIO_TRANSP, V.UF_TRANSP,
        to_char(NF.BASE_ICMS_RETIDO_TRANSP, 'FM999999990D00'),
        to_char(NF.ALIQUOTA_ICMS_RETIDO_TRANSP, 'FM990D00'),
-       to_char(NF.VALOR_ICMS_RETIDO_TRANSP, 'FM999999990D00')
+       to_char(NF.VALOR_ICMS_RETIDO_TRANSP, 'FM999999990D00'),
+       NF.VALOR_TOTAL, NULL, NULL
   FROM KALDO_NFE.NOTA_FISCAL NF
   LEFT JOIN KALDO_NFE.VW_NFE2 V ON V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
   LEFT JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA CE ON CE.SEQUENCIAL_CATEGORIA_ENTRADA = NF.CATEGORIA

@@ -234,9 +234,18 @@ TEST_F(Formulario, TheNoteDataNameTheOrderItsConditionCurrencyAndCarrier) {
          "aliquota_icms_retido_transp = 12, valor_icms_retido_transp = 148.14");
     Exec("INSERT INTO kaldo_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, valor_total, perc_icms) VALUES "
          "(9201, 1, 1, 40, 5), (9202, 1, 2, 50, 10), (9203, 1, 3, 10, 0)");
+    // The order ships in two containers of one export invoice, whose sales order was paid 30.50 in advance.
+    Exec("DELETE FROM kaldo_ven.container WHERE id_container IN (9201, 9202); "
+         "DELETE FROM kaldo_ven.invoice WHERE id_invoice = 9201; "
+         "DELETE FROM kaldo_ven.ordem_venda WHERE id_ordem_venda = 9201");
+    Exec("INSERT INTO kaldo_ven.ordem_venda (id_ordem_venda, valor_adiantamento) VALUES (9201, 30.5)");
+    Exec("INSERT INTO kaldo_ven.invoice (id_invoice, numero_invoice, id_ordem_venda, ponto_partida, ponto_chegada) "
+         "VALUES (9201, 'INV-9201', 9201, 'Asunción', 'Santos')");
+    Exec("INSERT INTO kaldo_ven.container (id_container, sequencial_pedido, numero_container, id_invoice) VALUES "
+         "(9201, 200001, 'MSKU1', 9201), (9202, 200001, 'MSKU2', 9201)");
     TF_eDoc* f = Form();
     f->criarPipelinesNota(1);
-    ASSERT_FALSE(f->Q_NotaFiscal->IsEmpty());
+    ASSERT_EQ(f->Q_NotaFiscal->RecordCount(), 1);
     auto campo = [&](TQuery* q, const char* nome) { return q->FieldByName(QString::fromLatin1(nome))->AsString(); };
     const struct {
         const char* campo;
@@ -254,8 +263,12 @@ TEST_F(Formulario, TheNoteDataNameTheOrderItsConditionCurrencyAndCarrier) {
         {"endereco_transportadora", "Ruta 2 km 30"},
         {"municipio_transportadora", "Caaguazú"},
         {"uf_transportadora", "EX"},
+        {"ponto_partida", "Asunción"},
+        {"ponto_chegada", "Santos"},
     };
     for (const auto& c : nota) EXPECT_EQ(campo(f->Q_NotaFiscal, c.campo), c.valor) << c.campo;
+    // The net value: the total of 100 less the advance.
+    EXPECT_DOUBLE_EQ(f->Q_NotaFiscal->FieldByName("valor_liquido")->AsFloat(), 69.5);
     // The amounts under their own names stay numbers.
     EXPECT_EQ(f->Q_NotaFiscal->FieldByName("valor_icms")->DataType(), f->Q_NotaFiscal->FieldByName("valor_total")->DataType());
     ASSERT_EQ(f->Q_ItemNota->RecordCount(), 3);
@@ -270,6 +283,11 @@ TEST_F(Formulario, TheNoteDataNameTheOrderItsConditionCurrencyAndCarrier) {
     EXPECT_EQ(campo(f->Q_NotaFiscal, "condicao_venda"), "CONTADO");
     EXPECT_EQ(campo(f->Q_NotaFiscal, "prazo"), "");
     EXPECT_EQ(campo(f->Q_NotaFiscal, "valor_total_extenso"), "CIEN GUARANIES");
+    // An order shipped without export invoice: the net value is the total.
+    Exec("DELETE FROM kaldo_ven.container WHERE id_container IN (9201, 9202)");
+    f->criarPipelinesNota(1);
+    EXPECT_DOUBLE_EQ(f->Q_NotaFiscal->FieldByName("valor_liquido")->AsFloat(), 100);
+    EXPECT_EQ(campo(f->Q_NotaFiscal, "ponto_partida"), "");
 }
 
 TEST_F(Formulario, AFailureOnTheSecondOfThreeCancellationsLeavesTheFirstCancelledAndTheThirdUntouched) {

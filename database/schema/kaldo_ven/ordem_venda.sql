@@ -1,9 +1,11 @@
--- Export sales orders; CODIGO_MOEDA is the currency index (kaldo_fin.indice) they are priced in.
+-- Export sales orders; CODIGO_MOEDA is the currency index (kaldo_fin.indice) they are priced in,
+-- VALOR_ADIANTAMENTO what the buyer paid in advance (taken off the printed note's net value).
 CREATE TABLE kaldo_ven.ordem_venda (
   id_ordem_venda numeric NOT NULL,
   codigo_moeda numeric,
   descricao varchar(60),
   codigo_empresa numeric,
+  valor_adiantamento numeric,
   CONSTRAINT ordem_venda_pkey PRIMARY KEY (id_ordem_venda)
 );
 
