@@ -105,6 +105,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "incoming/xml_import/U_Nota_Entrada_XML_Proposta_SQL.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "invoicing/weighing/U_VerificaPeso.h"
 #include "library/U_Erro.h"
@@ -919,6 +920,9 @@ std::vector<Statement> Constants() {
     K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kParametrosNFe),
     K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kSequencialNota),
     K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kEmpresaPais),
+    K("incoming/invoices/list/U_Nota_Entrada_Novo_SQL.h", kaldo::nota_entrada_sql, kEmpresaUnica),
+    K("incoming/xml_import/U_Nota_Entrada_XML_Proposta_SQL.h", kaldo, kSqlPropostaDireta),
+    K("incoming/xml_import/U_Nota_Entrada_XML_Proposta_SQL.h", kaldo, kSqlPropostaRequisicao),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kItemDoProduto),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kIncluirItemRefaturamento),
     K("orders/detail/U_DigitacaoPedidoDetalhe_MixBoletim_SQL.h", kaldo::sql_detalhe_mix_boletim, kInsereItemRefaturado),
