@@ -9,6 +9,7 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_RegraImpostoEntrada.h"
+#include "incoming/xml_import/U_XML_Recebido.h"
 #include "platform/db/db.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ui.h"
@@ -163,6 +164,10 @@ bool TF_MultiCTe::ImportaXmlMultiCTE(double CodigoEmpresa, const QString& ChaveA
     cte.Xml = xml->AsString();
     if (cte.TemXml) {
         try {
+            // Checked before a mapping screen reads it: what the screens would
+            // take without a word (no authorisation, another key, a negative
+            // value) is refused here, on the order.
+            VerificaXMLRecebido(cte.Xml, false, QStringLiteral("da chave de acesso ") + ChaveAcesso.trimmed());
             CarregaXML(cte.Xml, QStringLiteral("CTE"));
         } catch (const Exception& e) {
             GravaLogErroMultiCTE(cte.Protocolo, QStringLiteral("Erro ao importar XML: ") + e.Message() +

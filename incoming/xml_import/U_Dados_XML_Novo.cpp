@@ -622,10 +622,17 @@ void TF_Dados_XML_Novo::moverXML() {
     if (ArquivoImportado.isEmpty() || CaminhoChaveAcesso.isEmpty()) return;
     const QString origem = CaminhoChaveAcesso + QLatin1Char('/') + ArquivoImportado;
     if (!QFileInfo::exists(origem)) return;
+    // The file's own bytes: its declaration names their encoding, which a
+    // rewrite of the decoded text would contradict.
+    QFile fonte(origem);
+    if (!fonte.open(QIODevice::ReadOnly)) throw EInOutError(QStringLiteral("Não foi possível ler o arquivo ") + origem);
+    const QByteArray bytes = fonte.readAll();
+    fonte.close();
     QFile destino(CaminhoChaveAcessoBackup + QLatin1Char('/') + ArquivoImportado);
     if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EInOutError(QStringLiteral("Não foi possível gravar ") + destino.fileName());
-    destino.write(sXML.join(QLatin1Char('\n')).toUtf8());
+    if (destino.write(bytes) != bytes.size() || !destino.flush())
+        throw EInOutError(QStringLiteral("Não foi possível gravar ") + destino.fileName());
     destino.close();
     QFile::remove(origem);
 }

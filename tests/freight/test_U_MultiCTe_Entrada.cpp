@@ -374,6 +374,8 @@ struct Falha {
     const char* cnpj = "<CNPJ>91987654000110</CNPJ>";   // the issuer written in place of the carrier
     const char* cfop = "<CFOP>5353</CFOP>";
     const char* fatura = "<vOrig>1250.40</vOrig>";   // the invoice's original value
+    const char* de = "";   // any other text of the fixture, written as `para`
+    const char* para = "";
 };
 
 class Falhas : public Entrada, public ::testing::WithParamInterface<Falha> {};
@@ -386,6 +388,10 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
     xml.replace(QLatin1String("<CNPJ>91987654000110</CNPJ>"), QString::fromUtf8(f.cnpj));
     xml.replace(QLatin1String("<CFOP>5353</CFOP>"), QString::fromUtf8(f.cfop));
     xml.replace(QLatin1String("<vOrig>1250.40</vOrig>"), QString::fromUtf8(f.fatura));
+    if (*f.de) {
+        ASSERT_TRUE(xml.contains(QString::fromUtf8(f.de))) << f.de;
+        xml.replace(QString::fromUtf8(f.de), QString::fromUtf8(f.para));
+    }
     const bool v2 = QByteArray(f.xml) == "cte_200.xml";
     PoeCTes(xml, Fixture("cte_400.xml"), v2 ? kChave200 : kChave300);
     Resolve();
@@ -415,9 +421,26 @@ INSTANTIATE_TEST_SUITE_P(
     Entrada, Falhas,
     ::testing::Values(
         Falha{"XmlNulo", "", QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: <chave> não encontrada!")},
-        Falha{"TextoIlegivel", "<cteProc><CTe>", QStringLiteral("Erro ao importar XML: XML inválido: * - Chave de Acesso: <chave>")},
+        // The received-document check reads the text before a mapping screen does.
+        Falha{"TextoIlegivel", "<cteProc><CTe>",
+              QStringLiteral("Erro ao importar XML: O XML da chave de acesso <chave> não pode ser importado: XML inválido: * - "
+                             "Chave de Acesso: <chave>")},
         Falha{"NaoEUmCTe", "<nfeProc versao=\"3.00\"><NFe/></nfeProc>",
-              QStringLiteral("Erro ao importar XML: O XML informado não é um CT-e processado (cteProc). - Chave de Acesso: <chave>")},
+              QStringLiteral("Erro ao importar XML: O XML da chave de acesso <chave> não pode ser importado: o elemento raiz é "
+                             "\"nfeProc\" do namespace \"\"; é esperado \"cteProc\" do namespace "
+                             "\"http://www.portalfiscal.inf.br/cte\". - Chave de Acesso: <chave>")},
+        Falha{"ProtocoloNaoAutorizado", "cte_300.xml",
+              QStringLiteral("Erro ao importar XML: O XML da chave de acesso <chave> não pode ser importado: o protocolo não é "
+                             "de uso autorizado (situação \"110\"). - Chave de Acesso: <chave>"),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1250.40</vOrig>", "<cStat>100</cStat>",
+              "<cStat>110</cStat>"},
+        Falha{"SemProtocolo", "cte_300.xml",
+              QStringLiteral("Erro ao importar XML: O XML da chave de acesso <chave> não pode ser importado: não contém o "
+                             "protocolo de autorização (protCTe). - Chave de Acesso: <chave>"),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1250.40</vOrig>",
+              "<protCTe versao=\"3.00\"><infProt><chCTe>51261291987654000110570020000031010000031010</chCTe><cStat>100</cStat>"
+              "</infProt></protCTe>",
+              ""},
         Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Entidade não cadastrada"), "<CNPJ>91000000000100</CNPJ>"},
         // A refusal inside the save's transaction: nothing of the note stays. (The CFOP comes from the
         // automatic ICMS rule, so an unmapped CFOP of the XML no longer refuses.)

@@ -532,6 +532,21 @@ TEST_F(AbaMultiCte, EachRefusalIsStoredInTheRowsOwnTable) {
     EXPECT_EQ(Importa(136102), Q("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"));
     EXPECT_EQ(form->redtResultado->Lines()->ToStringList().last(),
               Q("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"));
+    // A CT-e 3.00 whose protocol does not authorise it, or that has none, is refused before the mapping screen reads it.
+    const QString chave = Chave(136103, true);
+    Run(Q("UPDATE kaldo_ven.item_multicte SET cte_xml = replace(cte_xml, '<cStat>100</cStat>', '<cStat>110</cStat>') "
+          "WHERE id_item_multicte = 136101"));
+    EXPECT_EQ(Importa(136101), Q("Erro ao importar XML: O XML da chave de acesso ") + chave +
+                                   Q(" não pode ser importado: o protocolo não é de uso autorizado (situação \"110\"). - "
+                                     "Chave de Acesso: ") +
+                                   chave);
+    Run(Q("UPDATE kaldo_ven.item_multicte SET cte_xml = regexp_replace(cte_xml, '<protCTe.*</protCTe>', '') "
+          "WHERE id_item_multicte = 136101"));
+    EXPECT_EQ(Importa(136101), Q("Erro ao importar XML: O XML da chave de acesso ") + chave +
+                                   Q(" não pode ser importado: não contém o protocolo de autorização (protCTe). - "
+                                     "Chave de Acesso: ") +
+                                   chave);
+    EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.nota_entrada WHERE chave_acesso_nfe = '%1'").arg(chave)), Q("0"));
     EXPECT_FALSE(form->pnlGerandoNota->Visible());
 }
 

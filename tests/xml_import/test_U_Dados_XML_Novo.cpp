@@ -530,6 +530,39 @@ TEST_F(DadosXML, ACTeFolderTakesTheLastFileWithTheKeyAndMovesItAfterTheSave) {
     EXPECT_TRUE(ui.Done());
 }
 
+// A file declaring ISO-8859-1 is moved as it came: its bytes, not the text rewritten as UTF-8.
+TEST_F(DadosXML, AMovedCTeFileKeepsItsOwnBytes) {
+    QDir d(pasta.path());
+    d.mkpath(Q("entrada"));
+    const QString entrada = pasta.filePath(Q("entrada")), backup = pasta.filePath(Q("movidos"));
+    QString texto = Fixture("cte_200.xml");
+    texto.replace(Q("encoding=\"UTF-8\""), Q("encoding=\"ISO-8859-1\""));
+    ASSERT_TRUE(texto.contains(Q("encoding=\"ISO-8859-1\"")));
+    const QByteArray bytes = texto.toLatin1();
+    ASSERT_TRUE(bytes.contains("Igua\xe7u"));
+    const QString nome = Q("C_") + kChaveCTe + Q(".xml");
+    {
+        QFile f(entrada + QLatin1Char('/') + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    Abre(1, 1);
+    form->edt_ChaveAcesso->SetText(entrada);
+    form->edtCaminhoBackup->SetText(backup);
+    form->edtChaveAcesso->SetText(kChaveCTe);
+    ui.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& t) {
+        EXPECT_TRUE(t.XMLDocument1->XML().join(QString()).contains(Q("Transportes Vale do Iguaçu Ltda")));
+        ui.robot.Click(t.B_Sair);
+    });
+    EXPECT_EQ(Importa(), QString());
+    form->moverXML();
+    EXPECT_FALSE(QFileInfo::exists(entrada + QLatin1Char('/') + nome));
+    QFile movido(backup + QLatin1Char('/') + nome);
+    ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(movido.readAll(), bytes);
+    EXPECT_TRUE(ui.Done());
+}
+
 TEST_F(DadosXML, ThePreferencesKeepTheFoldersAcrossImports) {
     Abre(1, 0);
     form->edt_ChaveAcesso->SetText(Q("/dados/cte/arquivo"));

@@ -4,6 +4,7 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 
 #include "incoming/xml_import/U_RegraImpostoEntrada.h"
+#include "incoming/xml_import/U_XML_Recebido.h"
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
 #include "platform/ui/Buttons.h"
@@ -225,6 +226,11 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick(TObject* Sender) {
                 const QString texto = S("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
                 ExibeLog(texto, clRed);
                 throw Parada{texto};
+            }
+            try {
+                VerificaXMLRecebido(cte.Xml, false, QStringLiteral("da chave de acesso ") + cte.Chave.trimmed());
+            } catch (const Exception& e) {
+                throw Parada{QStringLiteral("Erro ao importar XML: ") + e.Message() + QStringLiteral(" - Chave de Acesso: ") + cte.Chave};
             }
         }
         cte.DataEmissao = emissao;
