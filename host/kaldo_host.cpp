@@ -111,6 +111,8 @@ void usage(FILE* to) {
         "                       CT-e 3.00 in FILE, for the --company company),\n"
         "                       importacao-xml-v1:FILE (the first-version mapping screen on the\n"
         "                       NF-e 2.00 or CT-e 1.04 in FILE, for the --company company),\n"
+        "                       importacao-xml-v2:FILE (the version-2 mapping screen on the\n"
+        "                       NF-e 3.10 or CT-e 2.00 in FILE, for the --company company),\n"
         "                       dados-xml (the XML source dialog, for the --company company),\n"
         "                       cortes-pedido:ORDER (the cut list of order ORDER),\n"
         "                       corte-produto:ITEM (the item cut of order item ITEM)\n"
@@ -130,7 +132,7 @@ constexpr const char* kTelas[] = {
     "titulo-receber", "boleto-titulo", "liberacao-preco", "layout-nota-fiscal", "pedidos", "liquidacao", "devolucao",
     "fretes-ctrc", "instrucoes", "motivo-devolucao", "exportacao-produtos", "titulos-receber", "notas-entrada",
     "titulos-pagar", "titulo-pagar", "modalidade-pagamento", "devolucao-detalhe", "banco", "importacao-xml-v3",
-    "importacao-xml-v1", "dados-xml", "cortes-pedido", "corte-produto"};
+    "importacao-xml-v1", "importacao-xml-v2", "dados-xml", "cortes-pedido", "corte-produto"};
 
 bool KnownScreen(const std::string& tela) {
     const std::string nome = tela.substr(0, tela.find(':'));

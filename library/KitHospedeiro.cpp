@@ -42,6 +42,7 @@
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
 #include "library/KitImportacaoXML.h"
 #include "library/KitImportacaoXMLV1.h"
+#include "library/KitImportacaoXMLV2.h"
 #include "library/KitDadosXML.h"
 
 #include <cmath>
@@ -566,7 +567,8 @@ static int kaldo_kit_tela_cortes(const QString& argumento, bool lista) {
 // title KEY on the payment-modality screen); "devolucao-detalhe:TITLE:ORDER" (the return
 // details of a receivable title and its return order); "banco" (the bank registry); "cortes-pedido:ORDER"
 // and "corte-produto:ITEM" (the order detail's cut dialogs).
-// "dados-xml" (the XML source dialog of the --company company).
+// "importacao-xml-v1:FILE", "importacao-xml-v2:FILE" and "importacao-xml-v3:FILE" (the mapping
+// screens on a received XML); "dados-xml" (the XML source dialog of the --company company).
 // Returns 0 when it ran, 1 for an error (reported as the calls of the host
 // are) and 2 for an unknown screen or an argument the screen does not take.
 extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char* nome, const char* arg) {
@@ -598,6 +600,7 @@ extern "C" __attribute__((visibility("default"))) int kaldo_kit_tela(const char*
     if (tela == QLatin1String("banco")) return argumento.isEmpty() ? kaldo_kit_tela_modal(kaldo::F_Banco) : 2;
     if (tela == QLatin1String("importacao-xml-v3")) return kaldo::KitTelaImportacaoXMLV3(argumento);
     if (tela == QLatin1String("importacao-xml-v1")) return kaldo::KitTelaImportacaoXMLV1(argumento);
+    if (tela == QLatin1String("importacao-xml-v2")) return kaldo::KitTelaImportacaoXMLV2(argumento);
     if (tela == QLatin1String("dados-xml")) return argumento.isEmpty() ? kaldo::KitTelaDadosXML() : 2;
     if (tela == QLatin1String("exportacao-produtos"))
         return argumento.isEmpty()

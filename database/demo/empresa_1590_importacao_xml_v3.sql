@@ -6,7 +6,8 @@
 -- CT-e 45 (its invoice, an NF-e of a closed incoming note of company 1590 and a
 -- complemented CT-e never entered). The issuer is also a carrier with a plan of
 -- three instalments (33.33/33.33/33.34 %, the first approved); the supplier has
--- two settled open advances and one not settled. Entry categories 159001
+-- no open advance in company 1590, so the screen opens without asking about
+-- them. Entry categories 159001
 -- (purchases) and 159002 (freight), with incoming tax rules at several
 -- priorities for the viewer. Keys 1590, 159001-159099.
 INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, codigo_pais, id_pais) VALUES
@@ -50,9 +51,3 @@ INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, cod
 VALUES (159001, 1590, 136001, '777', '1', 'NFe', '2023-12-20', '2023-12-22', 5000, 'F', 159001,
         '35231211222333000181550010000007771000007770', 136055);
 
--- Advances of the supplier: two settled and open, one not settled.
-INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, origem,
-    valor, data_emissao, data_vencimento, data_vencimento_original, data_baixa, situacao_aprovacao)
-VALUES (159001, 1590, 136001, 'AD-01', 'A', 300, '2024-01-02', '2024-01-10', '2024-01-10', '2024-01-03', 'A'),
-       (159002, 1590, 136001, 'AD-02', 'A', 150, '2024-01-02', '2024-01-12', '2024-01-12', '2024-01-04', 'A'),
-       (159003, 1590, 136001, 'AD-03', 'A', 200, '2024-01-05', '2024-01-15', '2024-01-15', NULL, 'N');

@@ -7,8 +7,8 @@
 -- document panel: 159003 demands purchase orders, 159004 a devolution bulletin
 -- (with the new financial rule from 2024-01-01), 159005 an expense contract,
 -- 159006 a cattle order. The issuer is also customer 159101 with an open
--- bulletin; a cattle order of farmer 159101; contract 159101 with two open
--- instalments; today's key-check divergences of company 1590. Keys 159101-159199.
+-- bulletin; a cattle order of farmer 159101; contract 159101 (its instalments
+-- would be open advances the screen asks about, so the demo has none); today's key-check divergences of company 1590. Keys 159101-159199.
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, tipo_natureza, operacao)
 VALUES (1102, 'Compra para comercialização', 'DE', 'E'), (2102, 'Compra para comercialização fora do estado', 'FE', 'E'),
        (2353, 'Frete fora do estado', 'FE', 'E')
@@ -82,14 +82,10 @@ INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, s
     id_pecuarista, data_emissao)
 VALUES (159101, 1590, 159101, 48750.5, 159101, '2024-01-08');
 
--- An expense contract of the supplier with two open instalments.
+-- An expense contract of the supplier.
 INSERT INTO kaldo_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (159101, 'Prestação de serviços', 'DP');
 INSERT INTO kaldo_fin.contrato (id_contrato, descricao, id_tipo_contrato, codigo_fornecedor, valor)
 VALUES (159101, 'Manutenção das câmaras frias', 159101, 136001, 2050);
-INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, origem,
-    valor, data_emissao, data_vencimento, data_vencimento_original, id_contrato, situacao_aprovacao)
-VALUES (159101, 1590, 136001, 'CT-1/2', 'T', 1025, '2024-01-05', '2024-02-10', '2024-02-10', 159101, 'A'),
-       (159102, 1590, 136001, 'CT-2/2', 'T', 1025, '2024-01-05', '2024-03-10', '2024-03-10', 159101, 'A');
 
 -- Today's divergences of the key checks.
 INSERT INTO kaldo_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz)

@@ -38,6 +38,16 @@ protected:
         for (const char* f : {"empresa_1590_importacao_xml_v3.sql", "empresa_1590_importacao_xml_v3_linhas.sql",
                               "empresa_1590_importacao_xml_v3_gravacao.sql"})
             CarregaDemo(f);
+        // Open advances and contract instalments of the supplier, which the screen asks about.
+        Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+              "origem, valor, data_emissao, data_vencimento, data_vencimento_original, data_baixa, id_contrato, "
+              "situacao_aprovacao) VALUES "
+              "(159001, 1590, 136001, 'AD-01', 'A', 300, '2024-01-02', '2024-01-10', '2024-01-10', '2024-01-03', NULL, 'A'), "
+              "(159002, 1590, 136001, 'AD-02', 'A', 150, '2024-01-02', '2024-01-12', '2024-01-12', '2024-01-04', NULL, 'A'), "
+              "(159003, 1590, 136001, 'AD-03', 'A', 200, '2024-01-05', '2024-01-15', '2024-01-15', NULL, NULL, 'N'), "
+              "(159101, 1590, 136001, 'CT-1/2', 'T', 1025, '2024-01-05', '2024-02-10', '2024-02-10', NULL, 159101, 'A'), "
+              "(159102, 1590, 136001, 'CT-2/2', 'T', 1025, '2024-01-05', '2024-03-10', '2024-03-10', NULL, 159101, 'A') "
+              "ON CONFLICT DO NOTHING"));
         Run(Q("INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) SELECT upper(session_user), 1590 "
               "WHERE NOT EXISTS (SELECT 1 FROM kaldo.empresas_permitidas_dados WHERE usuario = upper(session_user) "
               "AND codigo_empresa = 1590)"));
