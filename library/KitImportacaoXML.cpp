@@ -17,6 +17,22 @@ namespace kaldo {
 
 using namespace vcl;
 
+TArquivoXMLKit LeArquivoXMLKit(const QString& arquivo, TXMLDocument& xml) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Arquivo não encontrado: ") + arquivo);
+    f.close();
+    TArquivoXMLKit r;
+    r.texto = LeXMLRecebido(arquivo);
+    xml.XML() << r.texto;
+    xml.SetActive(true);
+    const QString raiz = xml.DocumentElement().localName();
+    if (raiz != QLatin1String("nfeProc") && raiz != QLatin1String("cteProc"))
+        throw Exception(QStringLiteral("O arquivo não é uma NF-e (nfeProc) nem um CT-e (cteProc) processado."));
+    r.cte = raiz == QLatin1String("cteProc");
+    VerificaXMLRecebido(r.texto, !r.cte, OrigemArquivoXML(arquivo));
+    return r;
+}
+
 namespace {
 
 struct TContexto {
@@ -26,18 +42,10 @@ struct TContexto {
 
 void Abre(void* c) {
     auto* contexto = static_cast<TContexto*>(c);
-    QFile f(contexto->arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Arquivo não encontrado: ") + contexto->arquivo);
-    f.close();
-    const QString texto = LeXMLRecebido(contexto->arquivo);
     TXMLDocument xml;
-    xml.XML() << texto;
-    xml.SetActive(true);
-    const QString raiz = xml.DocumentElement().localName();
-    if (raiz != QLatin1String("nfeProc") && raiz != QLatin1String("cteProc"))
-        throw Exception(QStringLiteral("O arquivo não é uma NF-e (nfeProc) nem um CT-e (cteProc) processado."));
-    const QString especie = raiz == QLatin1String("nfeProc") ? QStringLiteral("NFE") : QStringLiteral("CTE");
-    VerificaXMLRecebido(texto, especie == QLatin1String("NFE"), OrigemArquivoXML(contexto->arquivo));
+    const TArquivoXMLKit arquivo = LeArquivoXMLKit(contexto->arquivo, xml);
+    const QString& texto = arquivo.texto;
+    const QString especie = arquivo.cte ? QStringLiteral("CTE") : QStringLiteral("NFE");
     const TDocumentoXML d = LeDocumentoXML(xml.DocumentElement(), especie == QLatin1String("NFE"));
 
     double empresa = 1;

@@ -11,4 +11,15 @@ namespace kaldo {
 // 2 without a file.
 int KitTelaImportacaoXMLV3(const QString& arquivo);
 
+class TXMLDocument;
+
+// A received file for the kit's import screens: its bytes read by their declared
+// encoding, its root an nfeProc or a cteProc, checked as received; raises with the
+// user's text otherwise.
+struct TArquivoXMLKit {
+    QString texto;
+    bool cte = false;
+};
+TArquivoXMLKit LeArquivoXMLKit(const QString& arquivo, TXMLDocument& xml);
+
 } // namespace kaldo

@@ -4,6 +4,7 @@
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Leitura.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_XML_Recebido.h"
+#include "library/KitImportacaoXML.h"
 #include "library/TabelaExportacoes.h"
 #include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"
@@ -28,19 +29,11 @@ struct TContexto {
 
 void Abre(void* c) {
     auto* contexto = static_cast<TContexto*>(c);
-    QFile f(contexto->arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Arquivo não encontrado: ") + contexto->arquivo);
-    f.close();
-    const QString texto = LeXMLRecebido(contexto->arquivo);
     TXMLDocument xml;
-    xml.XML() << texto;
-    xml.SetActive(true);
-    const QString raiz = xml.DocumentElement().localName();
-    if (raiz != QLatin1String("nfeProc") && raiz != QLatin1String("cteProc"))
-        throw Exception(QStringLiteral("O arquivo não é uma NF-e (nfeProc) nem um CT-e (cteProc) processado."));
-    const bool cte = raiz == QLatin1String("cteProc");
+    const TArquivoXMLKit arquivo = LeArquivoXMLKit(contexto->arquivo, xml);
+    const QString& texto = arquivo.texto;
+    const bool cte = arquivo.cte;
     const QString especie = cte ? QStringLiteral("CTE") : QStringLiteral("NFE");
-    VerificaXMLRecebido(texto, !cte, OrigemArquivoXML(contexto->arquivo));
     // The versions the source dialog sends to this screen.
     const QString versao = VersaoXMLDocumento(texto, especie);
     const bool aceita = cte ? versao == QLatin1String("2.00") : versao == QLatin1String("3.10");

@@ -3,6 +3,7 @@
 // empty texts), as an NF-e and as a CT-e, and never gives more instalments
 // than the parent of its first one has elements.
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Leitura.h"
+#include "fuzz/xml_recebido.h"
 #include "incoming/xml_import/U_XML_Recebido.h"
 #include "incoming/xml_import/XMLDocument.h"
 #include "platform/sys/SysUtils.h"
@@ -15,36 +16,8 @@
 
 using namespace kaldo;
 
-namespace {
-
-// The check every received document passes before a screen reads it: the
-// bytes are refused or decoded, the document refused or accepted; what it
-// accepts parses and holds no more items than the layout's 990.
-void VerificaRecebido(const std::uint8_t* data, std::size_t size) {
-    QString texto;
-    try {
-        texto = DecodificaXMLRecebido(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
-                                      QStringLiteral("do arquivo"));
-    } catch (const vcl::Exception&) {
-        return;
-    }
-    for (bool nfe : {true, false}) {
-        try {
-            VerificaXMLRecebido(texto, nfe, QStringLiteral("do arquivo"));
-        } catch (const vcl::Exception&) {
-            continue;
-        }
-        TXMLDocument xml;
-        xml.XML() << texto;
-        xml.SetActive(true);
-        if (nfe && FilhosXML(InfNFeXML(xml.DocumentElement()), QStringLiteral("det")).size() > kItemMaximoNFe) std::abort();
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    VerificaRecebido(data, size);
+    kaldo::fuzz::VerificaRecebido(data, size);
     TXMLDocument xml;
     xml.XML() << QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
