@@ -220,8 +220,9 @@ void TF_eDoc::montarTela() {
     // Action buttons: "Atualiza", "Envia", "Resolve", "Cancela", "Reenvia Email" and
     // "Exporta XML" in this version, the others stay hidden. Each button has a
     // place of its own, so none lies under another whatever the tab shows:
-    // the first row holds the print buttons, the printer preference, the
-    // load list's term and "Inutiliza" before "Envia" and "Resolve"; the
+    // the first row holds "Encerra" (manifests), "Inutiliza" and the load
+    // list's term, then the print buttons, the printer preference and its
+    // list before "Envia" and "Resolve"; the
     // second the papers ("Documentos", "Certificados", "Comprovantes"), the
     // remarks and the mail, export and cancel buttons.
     btnEnvia = Botao(this, Panel1, QStringLiteral("btnEnvia"), QStringLiteral("Envia"), 795, 62);
@@ -238,9 +239,9 @@ void TF_eDoc::montarTela() {
     btnCancela->OnClick = Method(this, &TF_eDoc::btnCancelaClick);
     btnReenvia->OnClick = Method(this, &TF_eDoc::btnReenviaClick);
     btnExporta->OnClick = Method(this, &TF_eDoc::btnExportaClick);
-    btnInutiliza = Botao(this, Panel1, QStringLiteral("btnInutiliza"), QStringLiteral("Inutiliza"), 698, 62);
+    btnInutiliza = Botao(this, Panel1, QStringLiteral("btnInutiliza"), QStringLiteral("Inutiliza"), 82, 62);
     btnInutiliza->OnClick = Method(this, &TF_eDoc::btnInutilizaClick);
-    btnEncerra = Botao(this, Panel1, QStringLiteral("btnEncerra"), QStringLiteral("Encerra"), 715, 62);
+    btnEncerra = Botao(this, Panel1, QStringLiteral("btnEncerra"), QStringLiteral("Encerra"), 4, 62);
     btnObservacoesRomaneio = Botao(this, Panel1, QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), 615, 94);
     btnObservacoesCompraGado = Botao(this, Panel1, QStringLiteral("btnObservacoesCompraGado"), QStringLiteral("Observações"), 615, 94);
     btnObservacoesRomaneio->OnClick = Method(this, &TF_eDoc::btnObservacoesRomaneioClick);
@@ -249,7 +250,7 @@ void TF_eDoc::montarTela() {
     btnDocumentosPy = Botao(this, Panel1, QStringLiteral("btnDocumentosPy"), QStringLiteral("Documentos"), 274, 94);
     btnDocumentos->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
     btnDocumentosPy->OnClick = Method(this, &TF_eDoc::btnDocumentosClick);
-    btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), 584, 62, 110);
+    btnTermoCompromisso = Botao(this, Panel1, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), 160, 62, 110);
     btnComprovante = Botao(this, Panel1, QStringLiteral("btnComprovante"), QStringLiteral("Comprovantes"), 487, 94, 90);
     BtnCertificados = Botao(this, Panel1, QStringLiteral("BtnCertificados"), QStringLiteral("Certificados"), 195, 94);
     BtnCertificados->OnClick = Method(this, &TF_eDoc::BtnCertificadosClick);

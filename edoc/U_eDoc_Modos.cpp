@@ -371,13 +371,14 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
 }
 
 // ---------------------------------------------------------------- tabs
-// The first row keeps the print buttons, the manager box and "Envia"; the
-// second the load list's papers and "Desfazer Faturamento": the trip's and
-// load list's other buttons go into the first row's free stretch.
+// The first row keeps the print buttons, the printer preference and its list
+// and "Envia"; the second the load list's papers and "Desfazer Faturamento":
+// the trip's and load list's other buttons go before the print buttons, clear
+// of the printer list when it shows.
 void TF_eDoc::posicionarBotoesRomaneio() {
     btnPreview->SetBounds(352, 62, 65, 25);
-    btnTermoCompromisso->SetBounds(584, 62, 110, 25);
-    btnInutiliza->SetBounds(698, 62, 75, 25);
+    btnTermoCompromisso->SetBounds(160, 62, 110, 25);
+    btnInutiliza->SetBounds(82, 62, 75, 25);
 }
 
 void TF_eDoc::atualizarAbaAtiva(TObject*) {

@@ -207,8 +207,8 @@ void TF_eDoc::atualizarAbaMDFe() {
                        BtnCertificados})
         b->SetVisible(false);
     LblDanfeDacte->SetCaption(QStringLiteral("DAMDFE"));
-    LblDanfeDacte->SetLeft(350);
-    btnImprime->SetLeft(351);
+    LblDanfeDacte->SetLeft(273);
+    btnImprime->SetLeft(274);
     if (Q_MDFe->IsEmpty()) return;
     configurarParametrosEDoc(Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ"))->Value());
     abrirParametros(empresaAbaAtiva());
@@ -221,14 +221,15 @@ void TF_eDoc::atualizarAbaMDFe() {
 void TF_eDoc::gerenciarMDFe() {
     mostrarSomenteAba(TabSheetMDFe);
     for (TControl* c : std::initializer_list<TControl*>{Panel4, btnEncerra, btnPreview, btnExporta}) c->SetVisible(true);
-    // Beside "Envia", which it would otherwise cover.
-    btnEncerra->SetLeft(btnEnvia->Left() - btnEncerra->Width() - 5);
+    // Clear of "Envia" and of the printer list when it shows.
+    btnEncerra->SetLeft(4);
     for (TBitBtn* b : {btnInserirCondutor, btnComprovante, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados})
         b->SetVisible(false);
     LblDanfeDacte->SetCaption(QStringLiteral("DAMDFE"));
-    LblDanfeDacte->SetLeft(350);
-    btnPreview->SetLeft(351);
-    btnImprime->SetLeft(429);
+    // Before "Utilizar Gerenciador eDoc", as on the load list's tab.
+    LblDanfeDacte->SetLeft(273);
+    btnImprime->SetLeft(274);
+    btnPreview->SetLeft(352);
     Q_MDFe->Close();
     Q_MDFe->Open();
     if (Q_MDFe->IsEmpty()) {

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -29,20 +30,37 @@
 namespace kaldo::test {
 
 // No visible button of the centre lies on another (a covered one cannot be
-// clicked), and "Atualiza" stays inside the server box's frame.
+// clicked), nor on any other visible control of the button panel (check box,
+// printer list, boxes), and "Atualiza" stays inside the server box's frame.
 inline void ExpectButtonsApart(TF_eDoc& f, const char* estado) {
     SCOPED_TRACE(estado);
     QWidget* janela = f.Widget();
-    std::vector<std::pair<QString, QRect>> botoes;
-    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(janela) || b->isCheckable()) continue;   // push buttons, not check boxes
-        botoes.push_back({b->objectName() + " \"" + b->text() + "\"", QRect(b->mapTo(janela, QPoint()), b->size())});
+    struct Controle {
+        QWidget* w;
+        QString nome;
+        QRect r;
+    };
+    std::vector<Controle> botoes;
+    auto junta = [&](QWidget* w, const QString& texto) {
+        botoes.push_back({w, w->objectName() + " \"" + texto + "\"", QRect(w->mapTo(janela, QPoint()), w->size())});
+    };
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(janela) && !b->isCheckable()) junta(b, b->text());   // push buttons anywhere
+    QWidget* painel = f.Panel1->Widget();
+    for (QWidget* w : painel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(janela) || qobject_cast<QLabel*>(w)) continue;   // a caption may sit on a box's edge
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->isCheckable()) continue;   // taken above
+        auto* caixa = qobject_cast<QGroupBox*>(w);
+        junta(w, caixa ? caixa->title() : qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                                                                                : QString());
     }
     EXPECT_GT(botoes.size(), 3u);
     for (size_t i = 0; i < botoes.size(); ++i)
         for (size_t j = i + 1; j < botoes.size(); ++j)
-            EXPECT_FALSE(botoes[i].second.intersects(botoes[j].second))
-                << botoes[i].first.toStdString() << " and " << botoes[j].first.toStdString();
+            if (!botoes[i].w->isAncestorOf(botoes[j].w) && !botoes[j].w->isAncestorOf(botoes[i].w)) {   // a box holds its own
+                EXPECT_FALSE(botoes[i].r.intersects(botoes[j].r))
+                    << botoes[i].nome.toStdString() << " and " << botoes[j].nome.toStdString();
+            }
     auto* caixa = qobject_cast<QGroupBox*>(f.GroupBoxEdoc->Widget());
     if (caixa && f.btnAtualizaStatus->Visible()) {
         QStyleOptionGroupBox opt;

@@ -424,6 +424,10 @@ TEST_F(Centro, NoButtonLiesOnAnotherInAnyStateOfTheCentre) {
         ExpectButtonsApart(f, "Romaneio tab after a tab change");
         f.BtnMonitoramento->SetVisible(true);
         ExpectButtonsApart(f, "Romaneio tab, trips monitored");
+        // The printer list shows while "Utilizar Gerenciador eDoc" is ticked.
+        EXPECT_TRUE(f.CheckUtilizaImpressaoEdoc->Visible());
+        f.ComboBoxImpressoras->SetVisible(true);
+        ExpectButtonsApart(f, "Romaneio tab, printer list shown");
         f.Close();
     });
     Form()->gerenciarRomaneio();

@@ -60,9 +60,9 @@ TEST_F(CentroMDFe, EntryShowsTheClosedManifestsOfKey16OnTheirOwnTab) {
         EXPECT_EQ(f.Q_MDFe->FieldByName("TOTAL_QUANTIDADE_DOC")->DisplayText(), "5");
         EXPECT_EQ(f.Q_MDFe->FieldByName("TOTAL_VALOR_MERCADORIA_TRANSP")->DisplayText(), "1.234.567,80");
         EXPECT_EQ(f.LblDanfeDacte->Caption(), "DAMDFE");
-        EXPECT_EQ(f.LblDanfeDacte->Left(), 350);
-        EXPECT_EQ(f.btnPreview->Left(), 351);
-        EXPECT_EQ(f.btnImprime->Left(), 429);
+        EXPECT_EQ(f.LblDanfeDacte->Left(), 273);
+        EXPECT_EQ(f.btnImprime->Left(), 274);
+        EXPECT_EQ(f.btnPreview->Left(), 352);
         EXPECT_LE(f.btnEncerra->Left() + f.btnEncerra->Width(), f.btnEnvia->Left());
         for (TControl* c : std::initializer_list<TControl*>{f.Panel4, f.btnEncerra, f.btnPreview, f.btnExporta})
             EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
@@ -73,6 +73,9 @@ TEST_F(CentroMDFe, EntryShowsTheClosedManifestsOfKey16OnTheirOwnTab) {
         EXPECT_FALSE(f.ServerURL.isEmpty());
         FotoMDFe(f, "F_eDoc_mdfe.png");
         ExpectButtonsApart(f, "MDF-e tab");
+        EXPECT_TRUE(f.CheckUtilizaImpressaoEdoc->Visible());
+        f.ComboBoxImpressoras->SetVisible(true);
+        ExpectButtonsApart(f, "MDF-e tab, printer list shown");
         f.Close();
     });
     Form()->gerenciarMDFe();
