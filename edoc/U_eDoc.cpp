@@ -198,7 +198,7 @@ void TF_eDoc::montarTela() {
     GroupBoxMotivoContingencia->SetName(QStringLiteral("GroupBoxMotivoContingencia"));
     GroupBoxMotivoContingencia->SetParent(Panel1);
     GroupBoxMotivoContingencia->SetCaption(QStringLiteral("Motivo Contingência"));
-    GroupBoxMotivoContingencia->SetBounds(4, 58, 400, 36);
+    GroupBoxMotivoContingencia->SetBounds(4, 121, 400, 36);
     GroupBoxMotivoContingencia->SetVisible(false);
     ComboBoxMotivoContingencia = new TComboBox(this);
     ComboBoxMotivoContingencia->SetName(QStringLiteral("ComboBoxMotivoContingencia"));

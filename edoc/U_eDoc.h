@@ -342,6 +342,7 @@ public:
     // ---- state, modes, EPEC
     void lerFormaEmissao(TFormaEmissao& forma);
     void lerMotivoContingencia(QString& motivo);
+    void mostrarMotivoContingencia(bool mostrar);
     void carregarMotivosContingencia(const QString& motivos);
     void consultarStatusNFe();
     QString validarStatus(const QString& retorno);

@@ -47,6 +47,13 @@ void TF_eDoc::lerFormaEmissao(TFormaEmissao& forma) {
 
 void TF_eDoc::lerMotivoContingencia(QString& motivo) { motivo = ComboBoxMotivoContingencia->Text(); }
 
+// The reason's box has a row of its own under the buttons: the panel grows
+// by that row while the box shows, so it covers no button of any tab.
+void TF_eDoc::mostrarMotivoContingencia(bool mostrar) {
+    GroupBoxMotivoContingencia->SetVisible(mostrar);
+    Panel1->SetHeight(mostrar ? 160 : 124);
+}
+
 void TF_eDoc::carregarMotivosContingencia(const QString& motivos) {
     ComboBoxMotivoContingencia->Items()->Clear();
     for (const QString& m : motivos.split(QLatin1Char(';')))
@@ -102,7 +109,7 @@ void TF_eDoc::lerStatusServicoCTe(const QString& retorno) {
         comboModo->SetItemIndex(status.modo);
         comboModo->SetTag(status.modo);
     }
-    GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
+    mostrarMotivoContingencia(comboModo->ItemIndex() == 1);
     lblScan->SetCaption(status.scan);
     lblSefaz->SetCaption(status.sefaz);
 }
@@ -160,12 +167,12 @@ void TF_eDoc::alterarModoNFe(const QString& modo) {
         validarModo(retorno);
         comboModo->SetTag(comboModo->ItemIndex());
         if (modo.toUpper() != QLatin1String("NORMAL")) {
-            GroupBoxMotivoContingencia->SetVisible(true);
+            mostrarMotivoContingencia(true);
             MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo +
                            QStringLiteral("\rInforme o Motivo da Contingência."),
                        mtInformation, mbOKOnly);
         } else {
-            GroupBoxMotivoContingencia->SetVisible(false);
+            mostrarMotivoContingencia(false);
             MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo, mtInformation, mbOKOnly);
         }
     } catch (const EAbort&) {
@@ -235,7 +242,7 @@ QString TF_eDoc::validarStatus(const QString& retorno) {
         comboModo->SetItemIndex(indice);
         comboModo->SetTag(indice);
     }
-    GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() != 0);
+    mostrarMotivoContingencia(comboModo->ItemIndex() != 0);
     return modo;
 }
 
@@ -448,7 +455,7 @@ QString TF_eDoc::retornaModoCTe() {
     if (!ambiente) return QStringLiteral("NORMAL");
     lblAmbiente->SetCaption(*ambiente == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
     if (comboModo->Items()->Count() > 1) comboModo->SetItemIndex(1);
-    GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
+    mostrarMotivoContingencia(comboModo->ItemIndex() == 1);
     return QStringLiteral("CONTINGENCIA");
 }
 
@@ -486,10 +493,10 @@ void TF_eDoc::alterarModoCTe(const QString& modo) {
         comboModo->SetTag(comboModo->ItemIndex());
         if (comboModo->ItemIndex() != 1) consultarStatusServicoCTe();
         if (modo.toUpper() != QLatin1String("FS-DA")) {
-            GroupBoxMotivoContingencia->SetVisible(false);
+            mostrarMotivoContingencia(false);
             MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo, mtInformation, mbOKOnly);
         } else {
-            GroupBoxMotivoContingencia->SetVisible(true);
+            mostrarMotivoContingencia(true);
             MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo +
                            QStringLiteral("\rInforme o Motivo da Contingência."),
                        mtInformation, mbOKOnly);

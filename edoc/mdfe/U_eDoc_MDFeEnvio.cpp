@@ -469,7 +469,7 @@ void TF_eDoc::lerStatusServicoMDFe(const QString& resposta) {
     remove(QStringLiteral("MODOATUAL="), 9);
     const QString modo = (s.left(10).toUpper().contains(QLatin1String("NORMAL")) ? s.left(6) : s.left(12)).trimmed();
     comboModo->SetItemIndex(modo == QLatin1String("Normal") ? 0 : 1);
-    GroupBoxMotivoContingencia->SetVisible(comboModo->ItemIndex() == 1);
+    mostrarMotivoContingencia(comboModo->ItemIndex() == 1);
     remove(QStringLiteral("NORMAL="), 10);
     lblSefaz->SetCaption(limpa(ate(QStringLiteral("[Estatística]"))));
 }
@@ -483,11 +483,11 @@ void TF_eDoc::alterarModoMDFe(const QString& modo) {
         validaException(retorno);
         validarModo(retorno);
         if (modo.toUpper() != QLatin1String("NORMAL")) {
-            GroupBoxMotivoContingencia->SetVisible(true);
+            mostrarMotivoContingencia(true);
             MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência."),
                        mtInformation, mbOKOnly);
         } else {
-            GroupBoxMotivoContingencia->SetVisible(false);
+            mostrarMotivoContingencia(false);
             MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), mtInformation, mbOKOnly);
         }
     } catch (const EAbort&) {

@@ -265,7 +265,7 @@ void TF_eDoc::atualizarStatusNFSe() {
         lblAmbiente->SetCaption(QStringLiteral("Produção"));
         comboModo->SetItemIndex(0);
         comboModo->SetEnabled(false);
-        GroupBoxMotivoContingencia->SetVisible(false);
+        mostrarMotivoContingencia(false);
         lblSefaz->SetCaption(QStringLiteral("-"));
         lblScan->SetCaption(QStringLiteral("-"));
         TimerAtualizaStatus->SetEnabled(false);

@@ -31,7 +31,8 @@ namespace kaldo::test {
 
 // No visible button of the centre lies on another (a covered one cannot be
 // clicked), nor on any other visible control of the button panel (check box,
-// printer list, boxes), and "Atualiza" stays inside the server box's frame.
+// printer list, boxes) nor below the panel's bottom, and "Atualiza" stays
+// inside the server box's frame.
 inline void ExpectButtonsApart(TF_eDoc& f, const char* estado) {
     SCOPED_TRACE(estado);
     QWidget* janela = f.Widget();
@@ -49,6 +50,8 @@ inline void ExpectButtonsApart(TF_eDoc& f, const char* estado) {
     QWidget* painel = f.Panel1->Widget();
     for (QWidget* w : painel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!w->isVisibleTo(janela) || qobject_cast<QLabel*>(w)) continue;   // a caption may sit on a box's edge
+        // A control below the panel's bottom is cut off by the grid beneath.
+        EXPECT_LE(w->geometry().bottom(), painel->rect().bottom()) << w->objectName().toStdString();
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->isCheckable()) continue;   // taken above
         auto* caixa = qobject_cast<QGroupBox*>(w);
         junta(w, caixa ? caixa->title() : qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()

@@ -405,6 +405,16 @@ TEST_F(Centro, NoButtonLiesOnAnotherInAnyStateOfTheCentre) {
         ExpectButtonsApart(f, "NFe tab");
         f.BtnMonitoramento->SetVisible(true);
         ExpectButtonsApart(f, "NFe tab, trips monitored");
+        // A server in contingency shows the reason's box.
+        EXPECT_EQ(f.validarStatus(FakeEdocServer::StatusReply("Homologação", "FSDA")), "FSDA");
+        EXPECT_TRUE(f.GroupBoxMotivoContingencia->Visible());
+        ExpectButtonsApart(f, "NFe tab, contingency");
+        Foto(f, "F_eDoc_nfe_contingencia.png");
+        f.ComboBoxImpressoras->SetVisible(true);
+        ExpectButtonsApart(f, "NFe tab, contingency, printer list shown");
+        EXPECT_EQ(f.validarStatus(FakeEdocServer::StatusReply("Homologação", "Normal")), "Normal");
+        EXPECT_FALSE(f.GroupBoxMotivoContingencia->Visible());
+        ExpectButtonsApart(f, "NFe tab, back to normal");
         f.Close();
     });
     Form()->gerenciarNFe(1);
@@ -428,6 +438,8 @@ TEST_F(Centro, NoButtonLiesOnAnotherInAnyStateOfTheCentre) {
         EXPECT_TRUE(f.CheckUtilizaImpressaoEdoc->Visible());
         f.ComboBoxImpressoras->SetVisible(true);
         ExpectButtonsApart(f, "Romaneio tab, printer list shown");
+        f.validarStatus(FakeEdocServer::StatusReply("Homologação", "SVCAN"));
+        ExpectButtonsApart(f, "Romaneio tab, contingency");
         f.Close();
     });
     Form()->gerenciarRomaneio();

@@ -76,6 +76,9 @@ TEST_F(CentroMDFe, EntryShowsTheClosedManifestsOfKey16OnTheirOwnTab) {
         EXPECT_TRUE(f.CheckUtilizaImpressaoEdoc->Visible());
         f.ComboBoxImpressoras->SetVisible(true);
         ExpectButtonsApart(f, "MDF-e tab, printer list shown");
+        f.lerStatusServicoMDFe(FakeEdocServer::StatusReply(QStringLiteral("Produção"), QStringLiteral("Contingência Offline")));
+        EXPECT_TRUE(f.GroupBoxMotivoContingencia->Visible());
+        ExpectButtonsApart(f, "MDF-e tab, contingency");
         f.Close();
     });
     Form()->gerenciarMDFe();
