@@ -7,6 +7,18 @@
 
 #include <libpq-fe.h>
 
+// The ICMS group of company 60001's products for category 60001 and customers of
+// MT, with the rule row of MT's region that the invoice forms read.
+#define KALDO_BENCH_GRUPO_ICMS_60001                                                                        \
+    "INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"           \
+    " sequencial_categoria_pedido, uf_destino) VALUES (60001, 60001, 60001, 60001, 'MT');"                   \
+    "INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5)"                                   \
+    " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, 5);"     \
+    "INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"              \
+    " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, observacao)"                \
+    " SELECT 60001, 60001, 60001, codigo_regiao_uf, '000', 12, 'Tributacao integral'"                        \
+    " FROM kaldo_mat.estado WHERE uf = 'MT';"
+
 namespace bench {
 
 // The company and its 200 invoices, without their titles.
@@ -35,14 +47,7 @@ inline void NotasEmpresa60001SemTitulos(PGconn* c) {
             " VALUES (60001, 60002, 1, 'Rep. bancada');"
             "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao, distribuir)"
             " VALUES (60001, 60001, 'F', 'N');"
-            "INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
-            " sequencial_categoria_pedido, uf_destino) VALUES (60001, 60001, 60001, 60001, 'MT');"
-            "INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5)"
-            " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, 5);"
-            "INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
-            " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, observacao)"
-            " SELECT 60001, 60001, 60001, codigo_regiao_uf, '000', 12, 'Tributacao integral'"
-            " FROM kaldo_mat.estado WHERE uf = 'MT';"
+            KALDO_BENCH_GRUPO_ICMS_60001
             "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
             " codigo_unidade_medida, id_grupo_icms, sequencial_grupo_icms, id_classificacao_fiscal)"
             " SELECT 60000 + g, (60000 + g)::text, concat('Corte ', g), 'KG', 60001, 60001, 60000 + g"
