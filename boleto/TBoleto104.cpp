@@ -45,7 +45,7 @@ TBoleto104::TBoleto104(TComponent* AOwner) : TBoleto(AOwner) {
             ->SetCaption(QStringLiteral("(+) Mora/Multa/Juros"));
         TReportMemo* m = Memo(QStringLiteral("txtInstrucoes") + s);
         m->SetWidth(500);
-        m->Font().Size = 8;
+        m->Font().SetHeight(8);
         // Without the CIP cell the first rules close the narrower cells.
         Forma(b, 125, 85 + d)->SetLeft(110);
         Forma(b, 96, 109 + d)->SetLeft(110);

@@ -488,6 +488,28 @@ TEST(LayoutsDoBoleto, DataZeroImprime30De12De1899EFontesDoNome) {
     EXPECT_DOUBLE_EQ(layout->Rotulo(QStringLiteral("txtLocalPagamento3"))->Font().Size, 7);
 }
 
+// Design fonts are character heights in px (8 px = 6 pt, 9 px = 6.75 pt),
+// whatever the fill does afterwards.
+TEST(LayoutsDoBoleto, FontesDasInstrucoesEmPixels) {
+    const struct {
+        const char* banco;
+        const char* memo;
+        double pontos;
+    } casos[] = {
+        {"341", "txtInstrucoes", 6.75}, {"341", "txtInstrucoes2", 6.75}, {"341", "txtInstrucoes3", 6.75},
+        {"104", "txtInstrucoes", 6},    {"104", "txtInstrucoes2", 6},    {"104", "txtInstrucoes3", 6},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.banco) + " " + c.memo);
+        TgbTitulo t;
+        PreencherSlip(t, QString::fromLatin1(c.banco));
+        t.SetImprimeFichaRegistro(tSim);
+        auto layout = TgbTituloSaida::Layout(t);
+        layout->Prepare();
+        EXPECT_DOUBLE_EQ(layout->Memo(QString::fromLatin1(c.memo))->Font().Size, c.pontos);
+    }
+}
+
 TEST(LayoutsDoBoleto, SemComprovanteAPaginaComecaNoReciboEBandasNaoCortam) {
     TgbTitulo t;
     PreencherSlip(t, QStringLiteral("341"));
