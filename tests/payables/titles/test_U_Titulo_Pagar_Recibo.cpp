@@ -417,6 +417,36 @@ TEST_F(Recibo, LayoutAChargesTheFineAndTheDiscountPerDayWhenTheNetValueDiffers) 
     EXPECT_EQ(a->FieldByName(Q("DESCONTOS"))->AsFloat(), 9.0);
 }
 
+// The fine is due from the day after the original due date, not on it.
+TEST_F(Recibo, TheFineCountsOnlyAfterTheDueDate) {
+    const struct {
+        int chave, fornecedor, vencimento;
+        double acrescimos;
+    } casos[] = {
+        {752691, 7520, 0, 0},    // due today
+        {752692, 7523, -1, 7},   // due yesterday
+    };
+    for (const auto& c : casos) {
+        kaldo::test::Titulo t{c.chave};
+        t.fornecedor = c.fornecedor;
+        t.vencimento = c.vencimento;
+        Grava(t);
+        Run(QStringLiteral("UPDATE kaldo_fin.titulo_pagar SET multa = 7, mora_diaria = 0 WHERE sequencial_titulo_pagar = %1").arg(c.chave));
+        Paga(c.chave, c.chave, 40, 0);
+    }
+    Layout("LAYOUT_B");
+    Marca({752691, 752692}, 752691);
+    Imprime();
+    EXPECT_TRUE(ui.Done());
+    TQuery* r = D()->Q_Recibo;
+    ASSERT_EQ(r->RecordCount(), 2);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vencimento);
+        ASSERT_TRUE(r->Locate(Q("CODIGO_FORNECEDOR"), Variant(c.fornecedor), TLocateOptions()));
+        EXPECT_DOUBLE_EQ(r->FieldByName(Q("ACRESCIMOS"))->AsFloat(), c.acrescimos);
+    }
+}
+
 // Layout E keeps B's lines of titles and dates of issue and adds the due dates
 // under them, in both copies.
 TEST_F(Recibo, LayoutEAddsTheDueDatesUnderTheLinesOfB) {
