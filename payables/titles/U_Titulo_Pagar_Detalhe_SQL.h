@@ -8,7 +8,9 @@ namespace kaldo::titulo_pagar_detalhe_sql {
 // extra conditions), invoice payments (an abatement of a merchandise return
 // names its return), invoice payments waiting for approval, reversed
 // settlements and their reversals; each with the open and the settled amount
-// of the title. A reversal row subtracts what its reversed row added.
+// of the title. A reversal row subtracts what its reversed row added. The
+// payments carry their remark; the two reversal kinds none. A settlement is
+// reconciled when its bank movement has its reconciliation date.
 inline constexpr const char* kBaixa = R"(SELECT /*PRG #4044*/ B.*,
        CASE WHEN T.CODIGO_INDICE IS DISTINCT FROM CFG.MOEDA_NACIONAL
             THEN (T.VALOR - round(KALDO_FIN_PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:HOJE AS timestamp), T.CODIGO_INDICE), 2))
@@ -23,7 +25,7 @@ SELECT 0 ESTORNO, 'Aprovado' SITUACAO, pagamento_titulo.DATA, pagamento_titulo.C
        COALESCE(pagamento_titulo.JUROS, 0) ACRESCIMOS, COALESCE(pagamento_titulo.DESCONTO, 0) DESCONTOS,
        pagamento_titulo.VALOR + COALESCE(pagamento_titulo.JUROS, 0) - COALESCE(pagamento_titulo.DESCONTO, 0) VALOR_LIQUIDO,
        pagamento_titulo.VALOR VALOR_BRUTO, TP.DESCONTO_DIARIO, CASE WHEN MB.DATA_CONCILIACAO IS NOT NULL THEN '*' END CONCILIADO,
-       I.CIFRA, CAST(1 AS numeric) VALOR_COTACAO, CAST(NULL AS varchar) OBSERVACAO
+       I.CIFRA, CAST(1 AS numeric) VALOR_COTACAO, CAST(pagamento_titulo.OBSERVACAO AS varchar) OBSERVACAO
   FROM KALDO_FIN.PAGAMENTO_TITULO pagamento_titulo
   JOIN KALDO_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = pagamento_titulo.SEQUENCIAL_TITULO_PAGAR
   LEFT JOIN KALDO_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = pagamento_titulo.SEQUENCIAL_MOVIMENTO_BANCARIO
@@ -35,7 +37,7 @@ UNION ALL
 SELECT 0, 'Aprovado', PF.DATA, PF.CODIGO_TIPO_BAIXA, CAST(NULL AS varchar), PF.DATA, 0, '', '0',
        COALESCE(concat('(DEV-NF: ', NS.NOTA_SAIDA, ')'), concat('(', ET.CODIGO_ESPECIE, ') ', TP.NUMERO_TITULO)),
        COALESCE(PF.JUROS, 0), COALESCE(PF.DESCONTO, 0), PF.VALOR + COALESCE(PF.JUROS, 0) - COALESCE(PF.DESCONTO, 0), PF.VALOR,
-       TP.DESCONTO_DIARIO, NULL, I.CIFRA, CAST(1 AS numeric), CAST(NULL AS varchar)
+       TP.DESCONTO_DIARIO, NULL, I.CIFRA, CAST(1 AS numeric), CAST(PF.OBSERVACAO AS varchar)
   FROM KALDO_FIN.PAGAMENTO_FATURA PF
   JOIN KALDO_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR
   JOIN KALDO_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = TP.SEQUENCIAL_ESPECIE_TITULO
@@ -50,7 +52,7 @@ UNION ALL
 SELECT 0, 'Aguardando Aprovação', WF.DATA, WF.CODIGO_TIPO_BAIXA, WF.USUARIO, WF.DATA_CRIACAO, 0, '', '0',
        concat('(', ET.CODIGO_ESPECIE, ') ', TP.NUMERO_TITULO),
        COALESCE(WF.JUROS, 0), COALESCE(WF.DESCONTO, 0), WF.VALOR + COALESCE(WF.JUROS, 0) - COALESCE(WF.DESCONTO, 0), WF.VALOR,
-       TP.DESCONTO_DIARIO, NULL, I.CIFRA, CAST(1 AS numeric), CAST(NULL AS varchar)
+       TP.DESCONTO_DIARIO, NULL, I.CIFRA, CAST(1 AS numeric), CAST(WF.OBSERVACAO AS varchar)
   FROM KALDO_GER.PAGAMENTO_FATURA_WF WF
   JOIN KALDO_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = WF.SEQUENCIAL_TITULO_PAGAR
   JOIN KALDO_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = TP.SEQUENCIAL_ESPECIE_TITULO

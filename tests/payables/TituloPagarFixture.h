@@ -46,6 +46,7 @@ inline const char* const kLimpaTituloPagar[] = {
     "DELETE FROM kaldo_fin.item_pagamento_eletronico WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
     "DELETE FROM kaldo_fin.historico_ocorrencia WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
     "DELETE FROM kaldo_fin.pagamento_titulo WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
+    "DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario IN (752200, 752201)",
     "DELETE FROM kaldo_fin.ocorrencia_pagar WHERE id_ocorrencia_pagar IN (7520, 7521)",
     "DELETE FROM kaldo_fin.especie_titulo_usuario WHERE id_especie_titulo BETWEEN 75201 AND 75204",
     "DELETE FROM kaldo_fin.especie_titulo WHERE sequencial_especie_titulo BETWEEN 75201 AND 75204",

@@ -11,6 +11,7 @@ CREATE TABLE kaldo_ger.pagamento_fatura_wf (
   usuario varchar(30),
   data_criacao timestamp(0),
   situacao varchar(1),
+  observacao varchar(200),  -- the payment's remark
   CONSTRAINT pagamento_fatura_wf_pkey PRIMARY KEY (id_pagamento_fatura_wf)
 );
 CREATE INDEX pagamento_fatura_wf_titulo ON kaldo_ger.pagamento_fatura_wf USING btree (sequencial_titulo_pagar);

@@ -640,33 +640,42 @@ TEST_F(DetalheTest, AClosedInvoicesTitleAndAViewKeepTheirLocks) {
 // ===================================================================== payments
 
 // The history's five kinds in date order; the settled total counts the
-// approved rows; a title with payments keeps its currency.
+// approved rows; a title with payments keeps its currency. Each payment
+// shows its own remark, the reversal rows none; a settlement is reconciled
+// when its bank movement was.
 TEST_F(DetalheTest, ThePaymentHistoryListsEveryKindAndTheUnmodalisedPaymentsNetReversals) {
     Grava(Titulo{752200, 7520, 10, 500});
+    Run(Q("INSERT INTO kaldo_fin.movimento_bancario (sequencial_movimento_bancario, data, data_conciliacao) VALUES"
+          " (752200, CURRENT_DATE - 9, CURRENT_DATE - 3), (752201, CURRENT_DATE - 8, NULL)"));
     Run(Q("INSERT INTO kaldo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data, valor, juros, desconto,"
-          " id_titulo_pagar_modalidade) VALUES (752200, 752200, CURRENT_DATE - 9, 100, 2, 0, NULL),"
-          " (752201, 752200, CURRENT_DATE - 8, 50, 0, 0, 7)"));
+          " id_titulo_pagar_modalidade, sequencial_movimento_bancario, observacao) VALUES"
+          " (752200, 752200, CURRENT_DATE - 9, 100, 2, 0, NULL, 752200, 'pago no caixa'),"
+          " (752201, 752200, CURRENT_DATE - 8, 50, 0, 0, 7, 752201, NULL)"));
     Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (752001, 501)"));
     Run(Q("INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (752001, 752001)"));
-    Run(Q("INSERT INTO kaldo_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor, juros, desconto)"
-          " VALUES (752200, 752200, CURRENT_DATE - 7, 20, 0, 0)"));
+    Run(Q("INSERT INTO kaldo_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor, juros, desconto,"
+          " observacao) VALUES (752200, 752200, CURRENT_DATE - 7, 20, 0, 0, 'abatido na devolução')"));
     Run(Q("INSERT INTO kaldo_mat.nota_devolucao_abatimento (id_nota_devolucao_abatimento, sequencial_nota_devolucao,"
           " id_pagamento_fatura) VALUES (752001, 752001, 752200)"));
     Run(Q("INSERT INTO kaldo_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, valor, situacao,"
-          " data_criacao) VALUES (752200, 752200, CURRENT_DATE - 6, 40, 'P', CURRENT_DATE - 6),"
-          " (752201, 752200, CURRENT_DATE - 6, 99, 'A', CURRENT_DATE - 6)"));
-    Run(Q("INSERT INTO kaldo_fin.estorno_pagamento (id_estorno_pagamento, data, usuario) VALUES (752001, CURRENT_DATE - 4, 'OUTRO')"));
+          " data_criacao, observacao) VALUES (752200, 752200, CURRENT_DATE - 6, 40, 'P', CURRENT_DATE - 6, 'aguarda a diretoria'),"
+          " (752201, 752200, CURRENT_DATE - 6, 99, 'A', CURRENT_DATE - 6, NULL)"));
+    Run(Q("INSERT INTO kaldo_fin.estorno_pagamento (id_estorno_pagamento, data, usuario, sequencial_movimento_estornado,"
+          " sequencial_movimento_estorno) VALUES (752001, CURRENT_DATE - 4, 'OUTRO', 752200, 752201)"));
     Run(Q("INSERT INTO kaldo_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_estorno_pagamento, sequencial_titulo_pagar,"
           " data, valor, data_criacao) VALUES (752001, 752001, 752200, CURRENT_DATE - 5, 30, CURRENT_DATE - 5)"));
     Altera(752200, [&](TF_Titulo_Pagar_Detalhe& e) {
         TQuery* b = e.Q_Baixa;
         QStringList linhas;
         for (b->First(); !b->Eof(); b->Next())
-            linhas << QStringLiteral("%1 %2 %3 %4")
+            linhas << QStringLiteral("%1 %2 %3 %4|%5|%6")
                           .arg(b->FieldByName(Q("ESTORNO"))->AsString(), b->FieldByName(Q("SITUACAO"))->AsString(),
-                               b->FieldByName(Q("VALOR_LIQUIDO"))->AsString(), b->FieldByName(Q("DOCUMENTO"))->AsString());
-        EXPECT_EQ(linhas, (QStringList{Q("0 Aprovado 102 () "), Q("0 Aprovado 50 () "), Q("0 Aprovado 20 (DEV-NF: 501)"),
-                                       Q("0 Aguardando Aprovação 40 (DUP) PG752200"), Q("0 Aprovado 30 () "), Q("1 Aprovado 30 () ")}));
+                               b->FieldByName(Q("VALOR_LIQUIDO"))->AsString(), b->FieldByName(Q("DOCUMENTO"))->AsString(),
+                               b->FieldByName(Q("OBSERVACAO"))->AsString(), b->FieldByName(Q("CONCILIADO"))->AsString());
+        // estorno situacao liquido documento|observacao|conciliado
+        EXPECT_EQ(linhas, (QStringList{Q("0 Aprovado 102 () |pago no caixa|*"), Q("0 Aprovado 50 () ||"), Q("0 Aprovado 20 (DEV-NF: 501)|abatido na devolução|"),
+                                       Q("0 Aguardando Aprovação 40 (DUP) PG752200|aguarda a diretoria|"), Q("0 Aprovado 30 () ||*"),
+                                       Q("1 Aprovado 30 () ||")}));
         b->First();
         // Settled: the approved rows, the reversal taking back its reversed row.
         EXPECT_DOUBLE_EQ(b->FieldByName(Q("VALOR_LIQUIDADO"))->AsFloat(), 102 + 50 + 20 + 30 - 30);
