@@ -736,7 +736,8 @@ void TF_Titulo_Pagar_Detalhe::RegrasDepoisDaEntrada() {
         for (TControl* c : std::initializer_list<TControl*>{
                  DBEdit1, DBEdit2, DBEdit13, DBEdit15, DBEdit20, DBEdit4, DBEdit7, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9,
                  DBEdit14, DBEdit11, DBEdit16, DBEdit10, dbEdtTaxaBoleto, B_Local, b_Empresa, B_Especie, b_Fornecedor, b_indice,
-                 b_Banco, DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4, DBComboBox1, AdrockDBCalcEdit4, RG_Origem})
+                 b_Banco, DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4, DBComboBox1, AdrockDBCalcEdit4, RG_Origem,
+                 DBEdit18, B_Contrato, dbdtDocumento, b_Matricula})
             Liga(c, false);
         edmObservacao->SetReadOnly(true);
         edmObservacaoPagEletronico->SetReadOnly(false);

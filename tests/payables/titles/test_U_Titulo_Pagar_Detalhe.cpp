@@ -525,6 +525,11 @@ TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
             // The invoice tab: only for the origins that carry invoices, or once approved.
             EXPECT_EQ(e.TabSheet6->TabVisible(), c.abaNota);
             EXPECT_EQ(e.DBEdit7->Color(), c.valor ? clWindow : clBtnFace);
+            // Payroll: the contract, the document and the enrolment look-up too, though hidden.
+            if (QLatin1String(c.titulo.origem) == QLatin1String("L")) {
+                for (TControl* x : std::initializer_list<TControl*>{e.DBEdit18, e.B_Contrato, e.dbdtDocumento, e.b_Matricula})
+                    EXPECT_FALSE(x->Enabled()) << x->Name().toStdString();
+            }
             T()->Cancel();
             ui.robot.Click(e.B_Sair);
         });
