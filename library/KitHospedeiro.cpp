@@ -369,12 +369,7 @@ static int kaldo_kit_tela_devolucao_detalhe(const QString& argumento) {
     const double pedido = partes.size() == 2 ? partes[1].toDouble(&okPedido) : 0;
     if (!okTitulo || !okPedido || titulo <= 0 || pedido <= 0) return 2;
     void* feito = Kit("kaldo_kit_tela", [titulo, pedido] {
-        std::unique_ptr<kaldo::TF_AprovacaoTituloPagarDetalhe, TFormFree> tela(
-            CreateForm<kaldo::TF_AprovacaoTituloPagarDetalhe>(Application));
-        kaldo::F_AprovacaoTituloPagarDetalhe = tela.get();
-        tela->titulo_historico = true;
-        tela->Abre(Variant(titulo), Variant(pedido));
-        tela->ShowModal();
+        kaldo::MostraDetalhesDevolucao(Application, Variant(titulo), Variant(pedido));
         return static_cast<void*>(Application);
     });
     return feito ? 0 : 1;

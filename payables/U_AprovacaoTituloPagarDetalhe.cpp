@@ -205,6 +205,14 @@ void TF_AprovacaoTituloPagarDetalhe::Abre(const Variant& tituloReceber, const Va
     AbreConsultas();
 }
 
+void MostraDetalhesDevolucao(TComponent* owner, const Variant& tituloReceber, const Variant& pedido) {
+    std::unique_ptr<TF_AprovacaoTituloPagarDetalhe, TFormFree> tela(CreateForm<TF_AprovacaoTituloPagarDetalhe>(owner));
+    F_AprovacaoTituloPagarDetalhe = tela.get();
+    tela->titulo_historico = true;
+    tela->Abre(tituloReceber, pedido);
+    tela->ShowModal();
+}
+
 void TF_AprovacaoTituloPagarDetalhe::FormShow(TObject* Sender) {
     TF_Consult_Form::FormShow(Sender);
     if (!titulo_historico) return;

@@ -78,4 +78,8 @@ private:
 
 extern TF_AprovacaoTituloPagarDetalhe* F_AprovacaoTituloPagarDetalhe;
 
+// As the return order entry opens it: owned by `owner`, with the receivable
+// title of the return and the return order, shown modally and released.
+void MostraDetalhesDevolucao(vcl::TComponent* owner, const vcl::Variant& tituloReceber, const vcl::Variant& pedido);
+
 } // namespace kaldo

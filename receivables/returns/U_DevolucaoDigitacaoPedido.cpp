@@ -4,6 +4,8 @@
 #include "core/U_KALDO_Controles.h"
 #include "core/U_KALDO_SQL.h"
 #include "core/Rotinas.h"
+#include "forms/base/C_Global_Form.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "platform/db/db.h"
 #include "platform/sys/Formats.h"
 #include "platform/ui/Buttons.h"
@@ -228,6 +230,10 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
     SpeedButton4->OnClick = Method(this, &TF_DevolucaoDigitacaoPedido::SpeedButton4Click);
     B_Novo->OnClick = Method(this, &TF_DevolucaoDigitacaoPedido::B_NovoClick);
     B_Grava->OnClick = Method(this, &TF_DevolucaoDigitacaoPedido::B_GravaClick);
+    b_Devolucao = NovoBotaoToolBar(this, ToolBar1, QStringLiteral("b_Devolucao"), QStringLiteral("&Devolução"),
+                                   QStringLiteral("Detalhes da devolução"), 67);
+    b_Devolucao->SetEnabled(false);
+    b_Devolucao->OnClick = Method(this, &TF_DevolucaoDigitacaoPedido::b_DevolucaoClick);
     OnShow = Method(this, &TF_DevolucaoDigitacaoPedido::FormShow);
     OnClose = Method(this, &TF_DevolucaoDigitacaoPedido::FormClose);
     assistente->Entrada = this;
@@ -583,7 +589,12 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
     u->ExecSQL();
 }
 
-void VisualizaPedidoDevolucao(TComponent* owner, double sequencialPedido) {
+void TF_DevolucaoDigitacaoPedido::b_DevolucaoClick(TObject*) {
+    if (!b_Devolucao->Enabled() || VarIsNull(sequencial_titulo_receber)) return;
+    MostraDetalhesDevolucao(this, sequencial_titulo_receber, F(MainTable, "SEQUENCIAL_PEDIDO")->Value());
+}
+
+void VisualizaPedidoDevolucao(TComponent* owner, double sequencialPedido, const Variant& tituloReceber) {
     std::unique_ptr<TF_DevolucaoMercadoriaAssistente, TFormFree> assistente(CreateForm<TF_DevolucaoMercadoriaAssistente>(owner));
     std::unique_ptr<TF_DevolucaoDigitacaoPedido, TFormFree> entrada(
         CreateForm<TF_DevolucaoDigitacaoPedido>(owner, assistente.get()));
@@ -597,6 +608,8 @@ void VisualizaPedidoDevolucao(TComponent* owner, double sequencialPedido) {
                                                         entrada->SpeedButton4})
         c->SetEnabled(false);
     entrada->B_Sair->SetEnabled(true);
+    entrada->sequencial_titulo_receber = tituloReceber;
+    entrada->b_Devolucao->SetEnabled(!VarIsNull(tituloReceber));
     entrada->AlteraRegistro(p);
 }
 

@@ -114,6 +114,11 @@ public:
     bool efetivado = false;
     // Shown for the payables approval: nothing of the order is deleted.
     bool somente_leitura = false;
+    // The receivable title of the return, handed over by the caller; null:
+    // "&Devolução" stays off.
+    vcl::Variant sequencial_titulo_receber;
+    vcl::TSpeedButton* b_Devolucao = nullptr;   // "&Devolução"
+
 
     // What the order rules read.
     QString FiltroDigitacaoPedido() const override { return vFiltro_digitacao_pedido; }
@@ -127,6 +132,8 @@ public:
     void b_adicionaClick(vcl::TObject* Sender);
     void b_composicaoClick(vcl::TObject* Sender);
     void SpeedButton4Click(vcl::TObject* Sender);
+    // The return details of the order and of its receivable title.
+    void b_DevolucaoClick(vcl::TObject* Sender);
     void B_NovoClick(vcl::TObject* Sender);
     void B_GravaClick(vcl::TObject* Sender);
     void Q_Item_PedidoBeforePost(vcl::TDataSet* DataSet);
@@ -183,8 +190,9 @@ private:
 };
 
 // The payables approval's view of a return order: the wizard hidden, the
-// entry on that order with only "&Sair" working.
-void VisualizaPedidoDevolucao(vcl::TComponent* owner, double sequencialPedido);
+// entry on that order with only "&Sair" and "&Devolução" working, the
+// latter on receivable title `tituloReceber` of the return.
+void VisualizaPedidoDevolucao(vcl::TComponent* owner, double sequencialPedido, const vcl::Variant& tituloReceber);
 
 extern TF_DevolucaoDigitacaoPedido* F_DevolucaoDigitacaoPedido;
 

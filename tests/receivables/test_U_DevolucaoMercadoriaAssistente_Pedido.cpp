@@ -8,6 +8,7 @@
 #include "receivables/returns/U_DevolucaoDigitacaoPedido.h"
 
 #include "library/KitDevolucao.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
 #include "forms/base/C_PesquisaGlobal2.h"
@@ -640,7 +641,8 @@ TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
     ui.ExpectModal<E>([&](E& e) {
         EXPECT_TRUE(e.somente_leitura);
         for (TControl* c : std::initializer_list<TControl*>{e.B_Novo, e.B_Grava, e.b_adiciona, e.b_composicao, e.SpeedButton4,
-                                                            e.B_TabelaPreco, e.B_CondicaoPagamento, e.b_representante, e.b_Cliente})
+                                                            e.B_TabelaPreco, e.B_CondicaoPagamento, e.b_representante, e.b_Cliente,
+                                                            e.b_Devolucao})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
         for (TDBEdit* c : {e.DBEdit1, e.DBEdit4, e.DBEdit5, e.DBEdit6})
             EXPECT_TRUE(c->ReadOnly() || !c->Enabled()) << c->Name().toStdString();
@@ -648,10 +650,35 @@ TEST_F(EntradaTest, TheApprovalsViewOnlyLeavesAndDeletesNothing) {
         EXPECT_EQ(e.Q_Item_Pedido->RecordCount(), 2);
         ui.robot.Click(e.B_Sair);
     });
-    VisualizaPedidoDevolucao(Application, 751001);
+    // Without a receivable title from the caller there are no return details to show.
+    VisualizaPedidoDevolucao(Application, 751001, Variant());
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.item_pedido WHERE sequencial_pedido = 751001")), "2");
     EXPECT_EQ(Um(Q("SELECT count(*) FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "1");
     EXPECT_EQ(Um(Q("SELECT desconto_duplicata FROM kaldo_ven.pedido WHERE sequencial_pedido = 751001")), "4");
+    EXPECT_TRUE(ui.Done());
+}
+
+// "&Devolução" shows the return details of the order and of the receivable
+// title the caller handed over, owned by the entry and released after.
+TEST_F(EntradaTest, DevolucaoShowsTheReturnDetailsOfTheOrderAndTheCallersTitle) {
+    ui.ExpectModal<E>([&](E& e) {
+        EXPECT_TRUE(e.b_Devolucao->Enabled());
+        EXPECT_EQ(e.b_Devolucao->Caption(), Q("&Devolução"));
+        ui.ExpectModal<TF_AprovacaoTituloPagarDetalhe>([&](TF_AprovacaoTituloPagarDetalhe& d) {
+            EXPECT_EQ(F_AprovacaoTituloPagarDetalhe, &d);
+            EXPECT_TRUE(d.titulo_historico);
+            EXPECT_EQ(d.Owner(), &e);
+            EXPECT_EQ(VarToStr(d.sequencial_titulo_receber), Q("751900"));
+            EXPECT_EQ(VarToStr(d.sequencial_pedido), Q("751001"));
+            EXPECT_EQ(d.Q_Detalhes->ParamByName(Q("sequencial_titulo_receber")).AsString(), Q("751900"));
+            EXPECT_EQ(d.Q_Comissao->ParamByName(Q("sequencial_pedido")).AsString(), Q("751001"));
+            ui.robot.Click(d.B_Sair);
+        });
+        ui.robot.Click(e.b_Devolucao);
+        EXPECT_EQ(F_AprovacaoTituloPagarDetalhe, nullptr);
+        ui.robot.Click(e.B_Sair);
+    });
+    VisualizaPedidoDevolucao(Application, 751001, Variant(751900));
     EXPECT_TRUE(ui.Done());
 }
 
