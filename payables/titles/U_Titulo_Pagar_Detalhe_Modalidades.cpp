@@ -199,13 +199,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet* DataSet) {
     // 5.
     if (F(t, "DATA_BAIXA")->IsNull() && (vazio || a > 0)) {
         const double carteira = std::max(0.0, vazio ? a : descoberto);
-        TField* campo = F(t, "VALOR_CARTEIRA");
-        const bool mudou = campo->IsNull() || DuasCasas(campo->AsFloat()) != DuasCasas(carteira);
-        if (EmEdicao(t) && mudou) {
-            campo->SetAsFloat(carteira);
+        if (EmEdicao(t)) {
+            F(t, "VALOR_CARTEIRA")->SetAsFloat(carteira);
             Calcula_Valor_Liquido();
-            // An unchanged amount is not stored again: the title's own rules would run for nothing.
-            if (t->State() == dsEdit) {
+            // A title shown only for viewing is never written.
+            if (t->State() == dsEdit && AtivaOuDesativa) {
                 if (vazio) browse_->v_atualiza_modalidade = true;
                 try {
                     GuardaTituloParaLinha();

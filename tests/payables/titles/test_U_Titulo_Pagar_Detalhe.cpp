@@ -203,10 +203,8 @@ TEST_F(DetalheTest, TheMinimumTermIsCheckedOnlyWhenTheTitleMayBeEdited) {
     });
     Run(Q("INSERT INTO kaldo_fin.item_conversao_pagar (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_destino)"
           " VALUES (7520, 1, 752120)"));
-    Altera(752120, [&](TF_Titulo_Pagar_Detalhe& e) {
-        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
-        EXPECT_TRUE(ui.robot.Click(e.B_Sair).Ok());
-    });
+    // The first showing stored the title with its dropped closing: nothing changed since.
+    Altera(752120, [&](TF_Titulo_Pagar_Detalhe& e) { EXPECT_TRUE(ui.robot.Click(e.B_Sair).Ok()); });
 }
 
 // ===================================================================== header
@@ -622,7 +620,9 @@ TEST_F(DetalheTest, AClosedInvoicesTitleAndAViewKeepTheirLocks) {
     Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_tributacao_entrada = NULL WHERE sequencial_titulo_pagar = 752160"));
     Run(Q("INSERT INTO kaldo_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data)"
           " VALUES (752160, 'A', 'OUTRO', LOCALTIMESTAMP(0))"));
-    Run(Q("UPDATE kaldo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 752160"));
+    // The showings for change stored the dropped closing; a closing left stored is dropped again.
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET situacao_aprovacao = 'A', valor_fechamento_cambio = NULL"
+          " WHERE sequencial_titulo_pagar = 752160"));
     Altera(752160, [&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_FALSE(e.AtivaOuDesativa);
         EXPECT_FALSE(e.DBEdit1->ReadOnly());
@@ -770,6 +770,8 @@ TEST_F(DetalheTest, AContractOfAnotherSupplierIsRefusedAndAForecastMayBecomeAnOt
     Titulo contrato{752230};
     contrato.origem = "T";
     Grava(contrato);
+    // Stored as it opens, a contract title needs its contract.
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET id_contrato = 7520 WHERE sequencial_titulo_pagar = 752230"));
     Altera(752230, [&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_TRUE(e.DBEdit18->Visible());
         ui.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {

@@ -166,6 +166,44 @@ TEST_F(Modalidades, TheUncoveredAmountSwitchesAdicionaAndFillsValorCarteira) {
     d()->v_nota_entrada_fechado = false;
 }
 
+// A title in edit is stored and put back into edit whether or not the
+// portfolio amount changed, with rows and without.
+TEST_F(Modalidades, ATitleInEditIsStoredEvenWhenValorCarteiraStaysTheSame) {
+    const struct {
+        const char* nome;
+        double linha;          // a stored row of this value; 0: none
+        const char* carteira;  // already stored, so unchanged
+    } casos[] = {{"sem linhas", 0, "1000"}, {"com linha", 999, "1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("UPDATE kaldo_fin.titulo_pagar SET valor_carteira = %1, observacao = NULL"
+                           " WHERE sequencial_titulo_pagar = 753001")
+                .arg(QString::fromLatin1(c.carteira)));
+        Run(Q("DELETE FROM kaldo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 753001"));
+        if (c.linha > 0)
+            Run(QStringLiteral("INSERT INTO kaldo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                               " codigo_banco_modalidade, modalidade_pagamento, valor) VALUES (753101, 753001, 999, '01', %1)")
+                    .arg(c.linha));
+        AbreTitulo(753001);
+        T()->Edit();
+        T()->FieldByName(Q("OBSERVACAO"))->SetAsString(Q("guardada"));
+        d()->AbreModalidades();
+        EXPECT_EQ(T()->State(), dsEdit);
+        auto q = Le(Q("SELECT concat(valor_carteira, '|', observacao) FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 753001"));
+        EXPECT_EQ(q->Fields().Fields(0)->AsString(), Q(c.carteira) + Q("|guardada"));
+        T()->Cancel();
+    }
+    // Shown only for viewing, nothing is written.
+    d()->AtivaOuDesativa = false;
+    T()->Edit();
+    T()->FieldByName(Q("OBSERVACAO"))->SetAsString(Q("vista"));
+    d()->AbreModalidades();
+    auto q = Le(Q("SELECT observacao FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 753001"));
+    EXPECT_EQ(q->Fields().Fields(0)->AsString(), Q("guardada"));
+    T()->Cancel();
+    d()->AtivaOuDesativa = true;
+}
+
 TEST_F(Modalidades, Bank399TellsSameBankFromOtherBankModalities) {
     AbreTitulo(753001);
     const char* mesmo = "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco";
