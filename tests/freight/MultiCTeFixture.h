@@ -146,7 +146,7 @@ protected:
         Run("DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9100 OR id_entidade BETWEEN 91000 AND 91999");
         Run("DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio = 91001");
         Run("DELETE FROM kaldo_rh.funcionario WHERE username = 'MOT91'");
-        Run("DELETE FROM kaldo_ven.produto WHERE sequencial_produto = 9101");
+        Run("DELETE FROM kaldo_ven.produto WHERE sequencial_produto IN (9101, 9102)");
         Run("DELETE FROM kaldo_ven.linha WHERE sequencial_linha = 9101");
         Run("DELETE FROM kaldo_ven.tipo_conservacao WHERE id_tipo_conservacao = 9101");
         Run("DELETE FROM kaldo_fro.equipamento WHERE codigo_equipamento BETWEEN 9101 AND 9103");

@@ -165,6 +165,23 @@ TEST_F(TresNotas, ThreeNotesThreeCallsOnlyTheLastClosingThenTheLoadProtocol) {
               QStringLiteral("AdicionarCarga | 91003 | Integração Concluída | 0 | 200 - Integração realizada com sucesso!"));
 }
 
+// The load type is counted per note: a note with an item of no conservation
+// kind goes as "MISTA", the all-chilled ones around it as "RESFRIADO".
+TEST_F(TresNotas, EachCallCarriesTheLoadTypeOfItsOwnNote) {
+    Run("INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, sequencial_linha) VALUES (9102, 'Sebo', 9101)");
+    Run("UPDATE kaldo_nfe.item_nota SET sequencial_produto = 9102 WHERE id_item_nota = 910022");
+    Mostra();
+    ASSERT_TRUE(ui.robot.Click(form->btnEnviarNFe).Ok());
+    QStringList tipos;
+    for (const auto& c : fake.Chamadas())
+        if (c.operacao == QLatin1String("AdicionarCarga")) {
+            const auto* t = c.operacaoNo.Filho(QStringLiteral("cargaIntegracao"))->Filho(QStringLiteral("TipoCargaEmbarcador"));
+            ASSERT_NE(t, nullptr);
+            tipos << t->Texto(QStringLiteral("CodigoIntegracao")) + QLatin1Char(' ') + t->Texto(QStringLiteral("Descricao"));
+        }
+    EXPECT_EQ(tipos, (QStringList{"1 RESFRIADO", "3 MISTA", "1 RESFRIADO"}));
+}
+
 // Every note of the load counts in the remaining ones, whatever its
 // situation: with a cancelled note the count never reaches 1.
 TEST_F(TresNotas, ACancelledNoteStillCountsSoNoCallClosesTheLoad) {
