@@ -132,22 +132,49 @@ TEST_F(VinculosNota, TheFirstReportFillsTheNoteASecondAddsAndUnlinkingTakesItsVa
     });
 }
 
+// A link whose save fails: the report freed, the totals back, the message,
+// and the recomputation of every link (which saves again and fails again).
 TEST_F(VinculosNota, AFailingLinkRestoresTheTotalsAndFreesTheReport) {
-    // The note's save fails on the server.
-    Run(Q("CREATE OR REPLACE FUNCTION pg_temp.falha_nota() RETURNS trigger LANGUAGE plpgsql AS "
-          "$$BEGIN RAISE EXCEPTION 'gravação recusada'; END$$"));
-    Run(Q("CREATE TRIGGER falha_nota_147012 BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW "
-          "WHEN (OLD.sequencial_nota_entrada = 147012) EXECUTE FUNCTION pg_temp.falha_nota()"));
-    Altera(147012, [&](Detalhe& d) {
-        Escolhe("Número", {Q("147004"), Q("147005"), Q("147006")}, Q("147005"));
-        ui.ExpectMessage(mtError, Q("Problemas ao adicionar o B.O.! gravação recusada"));
-        // The recomputation after it saves again, and fails as well.
-        EXPECT_ANY_THROW(d.SpeedButton8Click(d.SpeedButton8));
-        EXPECT_EQ(Boletim(147005), Q("<nulo>|0"));
-        EXPECT_EQ(Texto("TOTAL_PRODUTOS") + u'|' + Texto("VALOR_TOTAL"), Q("0|0"));
-        EXPECT_TRUE(d.Q_BO->IsEmpty());
-        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
-    });
+    const char* recusa = "Não é permitido gravar essa Nota com a Chave de acesso 35261247000000000147550010000070121000070124 pois "
+                         "ela se encontra com a situação CANCELADA, na SEFAZ! Por favor,verifique! ";
+    struct Caso {
+        const char* nome;
+        bool servidor;          // the server refuses the update; else the header check before post
+        const char* problema;   // after "Problemas ao adicionar o B.O.! "
+    } const casos[] = {
+        {"the server refuses", true, "gravação recusada"},
+        {"a check refuses before post", false, "Operation aborted"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.servidor) {
+            Run(Q("CREATE OR REPLACE FUNCTION pg_temp.falha_nota() RETURNS trigger LANGUAGE plpgsql AS "
+                  "$$BEGIN RAISE EXCEPTION 'gravação recusada'; END$$"));
+            Run(Q("CREATE TRIGGER falha_nota_147012 BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW "
+                  "WHEN (OLD.sequencial_nota_entrada = 147012) EXECUTE FUNCTION pg_temp.falha_nota()"));
+        }
+        Altera(147012, [&](Detalhe& d) {
+            if (!c.servidor) {
+                // A key the tax authority reports cancelled.
+                if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+                Campo("CHAVE_ACESSO_NFE")->SetAsString(Q("35261247000000000147550010000070121000070124"));
+                d.ErroChaveAcessoSefaz = Q("CANCELADA");
+            }
+            Escolhe("Número", {Q("147004"), Q("147005"), Q("147006")}, Q("147005"));
+            if (!c.servidor) ui.ExpectMessage(mtError, Q(recusa));
+            ui.ExpectMessage(mtError, Q("Problemas ao adicionar o B.O.! ") + Q(c.problema));
+            if (!c.servidor) ui.ExpectMessage(mtError, Q(recusa));
+            EXPECT_ANY_THROW(d.SpeedButton8Click(d.SpeedButton8));
+            EXPECT_EQ(Boletim(147005), Q("<nulo>|0"));
+            EXPECT_EQ(Texto("TOTAL_PRODUTOS") + u'|' + Texto("VALOR_TOTAL"), Q("0|0"));
+            EXPECT_TRUE(d.Q_BO->IsEmpty());
+            d.ErroChaveAcessoSefaz = Q("N");
+            // Leaving asks to save the changed note (Altera expects it for a row still in edit).
+            if (!(form->Q_Nota_Entrada->Modified() && d.DadosAlterados()))
+                ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        });
+        Run(Q("DROP TRIGGER IF EXISTS falha_nota_147012 ON kaldo_mat.nota_entrada"));
+    }
 }
 
 TEST_F(VinculosNota, WithAReportOfAPrintedNoteTheDatesAndTheProductsValueAreHeld) {

@@ -437,10 +437,8 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
             }
             Executa(kVinculaBoletim, {{"nota", Variant(nota)}, {"bo", bo}}, marca, true);
             Reabre(Q_BO, "sequencial_nota_entrada", nota);
-        } catch (const EAbort&) {
-            throw;
         } catch (const std::exception& e) {
-            // 5
+            // 5, a refused save as well: the report is freed and the totals put back.
             Executa(kVinculaBoletim, {{"nota", Variant()}, {"bo", bo}}, v_atualiza_boletim ? QStringLiteral(", NOTA_ENTRADA = 0") : QString(),
                     true);
             PoeEmEdicao(n);
