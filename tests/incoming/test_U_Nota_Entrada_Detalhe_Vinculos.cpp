@@ -226,6 +226,10 @@ TEST_F(VinculosNota, TheOriginNoteOfASupplierNoteSwitchesTheSupplierAndTheRecept
         // customer) are offered: not supplier 147004's 7014.
         auto origem = [&](bool com7014, bool escolhe) {
             ui.ExpectModal<TF_PesquisaGlobal5>([=, this](TF_PesquisaGlobal5& p) {
+                // Only the search's own columns are shown.
+                QStringList colunas;
+                for (TField* f : p.Query->Fields()) colunas << f->FieldName();
+                EXPECT_EQ(colunas, (QStringList{Q("N° NF"), Q("Série"), Q("Fornecedor"), Q("Razão Social"), Q("Chave NF"), Q("CGC")}));
                 EXPECT_TRUE(p.Query->Locate(Q("N° NF"), 7001));
                 EXPECT_TRUE(p.Query->Locate(Q("N° NF"), 7012));   // the customer 147001's return
                 EXPECT_EQ(p.Query->Locate(Q("N° NF"), 7014), com7014);
