@@ -315,6 +315,25 @@ TEST_F(VinculosNota, AFailedFuelOrderLinkStillReopensTheList) {
     Run(Q("UPDATE kaldo_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = NULL WHERE id_cte_viagem_abastecimento = 147003"));
 }
 
+// A typed instalment number that two open titles of the contract carry: the
+// earlier due date wins.
+TEST_F(VinculosNota, ATypedInstalmentNumberTakesTheOpenTitleDueFirst) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, id_contrato, numero_titulo, "
+          "data_vencimento, valor) VALUES "
+          "(147005, 1470, 147001, 147001, '4/4', date_trunc('day', LOCALTIMESTAMP(0)) + interval '60 days', 700.00), "
+          "(147006, 1470, 147001, 147001, '4/4', date_trunc('day', LOCALTIMESTAMP(0)) + interval '15 days', 650.00)"));
+    Altera(147001, [&](Detalhe& d) {
+        if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+        Campo("ID_CONTRATO")->SetAsInteger(147001);
+        Campo("SEQUENCIAL_TITULO_PAGAR")->Clear();
+        Campo("NUMERO_TITULO")->SetAsString(Q("4/4"));
+        d.edtParcelaExit(d.edtParcela);
+        EXPECT_EQ(Texto("SEQUENCIAL_TITULO_PAGAR") + u'|' + Texto("VALOR_TITULO"), Q("147006|650"));
+        EXPECT_EQ(DateTimeToQDate(Campo("VENCIMENTO_PARCELA")->AsDateTime()), QDate::currentDate().addDays(15));
+    });
+    Run(Q("DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (147005, 147006)"));
+}
+
 TEST_F(VinculosNota, TheContractInstalmentAndClosingSearchesOfferWhatTheirChecksAccept) {
     Altera(147001, [&](Detalhe& d) {
         // A contract whose only open instalment is another note's is not offered.
