@@ -103,9 +103,9 @@ const char* kDacte = R"(SELECT c.id_cte, c.numero_documento, c.serie, c.chave_ac
        substr(KALDO_NFE.DESCRICAO_SITUACAO(c.situacao), 1, 100) situacao_cte
   FROM KALDO_FIS.CTE c
   LEFT JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = c.codigo_empresa
-  LEFT JOIN KALDO_VEN.ENTIDADE rem ON rem.id_entidade = c.id_entidade_remetente
-  LEFT JOIN KALDO_VEN.ENTIDADE des ON des.id_entidade = c.id_entidade_destinatario
-  LEFT JOIN KALDO_VEN.ENTIDADE tom ON tom.id_entidade = c.id_entidade_tomador
+  LEFT JOIN KALDO_VEN.ENTIDADE rem ON rem.id_entidade = c.remetente_id_entidade
+  LEFT JOIN KALDO_VEN.ENTIDADE des ON des.id_entidade = c.destinatario_id_entidade
+  LEFT JOIN KALDO_VEN.ENTIDADE tom ON tom.id_entidade = c.tomador_id_entidade
  WHERE c.id_cte IN (SELECT numero FROM KALDO.CLAUSULA_IN
                      WHERE chave = CASE WHEN CAST(:manual AS numeric) = 1 THEN 25 ELSE 5 END)
  ORDER BY c.numero_documento, c.id_cte)";
@@ -117,7 +117,7 @@ const char* kDocDacte = R"(SELECT d.id_cte_documento, d.chave_acesso chave,
        CASE WHEN d.chave_acesso IS NULL THEN KALDO.FORMATA_CNPJ(rem.cpf_cnpj) END cpf_emitente
   FROM KALDO_FIS.CTE_DOCUMENTO d
   JOIN KALDO_FIS.CTE c ON c.id_cte = d.id_cte
-  LEFT JOIN KALDO_VEN.ENTIDADE rem ON rem.id_entidade = c.id_entidade_remetente
+  LEFT JOIN KALDO_VEN.ENTIDADE rem ON rem.id_entidade = c.remetente_id_entidade
  WHERE d.id_cte = :id_cte
  ORDER BY d.id_cte_documento)";
 

@@ -29,7 +29,7 @@ INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descric
 SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabelecimento', 'E', 'DE'
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1202);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
+            id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
             operacao_controle_patrimonial, utiliza_quantidade_caixa, possui_regime_especial)
 VALUES (136901, 'Devolução de Venda', 'S', 136055, 1, 0, 0, 0, 0, NULL, 0, 1),
        (136902, 'Compra Interestadual', 'S', 136055, 0, 0, 0, 0, 0, NULL, 0, 0);

@@ -47,7 +47,7 @@ INSERT INTO kaldo_mat.conversao_unidade (codigo_material, codigo_unidade_medida,
 INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (136801, 136601, 1);
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
+            id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
             operacao_controle_patrimonial, utiliza_quantidade_caixa)
 VALUES (136801, 'Compra para Estoque', 'S', 136055, 0, 0, 0, 0, 0, NULL, 1),
        (136802, 'Serviços Tomados', 'N', 136055, 0, 0, 0, 0, 0, NULL, 0),

@@ -107,11 +107,11 @@ INSERT INTO kaldo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_op
 UPDATE kaldo_mat.item_entrada SET codigo_base_credito = 1, codigo_tipo_credito = 1
  WHERE sequencial_nota_entrada IN (136301, 136601, 136602, 136603);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao)
+            id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete, importacao)
 VALUES (136601, 'Importação de Mercadorias', 'S', 136055, 0, 0, 0, 1);
 -- The price complement 136603 belongs to a complement category: its origin
 -- invoice stays on screen and its item without quantity moves no stock.
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, devolucao, imprime_nota_devolucao, frete, nota_complemento)
+            id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete, nota_complemento)
 VALUES (136602, 'Complemento de Preço', 'N', 136001, 0, 0, 0, 1);
 UPDATE kaldo_mat.nota_entrada SET sequencial_categoria_entrada = 136602 WHERE sequencial_nota_entrada = 136603;

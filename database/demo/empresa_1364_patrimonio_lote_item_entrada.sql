@@ -34,7 +34,7 @@ VALUES (137201, 37210, 'BALANÇA PLATAFORMA 3 T', 137201, 1364, 'Com indicador d
         8500.00, 10, 10, 1700.00, 137202, 137203, 'Bruno Lima');
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
+            id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete, importacao, controle_patrimonial,
             operacao_controle_patrimonial, utiliza_quantidade_caixa)
 VALUES (137201, 'Aquisição de Imobilizado', 'N', 136055, 0, 0, 0, 0, 1, 'A', 0),
        (137202, 'Transferência de Imobilizado', 'N', 136055, 0, 0, 0, 0, 1, 'T', 0),

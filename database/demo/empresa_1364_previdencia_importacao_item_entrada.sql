@@ -19,7 +19,7 @@ VALUES (168001, 'INSS Retido Cessão de Mão de Obra', 1, 1, 1, 11, 3.5, 4, 3, 2
        (168002, 'INSS Retido Serviços Rurais', 1, 0, 1, 11, 3.5, 4, 3, 2, 1),
        (168003, 'INSS Retido Construção Civil', 1, 0, 1, 11, 3.5, 4, 3, 2, 0);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-                                              id_modelo_documento, devolucao, imprime_nota_devolucao, frete, importacao)
+                                              id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete, importacao)
 VALUES (168001, 'Importação de Mercadorias', 'S', 136001, 0, 0, 0, 1),
        (168002, 'Serviços de Construção', 'N', 136055, 0, 0, 0, 0);
 INSERT INTO kaldo_fis.tipo_imposto_categoria_entrada (sequencial_categoria_entrada, codigo_tipo_imposto) VALUES

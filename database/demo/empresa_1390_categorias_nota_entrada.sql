@@ -32,14 +32,14 @@ VALUES (0, 'Contratação do Frete por conta do Remetente (CIF)'),
        (9, 'Sem Ocorrência de Transporte')
 ON CONFLICT (codigo_modalidade_frete) DO NOTHING;
 
-INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, eletronico, serie_padrao,
+INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, serie_padrao,
                                             formato_serie, especie_padrao)
 VALUES (139055, '55', 'Nota Fiscal Eletrônica', 1, NULL, NULL, NULL),
        (139004, '04', 'Nota Fiscal de Produtor', 0, '1', '000', 'NFP'),
        (139006, '06', 'Nota Fiscal/Conta de Energia Elétrica', 0, NULL, NULL, 'NFCEE');
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete,
             livro_fiscal, conta_debito, incluir_esc_pis_cofins, solicitar_boletim_ocorrencia, exige_ordem_abastecimento,
             contrato_despesa, exige_ordem_compra_animais, credito_icms_ativo_permanente, importacao,
             portaria_cat108_2013, nfe_produtor_rural, obrigatorio_ordem_compra, nota_complemento,

@@ -41,7 +41,7 @@ INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, cidad
                                          id_entidade)
 VALUES (140001, 'Rodovia BR-050, km 12', 'Uberaba', 'MG', '0012345678', '38000000', 'Fazenda Boa Vista', 140003);
 
-INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, eletronico)
+INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico)
 VALUES (140067, '67', 'Conhecimento de Transporte Eletrônico para Outros Serviços', 1);
 
 INSERT INTO kaldo_fin.indice (codigo_indice, descricao, cifra) VALUES (140001, 'Dólar Americano', 'US$'), (140002, 'Euro', '€');

@@ -33,7 +33,7 @@ ON CONFLICT (codigo_modalidade_frete) DO NOTHING;
 INSERT INTO kaldo_fis.tipo_ligacao_energia (codigo, descricao) VALUES (141001, 'Bifásica') ON CONFLICT (codigo) DO NOTHING;
 INSERT INTO kaldo_fis.grupo_tensao_energia (codigo, descricao) VALUES (141001, 'A4 - Industrial')
 ON CONFLICT (codigo) DO NOTHING;
-INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, eletronico)
+INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico)
 VALUES (141066, '66', 'Nota Fiscal de Energia Elétrica Eletrônica', 1);
 
 INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj, uf, tipo_entidade, id_pais) VALUES
@@ -53,7 +53,7 @@ INSERT INTO kaldo_mat.modalidade_transporte (id_modalidade_transporte, codigo_mo
 VALUES (141001, '41', 'Rodoviário', 1), (141002, '42', 'Dutoviário', 0);
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             tipo_frete, id_modalidade_transporte)
 VALUES (141001, 'Frete Rodoviário (FOB)', 'N', 136057, 1, 0, 0, 0, 1, 1, 'F', 41),
        (141002, 'Frete sem Padrões', 'N', 136057, 1, 0, 0, 0, 1, 1, NULL, NULL),
@@ -63,7 +63,7 @@ VALUES (141001, 'Frete Rodoviário (FOB)', 'N', 136057, 1, 0, 0, 0, 1, 1, 'F', 4
        (141006, 'Frete Dutoviário (CIF)', 'N', 136057, 1, 0, 0, 0, 1, 1, 'C', 42),
        (141008, 'Frete sobre Compras', 'N', 136055, 1, 0, 0, 0, 1, 1, NULL, NULL);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             registro_88_grf)
 VALUES (141007, 'Compra com Registro 88', 'S', 136055, 1, 0, 0, 0, 0, 1, 1);
 

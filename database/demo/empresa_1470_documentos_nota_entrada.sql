@@ -73,13 +73,13 @@ VALUES (147003, 147001, 'Serviços Paulista Ltda - Filial Campinas', '4700000000
        (147004, 147021, 'Ferragens Bandeirantes Ltda', '47000000000363', NULL, 'SP', 'A', 'Rua Sete, 7', 'Bandeirantes');
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             contrato_despesa)
 VALUES (147001, 'Despesas de Contrato', 'N', 136055, 1, 0, 0, 0, 0, 1, 1),
        (147002, 'Compra por Ordem de Compra', 'S', 136055, 1, 0, 0, 0, 0, 1, 0),
        (147003, 'Devolução de Venda', 'S', 136055, 1, 0, 1, 0, 0, 1, 0);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             contrato_despesa, validar_emissao_ordem_compra)
 VALUES (147004, 'Compra com Emissão Conferida', 'S', 136055, 1, 0, 0, 0, 0, 1, 0, 1);
 
@@ -221,7 +221,7 @@ VALUES (147001, 1470, date_trunc('day', LOCALTIMESTAMP(0)), NULL, NULL, 147001),
 UPDATE kaldo_mat.nota_entrada SET id_recepcao_produto = 147002 WHERE sequencial_nota_entrada = 147008;
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             contrato_despesa, solicitar_boletim_ocorrencia)
 VALUES (147005, 'Devolução com Nota Impressa', 'S', 136055, 1, 0, 1, 1, 0, 1, 0, 1);
 UPDATE kaldo_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE sequencial_categoria_entrada = 147003;
@@ -281,7 +281,7 @@ VALUES (147001, 147001, 42, 147001, NULL, NULL),
        (147004, 147001, 45, 147001, NULL, 147011);
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             contrato_despesa, exige_ordem_compra_animais)
 VALUES (147006, 'Compra de Gado', 'S', 136055, 1, 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,

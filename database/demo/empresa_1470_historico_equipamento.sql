@@ -6,7 +6,7 @@
 -- of the same category books no asset.
 -- Keys 147016-147017, assets 147001-147003.
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             contrato_despesa, informar_equipamento_item)
 VALUES (147007, 'Manutenção de Equipamentos', 'N', 136055, 1, 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,

@@ -5,7 +5,7 @@
 -- and 147002); invoice 147003 "INV-26-003" is free.
 -- Keys 147018, invoices and orders 147001-147003.
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             contrato_despesa, utiliza_invoice)
 VALUES (147008, 'Importação com Invoices', 'N', 136055, 1, 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,

@@ -42,7 +42,7 @@ INSERT INTO kaldo_ven.transp_parametros_parcelas (id_transp_parametros_parcelas,
 VALUES (149001, 149001, 1, 40, 10), (149002, 149001, 2, 60, 20);
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             sequencial_especie_titulo)
 VALUES (149001, 'Compra de Revenda', 'N', 136055, 1, 0, 0, 0, 0, 1, 149001),
        (149002, 'Frete de Compras', 'N', 136055, 1, 0, 0, 0, 1, 1, 149002);

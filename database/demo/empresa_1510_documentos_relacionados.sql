@@ -40,7 +40,7 @@ INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, u
   (151002, 151004, 'Atacado Litoral Ltda', '51000000000404', 'SP');
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-            id_modelo_documento, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
+            id_modelo_documento_efd, ativa, utiliza_permissao_usuario, devolucao, imprime_nota_devolucao, frete, livro_fiscal,
             relacionar_documentos)
 VALUES (151001, 'Frete sobre Vendas', 'N', 136055, 1, 0, 0, 0, 1, 1, 1),
        (151002, 'Compra com Notas Relacionadas', 'N', 136055, 1, 0, 0, 0, 0, 1, 1);

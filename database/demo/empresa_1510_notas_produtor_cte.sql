@@ -72,7 +72,7 @@ VALUES (151011, 1510, 9111, '1', 'NFE', date_trunc('day', LOCALTIMESTAMP(0)), da
         151001, 151002, 'A', 'M', 'N', 600.00, 600.00, 'CT', 0, NULL);
 
 INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, especie, serie, numero_documento, situacao, chave_acesso, data_emissao,
-                           valor_prestacao_servico_total, id_entidade_emitente, id_entidade_remetente, id_entidade_tomador)
+                           valor_prestacao_servico_total, emitente_id_entidade, remetente_id_entidade, tomador_id_entidade)
 VALUES (151001, 1510, 'CTE', '1', 7001, 'A', '35261251000000000101570010000070011000070014',
         date_trunc('day', LOCALTIMESTAMP(0)) - interval '2 days', 600.00, 151001, 151003, 151003),
        (151002, 1510, 'CTE', '1', 7002, 'A', '35261299999999000199570010000070021000070029',

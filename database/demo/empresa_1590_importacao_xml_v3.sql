@@ -23,7 +23,7 @@ INSERT INTO kaldo_ven.transp_parametros_parcelas (id_transp_parametros_parcelas,
 VALUES (159001, 1590, 1, 33.33, 30), (159002, 1590, 2, 33.33, 60), (159003, 1590, 3, 33.34, 90);
 
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-                                              id_modelo_documento, devolucao, imprime_nota_devolucao, frete)
+                                              id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete)
 VALUES (159001, 'Compra de Mercadorias XML', 'S', 136055, 0, 0, 0),
        (159002, 'Frete sobre Compras XML', 'N', 136057, 0, 0, 1);
 

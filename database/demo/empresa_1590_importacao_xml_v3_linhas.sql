@@ -56,7 +56,7 @@ VALUES (159001, '01', '50'), (159001, '07', '70');
 
 -- A category per document panel.
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-    id_modelo_documento, devolucao, frete, obrigatorio_ordem_compra, solicitar_boletim_ocorrencia, contrato_despesa,
+    id_modelo_documento_efd, devolucao, frete, obrigatorio_ordem_compra, solicitar_boletim_ocorrencia, contrato_despesa,
     exige_ordem_compra_animais)
 VALUES (159003, 'Compra com Ordem de Compra XML', 'S', 136055, 0, 0, 1, 0, 0, 0),
        (159004, 'Devolução de Cliente XML', 'S', 136055, 0, 0, 0, 1, 0, 0),

@@ -37,7 +37,7 @@ SELECT 37700 + n, 37700 + n, 37701, 37700 + n, 1, 37700 + n, date_trunc('day', L
 INSERT INTO kaldo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema)
 VALUES (37701, 'Frete de Venda', 0, 0), (37702, 'Frete Manual', 1, 0);
 INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, id_categoria_cte, especie, serie, numero_documento, situacao,
-                           forma_emissao, tipo_cte, tomador_papel, id_entidade_tomador, data_emissao,
+                           forma_emissao, tipo_cte, tomador_papel, tomador_id_entidade, data_emissao,
                            valor_prestacao_servico_total, valor_total_carga, fechado)
 VALUES (37701, 1, 37701, 'CTe', '1', 37701, 'D', 1, 0, 3, 37701, date_trunc('day', LOCALTIMESTAMP(0)), 1250.00, 48500.00, 1),
        (37702, 1, 37702, 'CT', '1', 37702, 'D', 1, 0, 3, 37701, date_trunc('day', LOCALTIMESTAMP(0)), 830.50, 22100.75, 1),
@@ -60,7 +60,7 @@ UPDATE kaldo_fis.cte c
        chave_acesso = '3526121122233300018157001' || lpad(c.id_cte::text, 9, '0') || '1' || lpad(c.id_cte::text, 8, '0') ||
                       (c.id_cte % 10)::text,
        cfop = '6353', natureza_operacao = 'PRESTACAO DE SERVICO DE TRANSPORTE', tipo_servico = 0,
-       id_entidade_remetente = 37701, id_entidade_destinatario = 37701,
+       remetente_id_entidade = 37701, destinatario_id_entidade = 37701,
        codigo_municipio_inicio = '3550308', municipio_inicio = 'São Paulo', uf_inicio = 'SP',
        codigo_municipio_fim = '3509502', municipio_fim = 'Campinas', uf_fim = 'SP', retira = 1,
        cst_icms = '00', base_icms = c.valor_prestacao_servico_total, perc_icms = 12,

@@ -26,8 +26,8 @@ VALUES (64501, 'Cavalo mecânico', 'DEM6A45', 'SP', 'Campinas', 64501, 64501),
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, cidade, uf)
 VALUES (64501, 'Posto Estrada Demonstração', 'Limeira', 'SP');
 INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, id_categoria_cte, especie, serie, numero_documento, situacao,
-                           forma_emissao, tipo_cte, tomador_papel, id_entidade_tomador, id_entidade_remetente,
-                           id_entidade_destinatario, data_emissao, data_autorizacao, valor_prestacao_servico_total,
+                           forma_emissao, tipo_cte, tomador_papel, tomador_id_entidade, remetente_id_entidade,
+                           destinatario_id_entidade, data_emissao, data_autorizacao, valor_prestacao_servico_total,
                            valor_total_carga, produto_predominante, fechado)
 VALUES (64501, 1, 37701, 'CTe', '1', 64501, 'A', 1, 0, 3, 37701, 37701, 37701,
         date_trunc('day', LOCALTIMESTAMP(0)) + interval '-3 days 08 hours 00 minutes',

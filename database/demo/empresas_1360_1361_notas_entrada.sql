@@ -37,11 +37,11 @@ INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
 INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf) VALUES
   (136002, 136002, 'Mercado Central S/A', '98765432000198', 'SP');
 
-INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, eletronico) VALUES
+INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES
   (136055, '55', 'Nota Fiscal Eletrônica', 1), (136057, '57', 'Conhecimento de Transporte Eletrônico', 1),
   (136001, '01', 'Nota Fiscal Modelo 1/1A', 0);
 INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada,
-                                              id_modelo_documento, devolucao, imprime_nota_devolucao, frete)
+                                              id_modelo_documento_efd, devolucao, imprime_nota_devolucao, frete)
 VALUES (136001, 'Compra de Mercadorias', 'S', 136055, 0, 0, 0),
        (136002, 'Devolução de Cliente com Emissão', 'S', 136055, 1, 1, 0),
        (136003, 'Frete sobre Compras', 'N', 136057, 0, 0, 1),

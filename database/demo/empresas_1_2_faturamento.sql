@@ -67,7 +67,7 @@ INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, obri
             gera_doc_sem_validade_fiscal, codigo_modelo)
 VALUES (1, 1, 0, 0, '55');
 INSERT INTO kaldo_ven.tabela_preco (sequencial_tabela_preco, codigo_indice) VALUES (1, 1);
-INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo) VALUES (1, '55');
+INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (1, '55');
 INSERT INTO kaldo_mat.material (codigo_material) VALUES (1), (2);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, unidade, embalagem, metodo_conversao,
             quantidade_caixa, codigo_unidade_peso, codigo_unidade_medida)

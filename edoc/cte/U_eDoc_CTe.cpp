@@ -30,7 +30,7 @@ const char* kColunasCTe =
     " substr(KALDO_NFE.DESCRICAO_SITUACAO(c.situacao), 1, 100) situacao_cte,"
     " substr(KALDO_NFE.DESCRICAO_FORMA_EMISSAO(c.forma_emissao), 1, 100) modo,"
     " KALDO.SO_NUMERO(e.cgc) cnpj, cc.descricao categoria,"
-    " (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_tomador) nome_tomador";
+    " (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.tomador_id_entidade) nome_tomador";
 
 // P and D of a category that is not manual come selected.
 const char* kSelCTe =
@@ -139,13 +139,13 @@ void TF_eDoc::montarCTe() {
     Q_CTeSelecionado = Consulta(this, QStringLiteral("Q_CTeSelecionado"), {
         QStringLiteral("SELECT c.id_cte, c.numero_documento, c.serie, c.especie, c.situacao, c.chave_acesso, c.forma_emissao,"),
         QStringLiteral("       c.tomador_papel, c.tipo_cte, c.codigo_empresa, c.sequencial_nota_saida, c.id_categoria_cte,"),
-        QStringLiteral("       c.id_entidade_emitente, c.id_entidade_remetente, c.id_entidade_destinatario, c.id_entidade_tomador,"),
-        QStringLiteral("       c.id_entidade_expedidor, c.id_entidade_recebedor,"),
-        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_expedidor) nome_expedidor,"),
-        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_recebedor) nome_recebedor,"),
-        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_remetente) nome_remetente,"),
-        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_destinatario) nome_destinatario,"),
-        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.id_entidade_tomador) nome_tomador,"),
+        QStringLiteral("       c.emitente_id_entidade, c.remetente_id_entidade, c.destinatario_id_entidade, c.tomador_id_entidade,"),
+        QStringLiteral("       c.expedidor_id_entidade, c.recebedor_id_entidade,"),
+        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.expedidor_id_entidade) nome_expedidor,"),
+        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.recebedor_id_entidade) nome_recebedor,"),
+        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.remetente_id_entidade) nome_remetente,"),
+        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.destinatario_id_entidade) nome_destinatario,"),
+        QStringLiteral("       (SELECT t.razao_social FROM KALDO_VEN.ENTIDADE t WHERE t.id_entidade = c.tomador_id_entidade) nome_tomador,"),
         QStringLiteral("       substr(KALDO_NFE.DESCRICAO_SITUACAO(c.situacao), 1, 100) situacao_cte,"),
         QStringLiteral("       e.razao_social, KALDO.SO_NUMERO(e.cgc) cnpj,"),
         QStringLiteral("       COALESCE(cc.documento_manual, 0) documento_manual,"),

@@ -71,7 +71,7 @@ void TF_eDoc::montarCTeCancelamento() {
         QStringLiteral("       to_char(COALESCE(c.data_cancelamento, LOCALTIMESTAMP(0)), 'DD/MM/YYYY HH24:MI:SS') data_cancelamento_cte,"),
         QStringLiteral("       es.fuso_horario fuso"),
         QStringLiteral("  FROM KALDO_FIS.CTE c"),
-        QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE en ON en.id_entidade = c.id_entidade_emitente"),
+        QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE en ON en.id_entidade = c.emitente_id_entidade"),
         QStringLiteral("  LEFT JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = c.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_MAT.ESTADO es ON es.uf = e.uf"),
         QStringLiteral(" WHERE c.id_cte = :id_cte")});
@@ -388,7 +388,7 @@ void TF_eDoc::gerenciaReenvioEmailsCte(TQuery* selecao) {
         double entidade = 0;
         QString nome;
         if (p >= 0 && p <= 4) {
-            entidade = selecao->FieldByName(QStringLiteral("id_entidade_") + QLatin1String(partes[p]))->AsFloat();
+            entidade = selecao->FieldByName(QLatin1String(partes[p]) + QStringLiteral("_id_entidade"))->AsFloat();
             nome = selecao->FieldByName(QStringLiteral("nome_") + QLatin1String(partes[p]))->AsString();
         }
         enviarEmailCTe(Campo(selecao, "chave_acesso"), nome, Campo(selecao, "numero_documento"), entidade);

@@ -53,9 +53,9 @@ QString SqlCartaFrete(int chave) {
        SE.CPF_CNPJ SUBCONTRATADO_CPF_CNPJ, SE.RG_INSCRICAO SUBCONTRATADO_RG_INSCRICAO,
        COALESCE(CF.VALOR_ADIANTAMENTO, 0) SUBCONTRATADO_ADIANTAMENTO,
        (SELECT concat(X.RAZAO_SOCIAL, ' - ', X.ENDERECO) FROM KALDO_VEN.ENTIDADE X
-         WHERE X.ID_ENTIDADE = C.ID_ENTIDADE_EXPEDIDOR) EXPEDIDOR,
+         WHERE X.ID_ENTIDADE = C.EXPEDIDOR_ID_ENTIDADE) EXPEDIDOR,
        (SELECT concat(X.RAZAO_SOCIAL, ' - ', X.ENDERECO) FROM KALDO_VEN.ENTIDADE X
-         WHERE X.ID_ENTIDADE = C.ID_ENTIDADE_RECEBEDOR) RECEBEDOR,
+         WHERE X.ID_ENTIDADE = C.RECEBEDOR_ID_ENTIDADE) RECEBEDOR,
        C.PRODUTO_PREDOMINANTE, C.VALOR_TOTAL_CARGA,
        (SELECT concat(CG.QUANTIDADE, ' ', CG.UNIDADE) FROM KALDO_FIS.CTE_CARGA CG
          WHERE CG.ID_CTE = C.ID_CTE ORDER BY CG.ID_CTE_CARGA LIMIT 1) QUANTIDADE,
@@ -80,11 +80,11 @@ QString SqlCartaFrete(int chave) {
   JOIN KALDO_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE = C.ID_CTE
   JOIN KALDO_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
   LEFT JOIN KALDO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA
-  LEFT JOIN KALDO_VEN.ENTIDADE T ON T.ID_ENTIDADE = CASE C.TOMADOR_PAPEL WHEN 0 THEN C.ID_ENTIDADE_REMETENTE
-                                                                         WHEN 1 THEN C.ID_ENTIDADE_EXPEDIDOR
-                                                                         WHEN 2 THEN C.ID_ENTIDADE_RECEBEDOR
-                                                                         WHEN 3 THEN C.ID_ENTIDADE_DESTINATARIO
-                                                                         ELSE C.ID_ENTIDADE_TOMADOR END
+  LEFT JOIN KALDO_VEN.ENTIDADE T ON T.ID_ENTIDADE = CASE C.TOMADOR_PAPEL WHEN 0 THEN C.REMETENTE_ID_ENTIDADE
+                                                                         WHEN 1 THEN C.EXPEDIDOR_ID_ENTIDADE
+                                                                         WHEN 2 THEN C.RECEBEDOR_ID_ENTIDADE
+                                                                         WHEN 3 THEN C.DESTINATARIO_ID_ENTIDADE
+                                                                         ELSE C.TOMADOR_ID_ENTIDADE END
   LEFT JOIN KALDO_VEN.ENTIDADE SE ON SE.ID_ENTIDADE = V.SUBCONTRATADO_ID_ENTIDADE
   LEFT JOIN LATERAL (SELECT VM.CODIGO_FUNCIONARIO FROM KALDO_FIS.CTE_VIAGEM_MOTORISTA VM
                       WHERE VM.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM
@@ -365,7 +365,7 @@ void TF_eDoc::verificarCabecalhoTransportadora(bool ciot) {
  WHERE P.SEQUENCIAL_TRANSPORTADORA = :EMITENTE
  ORDER BY P.CODIGO_EMPRESA
  LIMIT 1)"));
-    q.ParamByName(QStringLiteral("EMITENTE")).SetAsFloat(Q_CTeSelecionado->FieldByName(QStringLiteral("id_entidade_emitente"))->AsFloat());
+    q.ParamByName(QStringLiteral("EMITENTE")).SetAsFloat(Q_CTeSelecionado->FieldByName(QStringLiteral("emitente_id_entidade"))->AsFloat());
     q.Open();
     if (!q.IsEmpty() && q.FieldByName(QStringLiteral("RETIRAR_CABECALHO_CARTA_FRETE"))->AsInteger() == 1)
         ajustarCabecalhoCartaFrete(ciot);

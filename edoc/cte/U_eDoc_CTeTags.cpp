@@ -119,10 +119,10 @@ std::vector<Coluna> Cabecalho() {
               QStringLiteral("cPais_54"), QStringLiteral("xPais_55")},
              t4);
     add("Email_601", Se(t4, QStringLiteral("v.email_toma")));
-    const QString cont = QStringLiteral("v.forma_emissao <> 1 AND v.data_contingencia IS NOT NULL");
-    add("dhCont_602", Se(cont, DataHora(QStringLiteral("v.data_contingencia"))),
-        Se(cont, QStringLiteral("concat(%1, v.fuso_horario)").arg(DataHora(QStringLiteral("v.data_contingencia")))));
-    add("xJust_603", Se(cont, QStringLiteral("v.justificativa_contingencia")));
+    const QString cont = QStringLiteral("v.forma_emissao <> 1 AND v.contingencia_data IS NOT NULL");
+    add("dhCont_602", Se(cont, DataHora(QStringLiteral("v.contingencia_data"))),
+        Se(cont, QStringLiteral("concat(%1, v.fuso_horario)").arg(DataHora(QStringLiteral("v.contingencia_data")))));
+    add("xJust_603", Se(cont, QStringLiteral("v.contingencia_justificativa")));
     add("xObs_87", QStringLiteral("v.observacoes_gerais"));
     // Emitter.
     add("cnpj_95", QStringLiteral("v.cnpj_emit"));
@@ -243,7 +243,7 @@ std::vector<Coluna> Cabecalho() {
     add("chcte_452", Se(t3, QStringLiteral("v.chave_cte_substituido")));
     add("indAlteraToma_1412", N, N,
         Se(t3 + QStringLiteral(" AND (v.tomador_papel IS DISTINCT FROM v.tomador_papel_substituido OR "
-                               "v.id_entidade_tomador IS DISTINCT FROM v.id_entidade_tomador_substituido)"),
+                               "v.tomador_id_entidade IS DISTINCT FROM v.tomador_id_entidade_substituido)"),
            QStringLiteral("1")));
     add("refNFe_454", Se(t3, QStringLiteral("v.chave_nfe_tomador")));
     add("refCTe_463", Se(t3, QStringLiteral("v.chave_cte_tomador")));
@@ -317,9 +317,9 @@ const char* kAntigo = "trim(COALESCE(c.versao_modal, '')) NOT IN ('3.00', '4.00'
 // The party of role `papel` (an SQL expression) of the CT-e `c`: cnpj, cpf, ie, uf, nome.
 QString Emissor(const char* campo) {
     return QStringLiteral("(SELECT %1 FROM KALDO_VEN.ENTIDADE pe WHERE pe.id_entidade = CASE c.emissor_doc_anterior_papel"
-                          " WHEN 0 THEN c.id_entidade_remetente WHEN 1 THEN c.id_entidade_expedidor"
-                          " WHEN 2 THEN c.id_entidade_recebedor WHEN 3 THEN c.id_entidade_destinatario"
-                          " ELSE c.id_entidade_tomador END)")
+                          " WHEN 0 THEN c.remetente_id_entidade WHEN 1 THEN c.expedidor_id_entidade"
+                          " WHEN 2 THEN c.recebedor_id_entidade WHEN 3 THEN c.destinatario_id_entidade"
+                          " ELSE c.tomador_id_entidade END)")
         .arg(QString::fromLatin1(campo));
 }
 
@@ -505,9 +505,9 @@ void TF_eDoc::montarCTeTags() {
         QStringLiteral("SELECT t.entidade, t.id_entidade, en.razao_social nome, em.email"),
         QStringLiteral("  FROM (SELECT CASE COALESCE(c.tomador_papel, 0) WHEN 4 THEN 'Tomador' WHEN 0 THEN 'Remetente'"),
         QStringLiteral("                    WHEN 3 THEN 'Destinatario' WHEN 2 THEN 'Recebedor' WHEN 1 THEN 'Expedidor' END entidade,"),
-        QStringLiteral("               CASE COALESCE(c.tomador_papel, 0) WHEN 4 THEN c.id_entidade_tomador WHEN 0 THEN c.id_entidade_remetente"),
-        QStringLiteral("                    WHEN 3 THEN c.id_entidade_destinatario WHEN 2 THEN c.id_entidade_recebedor"),
-        QStringLiteral("                    WHEN 1 THEN c.id_entidade_expedidor END id_entidade"),
+        QStringLiteral("               CASE COALESCE(c.tomador_papel, 0) WHEN 4 THEN c.tomador_id_entidade WHEN 0 THEN c.remetente_id_entidade"),
+        QStringLiteral("                    WHEN 3 THEN c.destinatario_id_entidade WHEN 2 THEN c.recebedor_id_entidade"),
+        QStringLiteral("                    WHEN 1 THEN c.expedidor_id_entidade END id_entidade"),
         QStringLiteral("          FROM KALDO_FIS.CTE c WHERE c.id_cte = :id_cte) t"),
         QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE en ON en.id_entidade = t.id_entidade"),
         QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE_EMAIL em ON em.id_entidade = t.id_entidade AND em.tipo_mail = 'FA'"),

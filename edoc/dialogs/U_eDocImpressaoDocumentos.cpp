@@ -67,11 +67,11 @@ SELECT M.ID_MODELO_DOCUMENTO, 'DE' TIPO, )") +
   FROM KALDO_FIS.CTE C
   JOIN KALDO_VEN.DOCUMENTOS_TRANSPORTADORA DT ON DT.CODIGO_EMPRESA = C.CODIGO_EMPRESA
                                               AND DT.ID_ENTIDADE = CASE C.TOMADOR_PAPEL
-                                                                     WHEN 0 THEN C.ID_ENTIDADE_REMETENTE
-                                                                     WHEN 1 THEN C.ID_ENTIDADE_EXPEDIDOR
-                                                                     WHEN 2 THEN C.ID_ENTIDADE_RECEBEDOR
-                                                                     WHEN 3 THEN C.ID_ENTIDADE_DESTINATARIO
-                                                                     WHEN 4 THEN C.ID_ENTIDADE_TOMADOR END
+                                                                     WHEN 0 THEN C.REMETENTE_ID_ENTIDADE
+                                                                     WHEN 1 THEN C.EXPEDIDOR_ID_ENTIDADE
+                                                                     WHEN 2 THEN C.RECEBEDOR_ID_ENTIDADE
+                                                                     WHEN 3 THEN C.DESTINATARIO_ID_ENTIDADE
+                                                                     WHEN 4 THEN C.TOMADOR_ID_ENTIDADE END
   JOIN KALDO.MODELO_DOCUMENTO M ON M.ID_MODELO_DOCUMENTO = DT.ID_MODELO_DOCUMENTO)") +
            grupos + QStringLiteral(R"(
  WHERE C.ID_CTE IN (SELECT NUMERO FROM KALDO.CLAUSULA_IN WHERE CHAVE = 16)

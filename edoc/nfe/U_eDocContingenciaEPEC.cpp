@@ -73,7 +73,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner) : TF_DetailG
         QStringLiteral("       count(*) FILTER (WHERE nf.situacao = 'A') OVER () qtd_autorizados,"),
         QStringLiteral("       count(*) OVER () qtd_total"),
         QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
-        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento = nf.id_modelo_documento"),
+        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento_efd = nf.id_modelo_documento"),
         QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE d ON d.id_entidade = nf.id_entidade_dest"),
         QStringLiteral(" WHERE nf.forma_emissao = 4"),
         QStringLiteral("   AND nf.codigo_empresa = :codigo_empresa"),

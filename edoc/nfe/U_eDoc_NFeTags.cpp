@@ -391,7 +391,7 @@ void TF_eDoc::montarQueriesNFe() {
         QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL_DEVOLUCAO dv"),
         QStringLiteral("  JOIN KALDO_NFE.NOTA_FISCAL n ON n.id_nota_fiscal = dv.id_nota_fiscal_devolucao"),
         QStringLiteral("  JOIN KALDO_NFE.NOTA_FISCAL r ON r.id_nota_fiscal = dv.id_nota_fiscal_referenciada"),
-        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento = r.id_modelo_documento"),
+        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento_efd = r.id_modelo_documento"),
         QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = n.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_VEN.ENTIDADE d ON d.id_entidade = r.id_entidade_dest"),
         QStringLiteral(" CROSS JOIN LATERAL (SELECT COALESCE(m.codigo, '55') AS modelo,"),

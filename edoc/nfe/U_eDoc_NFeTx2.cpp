@@ -138,7 +138,7 @@ void nfe::LinhasPorItem::LerNotasDaEmpresa(const QString& sql, const QString& pa
                       QStringLiteral("  FROM (SELECT nf.id_nota_fiscal AS id_nota, COALESCE(nf.codigo_empresa, 0) AS empresa,"),
                       QStringLiteral("               COALESCE(NULLIF(m.codigo, ''), '55') AS modelo"),
                       QStringLiteral("          FROM KALDO_NFE.NOTA_FISCAL nf"),
-                      QStringLiteral("          LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento = nf.id_modelo_documento"),
+                      QStringLiteral("          LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento_efd = nf.id_modelo_documento"),
                       QStringLiteral("         WHERE nf.id_nota_fiscal = ANY (CAST(:lote_notas AS numeric[]))) lote"),
                       QStringLiteral(" CROSS JOIN LATERAL (SELECT y.*, row_number() OVER () AS lote_ordem FROM ("), porNota,
                       QStringLiteral(") y) z"),
@@ -203,7 +203,7 @@ QStringList nfe::SqlNotaTx2() {
         QStringLiteral("       (SELECT count(*) FROM KALDO_NFE.ITEM_NOTA i WHERE i.id_nota_fiscal = nf.id_nota_fiscal AND i.cst_icms IN ('002', '015', '053')) mono,"),
         QStringLiteral("       COALESCE(m.codigo, '55') modelo"),
         QStringLiteral("  FROM KALDO_NFE.NOTA_FISCAL nf"),
-        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento = nf.id_modelo_documento"),
+        QStringLiteral("  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento_efd = nf.id_modelo_documento"),
         QStringLiteral("  LEFT JOIN KALDO_NFE.PARAMETROS p ON p.codigo_empresa = nf.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_VEN.PARAMETROS vp ON vp.codigo_empresa = nf.codigo_empresa"),
         QStringLiteral("  LEFT JOIN KALDO_FIS.EMPRESA e ON e.codigo_empresa = nf.codigo_empresa"),
@@ -217,7 +217,7 @@ QString TF_eDoc::ambienteNFe() {
 
 QString TF_eDoc::modeloDocumentoNota(double id_nota) {
     const QString m = Valor1(QStringLiteral("SELECT COALESCE(M.CODIGO, '55') FROM KALDO_NFE.NOTA_FISCAL NF"
-                                            " LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO = NF.ID_MODELO_DOCUMENTO"
+                                            " LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO"
                                             " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA"),
                              QStringLiteral("ID_NOTA"), id_nota);
     return m.isEmpty() ? QStringLiteral("55") : m;

@@ -45,7 +45,7 @@ void TF_eDoc::montarNFSe() {
        nf.id_nota_fiscal
   FROM KALDO_NFE.NOTA_FISCAL nf
   JOIN KALDO_MAT.NOTA_SAIDA ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
-  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento = nf.id_modelo_documento
+  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD m ON m.id_modelo_documento_efd = nf.id_modelo_documento
   LEFT JOIN KALDO_VEN.CATEGORIA_PEDIDO cp ON cp.sequencial_categoria_pedido = ns.sequencial_categoria_pedido
   LEFT JOIN KALDO_VEN.ENTIDADE en ON en.id_entidade = nf.id_entidade_dest
   LEFT JOIN LATERAL (SELECT tr.sequencial_titulo_receber FROM KALDO_FIN.TITULO_RECEBER tr

@@ -142,7 +142,7 @@ void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c) {
     auto modelo = Comando(QStringLiteral("SELECT M.* FROM KALDO_FIS.MODELO_DOCUMENTO_EFD M WHERE M.CODIGO = :codigo"));
     modelo->ParamByName(QStringLiteral("codigo")).SetAsString(c.Especie);
     modelo->Open();
-    const double idModelo = modelo->IsEmpty() ? 0 : modelo->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO"))->AsFloat();
+    const double idModelo = modelo->IsEmpty() ? 0 : modelo->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))->AsFloat();
     const QString codigoModelo = modelo->IsEmpty() ? QString() : modelo->FieldByName(QStringLiteral("CODIGO"))->AsString();
 
     auto q = Comando(QString::fromUtf8(kSqlInsereNotaEntrada));

@@ -56,8 +56,8 @@ protected:
     // road transport São Paulo to Uberaba, CST 00; `extra` sets more.
     void CTe(int id, const std::string& versao, int tipo, const std::string& extra = std::string()) {
         Exec("INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, especie, serie, numero_documento, situacao, forma_emissao, "
-             "chave_acesso, tipo_cte, tipo_servico, tomador_papel, id_entidade_remetente, id_entidade_destinatario, "
-             "id_entidade_tomador, data_emissao, valor_prestacao_servico_total, valor_receber, valor_total_carga, fechado, "
+             "chave_acesso, tipo_cte, tipo_servico, tomador_papel, remetente_id_entidade, destinatario_id_entidade, "
+             "tomador_id_entidade, data_emissao, valor_prestacao_servico_total, valor_receber, valor_total_carga, fechado, "
              "versao_modal, cfop, natureza_operacao, forma_pagamento, codigo_municipio_inicio, municipio_inicio, uf_inicio, "
              "codigo_municipio_fim, municipio_fim, uf_fim, retira, cst_icms, base_icms, perc_icms, valor_icms, "
              "produto_predominante, rntrc, data_prevista_entrega, lotacao) VALUES (" +

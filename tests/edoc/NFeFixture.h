@@ -38,7 +38,7 @@ protected:
              "cnpj_resp_tecnico = '99888777000166', nome_resp_tecnico = 'Kaldo Sistemas', "
              "email_resp_tecnico = 'suporte@kaldo.com.br', fone_resp_tecnico = '1133334444', id_csrt_resp_tecnico = 1 "
              "WHERE codigo_empresa = 1");
-        Exec("INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo) VALUES (1, '55'), (4, '04'), (57, '57')");
+        Exec("INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (1, '55'), (4, '04'), (57, '57')");
         Exec("INSERT INTO kaldo_mat.estado (uf, codigo_orgao_sefaz) VALUES ('SP', 35), ('MG', 31), ('BA', 29)");
         Exec("INSERT INTO kaldo_ven.entidade (id_entidade, razao_social, cpf_cnpj, inscricao_estadual, indicador_ie, endereco, numero, "
              "bairro, cidade, codigo_municipio, uf, tipo_pessoa) VALUES "

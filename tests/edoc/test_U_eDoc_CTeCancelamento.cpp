@@ -46,8 +46,8 @@ protected:
     // An authorised CT-e of company 1 the server knows, with one open title of 100.
     void CTe(int id, const std::string& situacao = "A", const std::string& extra = std::string()) {
         Exec("INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, id_categoria_cte, especie, serie, numero_documento, situacao, "
-             "forma_emissao, chave_acesso, tomador_papel, id_entidade_emitente, id_entidade_remetente, id_entidade_expedidor, "
-             "id_entidade_recebedor, id_entidade_destinatario, id_entidade_tomador, data_emissao, fechado, numero_protocolo) "
+             "forma_emissao, chave_acesso, tomador_papel, emitente_id_entidade, remetente_id_entidade, expedidor_id_entidade, "
+             "recebedor_id_entidade, destinatario_id_entidade, tomador_id_entidade, data_emissao, fechado, numero_protocolo) "
              "VALUES (" + std::to_string(id) + ", 1, 1, 'CTe', '1', " + std::to_string(id) + ", '" + situacao + "', 1, '" +
              ChaveCTe(id) + "', 3, 37000, 37001, 37005, 37006, 37002, 37003, TIMESTAMP '2026-12-17 08:30:00', 1, '135260000012345')");
         if (!extra.empty()) Exec("UPDATE kaldo_fis.cte SET " + extra + " WHERE id_cte = " + std::to_string(id));

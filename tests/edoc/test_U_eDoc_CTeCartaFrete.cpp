@@ -59,7 +59,7 @@ protected:
         Exec("INSERT INTO kaldo_fis.cte_viagem_motorista VALUES (" + std::to_string(viagem) + ", " +
              std::to_string(viagem) + ", 41) ON CONFLICT DO NOTHING");
         Exec("INSERT INTO kaldo_fis.cte (id_cte, codigo_empresa, id_categoria_cte, especie, serie, numero_documento, "
-             "situacao, forma_emissao, fechado, tomador_papel, id_entidade_tomador, id_entidade_emitente, "
+             "situacao, forma_emissao, fechado, tomador_papel, tomador_id_entidade, emitente_id_entidade, "
              "valor_prestacao_servico_total, valor_total_carga, produto_predominante, tipo_cte) VALUES (" +
              std::to_string(id) + ", 1, 1, 'CTe', '1', " + std::to_string(id) + ", '" + situacao + "', " +
              std::to_string(forma) + ", 1, 4, 503, 777, 1500, 48500.5, 'CARNE BOVINA', 0)");

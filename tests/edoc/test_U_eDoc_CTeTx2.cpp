@@ -99,9 +99,9 @@ TEST_F(TextoCTe, Golden300SendsVehiclesAndDriversAsObservationsWithTheHash) {
 TEST_F(TextoCTe, Golden400SubstituteWithTakerChangeInHomologationWithoutHash) {
     Exec("UPDATE kaldo_nfe.parametros SET identificacao_ambiente_nfe = 2, versao_cte_modal = '4.00'");
     CTe(37019, "4.00", 0, "situacao = 'A'");   // the substituted one, taken by the addressee
-    CTe(37020, "4.00", 3, "tomador_papel = 4, id_entidade_tomador = 37003, chave_cte_substituido = '" + ChaveCTe(37019) +
+    CTe(37020, "4.00", 3, "tomador_papel = 4, tomador_id_entidade = 37003, chave_cte_substituido = '" + ChaveCTe(37019) +
                               "', chave_nfe_tomador = '35261233444555000102550010000012341000012345', "
-                              "id_entidade_expedidor = 37004");
+                              "expedidor_id_entidade = 37004");
     Grupos(37020, 1);
     const QStringList t = Tx2(37020);
     CompararGolden(t, QStringLiteral("cte_400.tx2"));
@@ -111,7 +111,7 @@ TEST_F(TextoCTe, Golden400SubstituteWithTakerChangeInHomologationWithoutHash) {
     EXPECT_FALSE(Tem(t, "idCSRT_475"));
     EXPECT_FALSE(Tem(t, "hashCSRT_476"));
     // The same taker as the substituted CT-e: no change flag.
-    Exec("UPDATE kaldo_fis.cte SET tomador_papel = 3, id_entidade_tomador = 37002 WHERE id_cte = 37020");
+    Exec("UPDATE kaldo_fis.cte SET tomador_papel = 3, tomador_id_entidade = 37002 WHERE id_cte = 37020");
     EXPECT_FALSE(Tem(Tx2(37020), "indAlteraToma_1412"));
     // Batch text of layout 4.00: no enviCTe header, but a number all the same.
     Form()->Q_Parametros->Close();
@@ -127,7 +127,7 @@ TEST_F(TextoCTe, Golden400SubstituteWithTakerChangeInHomologationWithoutHash) {
 TEST_F(TextoCTe, GoldenOlderLayoutWithBatchHeaderFourOfFiveVehiclesInsuranceAndTolls) {
     Exec("UPDATE kaldo_nfe.parametros SET versao_cte_modal = '2.00'");
     CTe(37030, "2.00", 0, "cst_icms = '20', perc_reducao_base_icms = 10, base_icms = 1125, valor_icms = 135, "
-                          "ciot = '123456789012', emissor_doc_anterior_papel = 0, id_entidade_local_entrega = 37003");
+                          "ciot = '123456789012', emissor_doc_anterior_papel = 0, local_entrega_id_entidade = 37003");
     Grupos(37030, 5);
     Exec("INSERT INTO kaldo_fis.cte_docanterior VALUES (1, 37030, '35261233444555000102570010000000011000000011'), "
          "(2, 37030, '35261233444555000102570010000000021000000021')");
@@ -148,7 +148,7 @@ TEST_F(TextoCTe, GoldenOlderLayoutWithBatchHeaderFourOfFiveVehiclesInsuranceAndT
 }
 
 TEST_F(TextoCTe, GoldenComplementSendsOnlyItsComplementGroups) {
-    CTe(37040, "3.00", 1, "tomador_papel = 0, id_entidade_tomador = 37001");
+    CTe(37040, "3.00", 1, "tomador_papel = 0, tomador_id_entidade = 37001");
     Grupos(37040, 1);
     Exec("INSERT INTO kaldo_fis.cte_complemento VALUES (1, 37040, '" + ChaveCTe(37010) + "', 150), (2, 37040, '" +
          ChaveCTe(37011) + "', 75.5)");
@@ -177,7 +177,7 @@ TEST_F(TextoCTe, MissingKeyRaisesAndTakerRecipientsPerRole) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Atenção! A Chave de acesso não foi gerada corretamente!");
     }
-    CTe(37050, "3.00", 0, "id_entidade_expedidor = 37004, id_entidade_recebedor = 37003, id_entidade_tomador = 37002");
+    CTe(37050, "3.00", 0, "expedidor_id_entidade = 37004, recebedor_id_entidade = 37003, tomador_id_entidade = 37002");
     struct Caso {
         int papel;
         QString linha;
@@ -373,6 +373,27 @@ TEST_F(EnvioCTe, Layout400SendsOneCTePerPostAndLeavesTheUnauthorisedInProcessing
     EXPECT_EQ(Situacao(37021), "P");
     EXPECT_EQ(Linha("CTe: 37021"), QString());
     EXPECT_TRUE(Log().contains("CTe 37021 aguardando retorno da SEFAZ"));
+}
+
+TEST_F(EnvioCTe, AContingencySendCarriesItsTimeAndReason) {
+    CTe(37080, "3.00", 0);
+    Desfecho(37080, FakeNFeDesfecho::Autorizada);
+    FakeEdocEmpresa s = fake.Empresa(Empresa().cnpj);
+    s.modoCTe = QStringLiteral("FSDA");   // the send reads the mode back from the server
+    fake.SetEmpresa(s);
+    TF_eDoc* f = Abre({37080});
+    f->comboModo->SetItemIndex(1);
+    f->ComboBoxMotivoContingencia->SetText(QStringLiteral("Falha na comunicação com a SEFAZ"));
+    f->transmitirCTe(f->selecionarCTe());
+    const FakeEdocEmpresa e = fake.Empresa(Empresa().cnpj);
+    ASSERT_EQ(e.tx2RecebidosCTe.size(), 1) << Log().join('\n').toStdString();
+    const QStringList t = e.tx2RecebidosCTe.first().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(Valor(t, "tpEmis_15"), "5");
+    // The time the send stamped on the CT-e, with the CT-e's time zone (3.00).
+    EXPECT_EQ(Valor(t, "dhCont_602").toStdString(),
+              Sql1("SELECT to_char(contingencia_data, 'YYYY-MM-DD\"T\"HH24:MI:SS') || '-03:00' FROM kaldo_fis.cte WHERE id_cte = 37080"));
+    EXPECT_EQ(Valor(t, "dhCont_602").size(), 25);
+    EXPECT_EQ(Valor(t, "xJust_603"), "Falha na comunicação com a SEFAZ");
 }
 
 TEST_F(EnvioCTe, SelectionChecksAndAutomaticNumberingRefuse) {

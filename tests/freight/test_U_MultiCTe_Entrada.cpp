@@ -119,7 +119,7 @@ protected:
             "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (9150, 9150, '50', 1.65, 7.6), "
             "(9151, 9151, '70', 0, 0)");
         // What the close of an entered CT-e reads: its model, the state's authority code and the freight's cities.
-        Run("INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo, descricao, eletronico) VALUES "
+        Run("INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES "
             "(9157, '57', 'Conhecimento de Transporte Eletrônico', 1)");
         Run("INSERT INTO kaldo_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('MT', 'Mato Grosso', 51)");
         Run("INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf, codigo_municipio_ibge) VALUES "
@@ -167,7 +167,7 @@ protected:
         Run("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada IN (9150, 9151)");
         Run("DELETE FROM kaldo_ger.objeto_custo WHERE codigo_objeto_custo = 9150");
         Run("DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 9150");
-        Run("DELETE FROM kaldo_fis.modelo_documento_efd WHERE id_modelo_documento = 9157");
+        Run("DELETE FROM kaldo_fis.modelo_documento_efd WHERE id_modelo_documento_efd = 9157");
         Run("DELETE FROM kaldo_mat.estado WHERE uf = 'MT'");
         Run("DELETE FROM kaldo_fin.cidade WHERE codigo_cidade IN (9102, 9103)");
         Run("DELETE FROM kaldo.empresas_permitidas_dados WHERE codigo_empresa = 9101");
@@ -275,7 +275,7 @@ TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionA
 
 TEST_F(Entrada, AClosingRefusalIsAnsweredUnseenTheNoteStaysOpenWithItsXmlAndTheOrderRecordsIt) {
     // Without the model of the document the note's save refuses it: unattended, nobody sees the refusal.
-    Run("DELETE FROM kaldo_fis.modelo_documento_efd WHERE id_modelo_documento = 9157");
+    Run("DELETE FROM kaldo_fis.modelo_documento_efd WHERE id_modelo_documento_efd = 9157");
     PoeCTes();
     Resolve();
     const QString texto = QStringLiteral("Erro ao importar nota %1 - Multi CTe importado com inconsistências");

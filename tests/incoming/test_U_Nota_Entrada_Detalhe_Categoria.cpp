@@ -286,6 +286,51 @@ TEST_F(CategoriaNota, AReturnNumberedByTheCompanyTakesOneMoreThanItsOwnNotesAndA
     });
 }
 
+// Series and species of a new note from the category's model: the model's
+// series always (step 10), then, for a return that prints its number
+// without own numbering, the model's defaults as they are (step 24), then
+// the defaults that are set (step 26).
+TEST_F(CategoriaNota, ANewNoteTakesSeriesAndSpeciesFromTheModelByTheStepsOfItsCategory) {
+    Run(Q("INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, serie_padrao, formato_serie, "
+          "especie_padrao) VALUES (139091, '91', 'Série formatada e espécie', '1', '000', 'NFA'), "
+          "(139092, '92', 'Só espécie', NULL, NULL, 'NFB'), (139093, '93', 'Só formato', NULL, '000', NULL), "
+          "(139094, '94', 'Só série', '7', NULL, NULL)"));
+    // Per model a purchase (1390n1) and a return that prints its number (1390n2).
+    Run(Q("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_modelo_documento_efd, ativa, "
+          "utiliza_permissao_usuario, devolucao, imprime_nota_devolucao) "
+          "SELECT m * 10 + t, 'Modelo ' || m || ' tipo ' || t, m, 1, 0, t - 1, t - 1 "
+          "FROM generate_series(139091, 139094) m, generate_series(1, 2) t"));
+    Run(Q("UPDATE kaldo_ven.parametros SET controla_numeracao_nota = 0 WHERE codigo_empresa = 1390"));
+    struct Caso {
+        int categoria;
+        const char *serie, *especie;
+    } const casos[] = {
+        {1390911, "001", "NFA"},
+        {1390912, "001", "NFA"},
+        {1390921, "", "NFB"},   // no default series: the series empties
+        {1390922, "", "NFB"},
+        {1390931, "", "YY"},    // a format without a series gives no series
+        {1390932, "", ""},      // the return takes the model's empty species
+        {1390941, "7", "YY"},
+        {1390942, "7", ""},
+    };
+    Mostra();
+    form->utiliza_nfe = 0;
+    Nova([&](Detalhe& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.categoria);
+            Campo("SERIE")->SetAsString(Q("X"));
+            Campo("ESPECIE")->SetAsString(Q("YY"));
+            Categoria(d, c.categoria);
+            EXPECT_EQ(Campo("SERIE")->AsString(), Q(c.serie));
+            EXPECT_EQ(Campo("ESPECIE")->AsString(), Q(c.especie));
+        }
+    });
+    Run(Q("UPDATE kaldo_ven.parametros SET controla_numeracao_nota = 1 WHERE codigo_empresa = 1390"));
+    Run(Q("DELETE FROM kaldo_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada BETWEEN 1390911 AND 1390942"));
+    Run(Q("DELETE FROM kaldo_fis.modelo_documento_efd WHERE id_modelo_documento_efd BETWEEN 139091 AND 139094"));
+}
+
 TEST_F(CategoriaNota, NFeNumberingShowsTheNextNumberOfItsTypeLocksTheEditsAndTakesNone) {
     Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie) "
           "VALUES (139003, 1390, 10, 'NFD', '3'), (139004, 1390, 30, 'NFP', '920')"));

@@ -144,6 +144,15 @@ TEST_F(ConferenciaNota, TheReceptionIsComparedPerMaterialWithItsProductsUnder) {
         EXPECT_EQ(falta.FontColor, clRed);
         EXPECT_TRUE(falta.FontStyle.Contains(fsBold));
 
+        // The difference is converted to an integer before the sign is taken.
+        const struct {
+            Variant valor;
+            bool vermelha;
+        } diferencas[] = {{Variant(-0.6), true}, {Variant(-0.5), false}, {Variant(-0.4), false}, {Variant(-1.5), true},
+                          {Variant(0.0), false}, {Variant(3.7), false}, {Variant(), false}};
+        for (const auto& c : diferencas)
+            EXPECT_EQ(TF_Nota_Entrada_Detalhe_Novo::DiferencaPesoNegativa(c.valor), c.vermelha) << VarToStr(c.valor).toStdString();
+
         // Obligatory divergences red, warnings black.
         d.view_Conferencia->Controller()->SetFocusedRowIndex(1);
         EXPECT_EQ(d.view_Conferencia->CellStyle(0, d.view_Conferencia->Columns(1)).FontColor, clRed);

@@ -2,6 +2,7 @@
 // the balance, the origin of a line, the cost-system date, the rights, the
 // checks before a line is stored, the line dialog and the apportionment table.
 #include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -621,6 +622,57 @@ TEST_F(DistribuicaoNota, TheLineSearchesOfferThePairsOfTheCompanyGrantedToTheUse
         });
         EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
     });
+}
+
+// The header's searches: the single-column search, returning the code
+// (column 2), without word search.
+TEST_F(DistribuicaoNota, TheHeadersSearchesReturnTheChosenCodeWithoutWordSearch) {
+    Altera(kNota, [&](Detalhe& d) {
+        d.plano_contas_unificado = 0;
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            EXPECT_FALSE(p.WordSearch);
+            EXPECT_EQ(p.ResultField, 2);
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 149002));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { d.b_empenhoClick(d.b_empenho); }).Ok());
+        EXPECT_EQ(Campo("CODIGO_EMPENHO")->AsInteger(), 149002);
+        EXPECT_EQ(Campo("DESCRICAO_EMPENHO")->AsString(), Q("Despesas Financeiras"));
+        ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+            EXPECT_FALSE(p.WordSearch);
+            EXPECT_EQ(p.ResultField, 2);
+            ASSERT_TRUE(p.Query->Locate(Q("Código"), 149002));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Run(d.PageControl1, [&] { d.b_objeto_custoClick(d.b_objeto_custo); }).Ok());
+        EXPECT_EQ(Campo("CODIGO_OBJETO_CUSTO")->AsInteger(), 149002);
+        EXPECT_EQ(Campo("DESCRICAO_OBJETO_CUSTO")->AsString(), Q("Comercial"));
+        ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
+    });
+}
+
+// An account whose active flag is not set is no active account: the line
+// dialog's search leaves it out and its exit refuses it.
+TEST_F(DistribuicaoNota, TheLineAcceptsOnlyAnAccountMarkedActive) {
+    Run(Q("UPDATE kaldo_fis.conta_contabil SET ativa = NULL WHERE codigo_conta_contabil = 149002"));
+    Altera(kNota, [&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_DistribuicaoCusto->Locate(Q("ID_NOTA_ENTRADA_CUSTO"), 149002));
+        ui.ExpectModal<Linha>([&](Linha& l) {
+            ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+                EXPECT_TRUE(p.Query->Locate(Q("Conta"), Q("149001")));
+                EXPECT_FALSE(p.Query->Locate(Q("Conta"), Q("149002")));
+                EXPECT_TRUE(ui.robot.Click(p.B_Cancela).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(l.b_ContaContabil).Ok());
+            if (l.MainTable->State() != dsEdit) l.MainTable->Edit();
+            l.MainTable->FieldByName(Q("CONTA"))->SetAsString(Q("149002"));
+            ui.ExpectMessage(mtWarning, Q("Conta contábil não cadastrada ou inativa!"));
+            EXPECT_TRUE(ui.robot.Run(l.DBEdit3, [&] { l.DBEdit3Exit(l.DBEdit3); }).Aborted());
+            Desiste(l);
+        });
+        EXPECT_TRUE(ui.robot.Click(d.b_ModificaCusto).Ok());
+    });
+    Run(Q("UPDATE kaldo_fis.conta_contabil SET ativa = 1 WHERE codigo_conta_contabil = 149002"));
 }
 
 // A header that cannot be saved: the error is shown, the header's changes

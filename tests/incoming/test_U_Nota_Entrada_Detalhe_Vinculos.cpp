@@ -132,22 +132,49 @@ TEST_F(VinculosNota, TheFirstReportFillsTheNoteASecondAddsAndUnlinkingTakesItsVa
     });
 }
 
+// A link whose save fails: the report freed, the totals back, the message,
+// and the recomputation of every link (which saves again and fails again).
 TEST_F(VinculosNota, AFailingLinkRestoresTheTotalsAndFreesTheReport) {
-    // The note's save fails on the server.
-    Run(Q("CREATE OR REPLACE FUNCTION pg_temp.falha_nota() RETURNS trigger LANGUAGE plpgsql AS "
-          "$$BEGIN RAISE EXCEPTION 'gravação recusada'; END$$"));
-    Run(Q("CREATE TRIGGER falha_nota_147012 BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW "
-          "WHEN (OLD.sequencial_nota_entrada = 147012) EXECUTE FUNCTION pg_temp.falha_nota()"));
-    Altera(147012, [&](Detalhe& d) {
-        Escolhe("Número", {Q("147004"), Q("147005"), Q("147006")}, Q("147005"));
-        ui.ExpectMessage(mtError, Q("Problemas ao adicionar o B.O.! gravação recusada"));
-        // The recomputation after it saves again, and fails as well.
-        EXPECT_ANY_THROW(d.SpeedButton8Click(d.SpeedButton8));
-        EXPECT_EQ(Boletim(147005), Q("<nulo>|0"));
-        EXPECT_EQ(Texto("TOTAL_PRODUTOS") + u'|' + Texto("VALOR_TOTAL"), Q("0|0"));
-        EXPECT_TRUE(d.Q_BO->IsEmpty());
-        ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
-    });
+    const char* recusa = "Não é permitido gravar essa Nota com a Chave de acesso 35261247000000000147550010000070121000070124 pois "
+                         "ela se encontra com a situação CANCELADA, na SEFAZ! Por favor,verifique! ";
+    struct Caso {
+        const char* nome;
+        bool servidor;          // the server refuses the update; else the header check before post
+        const char* problema;   // after "Problemas ao adicionar o B.O.! "
+    } const casos[] = {
+        {"the server refuses", true, "gravação recusada"},
+        {"a check refuses before post", false, "Operation aborted"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.servidor) {
+            Run(Q("CREATE OR REPLACE FUNCTION pg_temp.falha_nota() RETURNS trigger LANGUAGE plpgsql AS "
+                  "$$BEGIN RAISE EXCEPTION 'gravação recusada'; END$$"));
+            Run(Q("CREATE TRIGGER falha_nota_147012 BEFORE UPDATE ON kaldo_mat.nota_entrada FOR EACH ROW "
+                  "WHEN (OLD.sequencial_nota_entrada = 147012) EXECUTE FUNCTION pg_temp.falha_nota()"));
+        }
+        Altera(147012, [&](Detalhe& d) {
+            if (!c.servidor) {
+                // A key the tax authority reports cancelled.
+                if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+                Campo("CHAVE_ACESSO_NFE")->SetAsString(Q("35261247000000000147550010000070121000070124"));
+                d.ErroChaveAcessoSefaz = Q("CANCELADA");
+            }
+            Escolhe("Número", {Q("147004"), Q("147005"), Q("147006")}, Q("147005"));
+            if (!c.servidor) ui.ExpectMessage(mtError, Q(recusa));
+            ui.ExpectMessage(mtError, Q("Problemas ao adicionar o B.O.! ") + Q(c.problema));
+            if (!c.servidor) ui.ExpectMessage(mtError, Q(recusa));
+            EXPECT_ANY_THROW(d.SpeedButton8Click(d.SpeedButton8));
+            EXPECT_EQ(Boletim(147005), Q("<nulo>|0"));
+            EXPECT_EQ(Texto("TOTAL_PRODUTOS") + u'|' + Texto("VALOR_TOTAL"), Q("0|0"));
+            EXPECT_TRUE(d.Q_BO->IsEmpty());
+            d.ErroChaveAcessoSefaz = Q("N");
+            // Leaving asks to save the changed note (Altera expects it for a row still in edit).
+            if (!(form->Q_Nota_Entrada->Modified() && d.DadosAlterados()))
+                ui.ExpectConfirm(Q("Dados alterados. Deseja gravar o registro?"), mrNo);
+        });
+        Run(Q("DROP TRIGGER IF EXISTS falha_nota_147012 ON kaldo_mat.nota_entrada"));
+    }
 }
 
 TEST_F(VinculosNota, WithAReportOfAPrintedNoteTheDatesAndTheProductsValueAreHeld) {
@@ -199,6 +226,10 @@ TEST_F(VinculosNota, TheOriginNoteOfASupplierNoteSwitchesTheSupplierAndTheRecept
         // customer) are offered: not supplier 147004's 7014.
         auto origem = [&](bool com7014, bool escolhe) {
             ui.ExpectModal<TF_PesquisaGlobal5>([=, this](TF_PesquisaGlobal5& p) {
+                // Only the search's own columns are shown.
+                QStringList colunas;
+                for (TField* f : p.Query->Fields()) colunas << f->FieldName();
+                EXPECT_EQ(colunas, (QStringList{Q("N° NF"), Q("Série"), Q("Fornecedor"), Q("Razão Social"), Q("Chave NF"), Q("CGC")}));
                 EXPECT_TRUE(p.Query->Locate(Q("N° NF"), 7001));
                 EXPECT_TRUE(p.Query->Locate(Q("N° NF"), 7012));   // the customer 147001's return
                 EXPECT_EQ(p.Query->Locate(Q("N° NF"), 7014), com7014);
@@ -282,6 +313,25 @@ TEST_F(VinculosNota, AFailedFuelOrderLinkStillReopensTheList) {
         Run(Q("DROP TRIGGER falha_abastecimento ON kaldo_fis.cte_viagem_abastecimento"));
     });
     Run(Q("UPDATE kaldo_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = NULL WHERE id_cte_viagem_abastecimento = 147003"));
+}
+
+// A typed instalment number that two open titles of the contract carry: the
+// earlier due date wins.
+TEST_F(VinculosNota, ATypedInstalmentNumberTakesTheOpenTitleDueFirst) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, id_contrato, numero_titulo, "
+          "data_vencimento, valor) VALUES "
+          "(147005, 1470, 147001, 147001, '4/4', date_trunc('day', LOCALTIMESTAMP(0)) + interval '60 days', 700.00), "
+          "(147006, 1470, 147001, 147001, '4/4', date_trunc('day', LOCALTIMESTAMP(0)) + interval '15 days', 650.00)"));
+    Altera(147001, [&](Detalhe& d) {
+        if (form->Q_Nota_Entrada->State() != dsEdit) form->Q_Nota_Entrada->Edit();
+        Campo("ID_CONTRATO")->SetAsInteger(147001);
+        Campo("SEQUENCIAL_TITULO_PAGAR")->Clear();
+        Campo("NUMERO_TITULO")->SetAsString(Q("4/4"));
+        d.edtParcelaExit(d.edtParcela);
+        EXPECT_EQ(Texto("SEQUENCIAL_TITULO_PAGAR") + u'|' + Texto("VALOR_TITULO"), Q("147006|650"));
+        EXPECT_EQ(DateTimeToQDate(Campo("VENCIMENTO_PARCELA")->AsDateTime()), QDate::currentDate().addDays(15));
+    });
+    Run(Q("DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (147005, 147006)"));
 }
 
 TEST_F(VinculosNota, TheContractInstalmentAndClosingSearchesOfferWhatTheirChecksAccept) {

@@ -248,10 +248,11 @@ TEST_F(ListaNotas, ANewNoteTakesTheDefaultsAndTheInsertRulesStoreThem) {
     EXPECT_TRUE(ui.robot.Click(form->B_Novo).Ok());
     NotaGeradaPorXml = false;
     ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
-    EXPECT_EQ(Valor(Q("SELECT concat_ws('|', nota_entrada, serie, situacao, origem, conferida, descontos, senha, "
+    // The category's model "01" has no default series: the new note's "A" goes with it.
+    EXPECT_EQ(Valor(Q("SELECT concat_ws('|', nota_entrada, coalesce(serie, 'nula'), situacao, origem, conferida, descontos, senha, "
                       "coalesce(codigo_fornecedor::text, 'nulo'), codigo_cliente, tipo_frete) "
                       "FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave, 0, 'f', 0)),
-              Q("7001|A|F|M|N|0|") + senha + Q("|nulo|136002|C"));
+              Q("7001|nula|F|M|N|0|") + senha + Q("|nulo|136002|C"));
     Run(Q("UPDATE kaldo_fis.empresa SET id_pais = 55 WHERE codigo_empresa = 1360"));
     Run(Q("DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave, 0, 'f', 0));
 }

@@ -100,7 +100,7 @@ TEST_F(Recusas, EveryStepRefusesWithItsTextAndDialogAndLeavesTheRowInEdit) {
     Run(Q("INSERT INTO kaldo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (136901, 136901), "
           "(136901, 136902)"));
     Run(Q("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada, "
-          "id_modelo_documento, devolucao, nota_complemento) VALUES (136906, 'Complemento de Devolução', 'S', 136055, 1, 1)"));
+          "id_modelo_documento_efd, devolucao, nota_complemento) VALUES (136906, 'Complemento de Devolução', 'S', 136055, 1, 1)"));
     auto categoria = [](const char* set) {
         return [set](Registro& r) {
             r.Sql(Q("UPDATE kaldo_mat.categoria_nota_entrada SET %1 WHERE sequencial_categoria_entrada = 136001").arg(Q(set)));
@@ -369,7 +369,7 @@ TEST_F(Registro, AMismatchingKeyStopsTheShownScreenOnlyAndANonElectronicModelLos
 
 TEST_F(Registro, AComplementaryReturnWithoutItsOriginSavesOpenAndIsRefusedWhenItCloses) {
     Run(Q("INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, atualiza_estoque_entrada, "
-          "id_modelo_documento, devolucao, nota_complemento) VALUES (136907, 'Complemento', 'S', 136001, 1, 1)"));
+          "id_modelo_documento_efd, devolucao, nota_complemento) VALUES (136907, 'Complemento', 'S', 136001, 1, 1)"));
     Edita(136013);
     C("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(136907);
     C("NOME_CATEGORIA")->SetAsString(Q("Complemento"));

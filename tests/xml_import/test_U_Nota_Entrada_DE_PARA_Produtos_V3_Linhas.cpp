@@ -1322,8 +1322,8 @@ TEST_F(GradesV3, ATitlesSupplierIsChosenInItsSearchAndItsApprovalIsNeverTyped) {
 }
 
 TEST_F(RecusasV3, TheHeaderOfTheImportedNote) {
-    Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento", 159655}, {"codigo", "55"}});
-    Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento", 159606}, {"codigo", "06"}});
+    Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento_efd", 159655}, {"codigo", "55"}});
+    Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento_efd", 159606}, {"codigo", "06"}});
     Insert(Q("kaldo_mat.parametro_materiais"), {{"codigo_empresa", 159}, {"codigo_tipo_ligacao", 3}, {"codigo_grupo_tensao", 4}});
     auto linha = [&] {
         return Valor1(QStringLiteral(
@@ -1380,7 +1380,7 @@ TEST_F(RecusasV3, TheHeaderOfTheImportedNote) {
     EXPECT_TRUE(linha().startsWith(Q("CTe|C|0|1000|0|"))) << linha().toStdString();
     Run(Q("delete from kaldo_mat.parametro_materiais where codigo_empresa = 159"));
     Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
-    Run(Q("delete from kaldo_fis.modelo_documento_efd where id_modelo_documento in (159606, 159655)"));
+    Run(Q("delete from kaldo_fis.modelo_documento_efd where id_modelo_documento_efd in (159606, 159655)"));
 }
 
 TEST_F(RecusasV3, TheCattleOrdersAndBulletinsOfTheNote) {

@@ -84,7 +84,7 @@ protected:
         Insert(Q("kaldo_mat.categoria_nota_entrada"),
                {{"sequencial_categoria_entrada", 15901}, {"descricao", "Fretes"}, {"frete", 1}});
         Run(Q("insert into kaldo.config_kaldo (utiliza_fechamento_fin_frete) values (1)"));
-        Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento", 15955}, {"codigo", "55"}});
+        Insert(Q("kaldo_fis.modelo_documento_efd"), {{"id_modelo_documento_efd", 15955}, {"codigo", "55"}});
         Insert(Q("kaldo_mat.nota_entrada"), {{"sequencial_nota_entrada", 15901}, {"codigo_empresa", 159},
                                              {"nota_entrada", "777"}, {"serie", "1"}, {"especie", "NFe"},
                                              {"valor_total", 5000}, {"situacao", "F"},
@@ -99,7 +99,7 @@ protected:
         for (const char* sql :
              {"delete from kaldo_fin.titulo_pagar where codigo_empresa = 159",
               "delete from kaldo_mat.nota_entrada where codigo_empresa = 159",
-              "delete from kaldo_fis.modelo_documento_efd where id_modelo_documento = 15955",
+              "delete from kaldo_fis.modelo_documento_efd where id_modelo_documento_efd = 15955",
               "delete from kaldo.config_kaldo", "delete from kaldo_mat.categoria_nota_entrada where sequencial_categoria_entrada = 15901",
               "delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 159",
               "delete from kaldo_ven.transportadora where sequencial_transportadora = 15901",

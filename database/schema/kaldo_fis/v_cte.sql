@@ -25,7 +25,7 @@ CREATE VIEW kaldo_fis.v_cte AS
          c.codigo_municipio_fim, c.municipio_fim, c.uf_fim,
          COALESCE(c.retira, 1) AS retira,
          COALESCE(c.tomador_papel, 0) AS tomador_papel,
-         c.data_contingencia, c.justificativa_contingencia, c.observacoes_gerais,
+         c.contingencia_data, c.contingencia_justificativa, c.observacoes_gerais,
          lpad(kaldo.so_numero(e.cgc), 14, '0') AS cnpj_emit,
          kaldo.so_numero(e.inscricao_estadual) AS ie_emit,
          e.razao_social AS razao_social_emit, e.nome_fantasia AS fantasia_emit,
@@ -149,8 +149,8 @@ CREATE VIEW kaldo_fis.v_cte AS
          c.informacoes_fisco, c.valor_total_carga, c.produto_predominante,
          c.numero_fatura, c.valor_original_fatura, c.valor_desconto_fatura, c.valor_liquido_fatura,
          c.chave_cte_substituido,
-         s.tomador_papel AS tomador_papel_substituido, s.id_entidade_tomador AS id_entidade_tomador_substituido,
-         c.id_entidade_tomador,
+         s.tomador_papel AS tomador_papel_substituido, s.tomador_id_entidade AS tomador_id_entidade_substituido,
+         c.tomador_id_entidade,
          c.chave_nfe_tomador, c.chave_cte_tomador, c.cnpj_documento_tomador, c.modelo_documento_tomador,
          c.serie_documento_tomador, c.numero_documento_tomador, c.valor_documento_tomador, c.data_documento_tomador,
          c.chave_cte_anulacao, c.chave_cte_anulado, c.data_declaracao_anulacao,
@@ -167,15 +167,15 @@ CREATE VIEW kaldo_fis.v_cte AS
     LEFT JOIN kaldo_fis.empresa e ON e.codigo_empresa = c.codigo_empresa
     LEFT JOIN kaldo_nfe.parametros p ON p.codigo_empresa = c.codigo_empresa
     LEFT JOIN kaldo_fis.cte s ON s.chave_acesso = c.chave_cte_substituido AND c.chave_cte_substituido IS NOT NULL
-    LEFT JOIN kaldo_ven.entidade rem ON rem.id_entidade = c.id_entidade_remetente
+    LEFT JOIN kaldo_ven.entidade rem ON rem.id_entidade = c.remetente_id_entidade
     LEFT JOIN kaldo_fis.pais pa_rem ON pa_rem.codigo_pais = rem.codigo_pais
-    LEFT JOIN kaldo_ven.entidade exp ON exp.id_entidade = c.id_entidade_expedidor
+    LEFT JOIN kaldo_ven.entidade exp ON exp.id_entidade = c.expedidor_id_entidade
     LEFT JOIN kaldo_fis.pais pa_exp ON pa_exp.codigo_pais = exp.codigo_pais
-    LEFT JOIN kaldo_ven.entidade rec ON rec.id_entidade = c.id_entidade_recebedor
+    LEFT JOIN kaldo_ven.entidade rec ON rec.id_entidade = c.recebedor_id_entidade
     LEFT JOIN kaldo_fis.pais pa_rec ON pa_rec.codigo_pais = rec.codigo_pais
-    LEFT JOIN kaldo_ven.entidade dest ON dest.id_entidade = c.id_entidade_destinatario
+    LEFT JOIN kaldo_ven.entidade dest ON dest.id_entidade = c.destinatario_id_entidade
     LEFT JOIN kaldo_fis.pais pa_dest ON pa_dest.codigo_pais = dest.codigo_pais
-    LEFT JOIN kaldo_ven.entidade toma ON toma.id_entidade = c.id_entidade_tomador
+    LEFT JOIN kaldo_ven.entidade toma ON toma.id_entidade = c.tomador_id_entidade
     LEFT JOIN kaldo_fis.pais pa_toma ON pa_toma.codigo_pais = toma.codigo_pais
-    LEFT JOIN kaldo_ven.entidade ent ON ent.id_entidade = c.id_entidade_local_entrega
+    LEFT JOIN kaldo_ven.entidade ent ON ent.id_entidade = c.local_entrega_id_entidade
     LEFT JOIN kaldo_fis.pais pa_ent ON pa_ent.codigo_pais = ent.codigo_pais;

@@ -5,7 +5,7 @@ CREATE TABLE kaldo_mat.categoria_nota_entrada (
   descricao varchar(60),
   atualiza_estoque_entrada varchar(1),
   tipo_movimentacao_cancelamento numeric,
-  id_modelo_documento numeric,
+  id_modelo_documento_efd numeric,
   id_layout_nota_fiscal numeric,
   -- order detail screen
   solicitar_boletim_ocorrencia numeric,

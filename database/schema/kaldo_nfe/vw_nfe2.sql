@@ -96,7 +96,7 @@ CREATE VIEW kaldo_nfe.vw_nfe2 AS
                          WHERE i.id_nota_fiscal = nf.id_nota_fiscal) mono
     LEFT JOIN kaldo_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
     LEFT JOIN kaldo_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
-    LEFT JOIN kaldo_fis.modelo_documento_efd m ON m.id_modelo_documento = nf.id_modelo_documento
+    LEFT JOIN kaldo_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = nf.id_modelo_documento
     LEFT JOIN kaldo_ven.entidade d ON d.id_entidade = nf.id_entidade_dest
     LEFT JOIN kaldo_fin.cliente c ON c.id_entidade = nf.id_entidade_dest
     LEFT JOIN kaldo_ven.transportadora t ON t.sequencial_transportadora = nf.sequencial_transportadora

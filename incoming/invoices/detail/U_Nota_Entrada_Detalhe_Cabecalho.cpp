@@ -85,7 +85,7 @@ constexpr const char* kPesquisaPropriedadeCliente =
  where p.id_entidade = c.id_entidade
    and c.codigo_cliente = CAST(:CODIGO AS numeric))";
 
-constexpr const char* kModelo = "SELECT /*PRG #1754*/ Descricao, id_modelo_documento id_modelo_documento_efd FROM KALDO_fis.modelo_documento_efd"
+constexpr const char* kModelo = "SELECT /*PRG #1754*/ Descricao, id_modelo_documento_efd FROM KALDO_fis.modelo_documento_efd"
                                 " WHERE codigo = :codigo";
 
 // The typed series in the model's number format; a series that is not a
@@ -93,7 +93,7 @@ constexpr const char* kModelo = "SELECT /*PRG #1754*/ Descricao, id_modelo_docum
 constexpr const char* kSerieFormatada = R"(SELECT /*PRG #1754*/ LTRIM(KALDO.TO_CHAR_ORA(CAST(CAST(:SERIE AS varchar) AS numeric), EF.FORMATO_SERIE)) SERIE
   FROM KALDO_FIS.MODELO_DOCUMENTO_EFD EF
  WHERE EF.CODIGO = :CODIGO
- ORDER BY EF.ID_MODELO_DOCUMENTO)";
+ ORDER BY EF.ID_MODELO_DOCUMENTO_EFD)";
 
 constexpr const char* kPesquisaIndice = "SELECT /*PRG #1754*/ descricao \"Descrição\", codigo_indice \"Código\""
                                         "FROM KALDO_FIN.indice ";

@@ -54,12 +54,12 @@ constexpr const char* kNomeCategoria = R"(SELECT /*PRG #1754*/ SUBSTR(t.descrica
 // The behaviour columns with the default model; its series in the model's
 // number format when it has one.
 constexpr const char* kCategoria = R"(SELECT /*PRG #1754*/ t.*, EF.CODIGO CODIGO_MODELO, EF.DESCRICAO DESCRICAO_MODELO,
-       EF.ID_MODELO_DOCUMENTO ID_MODELO_EFD,
+       EF.ID_MODELO_DOCUMENTO_EFD ID_MODELO_EFD,
        CASE WHEN EF.FORMATO_SERIE IS NOT NULL
             THEN LTRIM(KALDO.TO_CHAR_ORA(CAST(EF.SERIE_PADRAO AS numeric), EF.FORMATO_SERIE))
             ELSE EF.SERIE_PADRAO END SERIE_PADRAO
   FROM KALDO_MAT.CATEGORIA_NOTA_ENTRADA t
-  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD EF ON EF.ID_MODELO_DOCUMENTO = t.ID_MODELO_DOCUMENTO
+  LEFT JOIN KALDO_FIS.MODELO_DOCUMENTO_EFD EF ON EF.ID_MODELO_DOCUMENTO_EFD = t.ID_MODELO_DOCUMENTO_EFD
  WHERE t.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
    AND)";
 
@@ -345,9 +345,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
             campo("CODIGO_MODELO_DOCUMENTO")->SetValue(c.FieldByName(QStringLiteral("CODIGO_MODELO"))->Value());
             campo("DESCRICAO_MODELO_DOCUMENTO")->SetValue(c.FieldByName(QStringLiteral("DESCRICAO_MODELO"))->Value());
             campo("ID_MODELO_DOCUMENTO_EFD")->SetValue(c.FieldByName(QStringLiteral("ID_MODELO_EFD"))->Value());
-            // A model without a default series keeps the one the note has.
-            if (!c.FieldByName(QStringLiteral("SERIE_PADRAO"))->IsNull())
-                campo("SERIE")->SetValue(c.FieldByName(QStringLiteral("SERIE_PADRAO"))->Value());
+            // A model without a default series leaves the note without one.
+            campo("SERIE")->SetValue(c.FieldByName(QStringLiteral("SERIE_PADRAO"))->Value());
             v_codigo_modelo_documento_old = campo("CODIGO_MODELO_DOCUMENTO")->AsString();
         }
         // 11, 12
@@ -490,12 +489,16 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
         }
         // 24
         const bool imprime = flag("IMPRIME_NOTA_DEVOLUCAO") == 1;
-        auto padroesEspecieSerie = [&](bool especieSoNovo) {
+        // The model's defaults: a return that prints its number takes its
+        // species and formatted series as they are (step 24); the numbering
+        // step takes only those that are set.
+        auto padroesEspecieSerie = [&](bool soOsDefinidos) {
             ReabreEspecieSerie();
             auto es = [this](const char* nome) { return Q_EspecieSerie->FieldByName(QString::fromLatin1(nome)); };
             if (!es("SERIE_PADRAO")->IsNull()) campo("SERIE")->SetValue(es("SERIE_PADRAO")->Value());
-            if ((!especieSoNovo || novo) && !es("ESPECIE_PADRAO")->IsNull()) campo("ESPECIE")->SetValue(es("ESPECIE_PADRAO")->Value());
-            if (!es("FORMATO_SERIE")->IsNull() && !es("SERIE_PADRAO")->IsNull())
+            if (!soOsDefinidos) campo("ESPECIE")->SetValue(es("ESPECIE_PADRAO")->Value());
+            else if (novo && !es("ESPECIE_PADRAO")->IsNull()) campo("ESPECIE")->SetValue(es("ESPECIE_PADRAO")->Value());
+            if (!es("FORMATO_SERIE")->IsNull() && (!soOsDefinidos || !es("SERIE_PADRAO")->IsNull()))
                 campo("SERIE")->SetValue(es("SERIE_FORMATADA")->Value());
             if (vNFE_Produtor_Rural == 1) produtorRural();
         };
@@ -640,7 +643,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::UtilizaConsultaChaveSefaz() {
 void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {
     TDataSet* n = Nota();
     const Variant eletronico = BuscaValorCampo(QStringLiteral("KALDO_FIS.MODELO_DOCUMENTO_EFD"), QStringLiteral("ELETRONICO"),
-                                               QStringLiteral("ID_MODELO_DOCUMENTO"),
+                                               QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
                                                n->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))->Value());
     const bool abre = n->FieldByName(QStringLiteral("IMPRIME_NOTA"))->AsInteger() == 0 && !VarIsNull(eletronico) &&
                       eletronico.toDouble() == 1;

@@ -18,6 +18,8 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
+
 namespace kaldo {
 
 using namespace vcl;
@@ -544,10 +546,14 @@ void TF_Nota_Entrada_Detalhe_Novo::view_ConferenciaCustomDrawCell(TcxCustomGridT
     }
 }
 
+// Rounded, half to even, as a field converts a fraction to an integer.
+bool TF_Nota_Entrada_Detalhe_Novo::DiferencaPesoNegativa(const Variant& v) {
+    return !VarIsNull(v) && v.isValid() && std::nearbyint(v.toDouble()) < 0;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::RecepcaoFisicaDBDifPesoCustomDrawCell(TcxCustomGridTableView*, TcxCanvas* ACanvas,
                                                                          TcxGridTableDataCellViewInfo* AViewInfo, bool&) {
-    const Variant v = AViewInfo->Value();
-    const bool negativa = !VarIsNull(v) && static_cast<long long>(v.toDouble()) < 0;
+    const bool negativa = DiferencaPesoNegativa(AViewInfo->Value());
     ACanvas->Font()->SetColor(negativa ? clRed : clBlack);
     ACanvas->Font()->SetStyle(negativa ? TFontStyles() << fsBold : TFontStyles());
     if (AViewInfo->GridRecord()->Focused()) {

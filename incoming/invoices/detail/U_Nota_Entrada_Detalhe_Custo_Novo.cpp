@@ -103,7 +103,7 @@ constexpr const char* kObjetoLinha = R"(SELECT /*PRG #1754*/ O.DESCRICAO, O.ATIV
 
 // An active account of the last level, of the company or its head office.
 constexpr const char* kContaLinha = R"(SELECT /*PRG #1754*/ CC.CODIGO_CONTA_CONTABIL, CC.DESCRICAO FROM KALDO_FIS.CONTA_CONTABIL CC
- WHERE CC.CONTA = :CONTA AND COALESCE(CC.ATIVA, 1) = 1
+ WHERE CC.CONTA = :CONTA AND CC.ATIVA = 1
    AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
         OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
    AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
@@ -447,7 +447,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick(TObject*) {
     const QString sql = QStringLiteral("SELECT CC.CONTA \"Conta\", CC.CLASSIFICACAO \"Classificação\", CC.DESCRICAO \"Descrição\""
-                                       " FROM KALDO_FIS.CONTA_CONTABIL CC WHERE COALESCE(CC.ATIVA, 1) = 1"
+                                       " FROM KALDO_FIS.CONTA_CONTABIL CC WHERE CC.ATIVA = 1"
                                        " AND (CC.CODIGO_EMPRESA = %1 OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KALDO_FIS.FILIAL FI"
                                        " WHERE FI.CODIGO_EMPRESA_FILIAL = %1))"
                                        " AND KALDO_FIS_PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0")

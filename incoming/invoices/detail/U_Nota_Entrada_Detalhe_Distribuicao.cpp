@@ -7,6 +7,7 @@
 #include "core/U_KALDO_Consultas.h"
 #include "core/U_KALDO_Controles.h"
 #include "core/U_KALDO_SQL.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
@@ -631,6 +632,16 @@ constexpr const char* kPesquisaObjeto = R"(SELECT O.DESCRICAO "Descrição", O.C
   FROM KALDO_GER.OBJETO_CUSTO O
  WHERE O.ATIVO = 1)";
 
+// The header's searches: the code of the chosen row, no word search.
+Variant PesquisaCabecalho(const QString& sql) {
+    TF_PesquisaGlobal* p = F_PesquisaGlobal;
+    p->Query->Close();
+    p->Query->SQL().SetText(sql);
+    p->ResultField = 2;
+    p->WordSearch = false;
+    return p->Open();
+}
+
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaContabil(TDataSource* fonte) {
@@ -692,8 +703,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(TObject*) {
     QString sql = QString::fromUtf8(kPesquisaEmpenho);
     if (plano_contas_unificado == 1)
         sql += QString::fromUtf8(kPesquisaEmpenhoUnificado).arg(QString::number(Nota()->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat(), 'f', 0));
-    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
-    const Variant v = F_PesquisaGlobal2->Open(sql, 2, 1, 3, pgSingle);
+    const Variant v = PesquisaCabecalho(sql);
     if (VarIsNull(v) || !v.isValid() || v.toString().isEmpty()) return;
     TDataSet* n = Nota();
     if (!Editando(n)) n->Edit();
@@ -711,8 +721,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(TObject*) {
                                   " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
                        .arg(QString::number(Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))->AsFloat(), 'f', 0));
     }
-    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(Application);
-    const Variant v = F_PesquisaGlobal2->Open(sql, 2, 1, 3, pgSingle);
+    const Variant v = PesquisaCabecalho(sql);
     if (VarIsNull(v) || !v.isValid() || v.toString().isEmpty()) return;
     if (!Editando(n)) n->Edit();
     n->FieldByName(QStringLiteral("Codigo_Objeto_Custo"))->SetValue(v);

@@ -44,10 +44,11 @@ constexpr const char* kContrato = R"(SELECT /*PRG #1754*/ C.DESCRICAO FROM KALDO
    AND (SELECT COALESCE(SUM(T.VALOR), 0) FROM KALDO_FIN.TITULO_PAGAR T
          WHERE T.ID_CONTRATO = C.ID_CONTRATO AND T.DATA_BAIXA IS NULL AND %1) > 0)";
 
+// The first open title: the one due first, then the highest number.
 constexpr const char* kParcela = R"(SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
   FROM KALDO_FIN.TITULO_PAGAR T
  WHERE T.ID_CONTRATO IS NOT NULL AND T.DATA_BAIXA IS NULL AND %1 AND %2
- ORDER BY T.DATA_VENCIMENTO DESC, T.NUMERO_TITULO DESC)";
+ ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO DESC)";
 
 // A closing counts from the configured start (date and time), once its
 // calculation is recorded, while no other incoming note settles it.

@@ -862,6 +862,8 @@ public:
     void Q_DivergenciaRecepcaoFisicaDetAfterOpen(vcl::TDataSet* DataSet);
     void view_ConferenciaCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
                                         vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+    // A weight difference drawn as a shortfall: below 0 once converted to an integer.
+    static bool DiferencaPesoNegativa(const vcl::Variant& v);
     void RecepcaoFisicaDBDifPesoCustomDrawCell(vcl::TcxCustomGridTableView* Sender, vcl::TGridCanvas* ACanvas,
                                                vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
     // ---- divergence write-off, approval workflow and analysis

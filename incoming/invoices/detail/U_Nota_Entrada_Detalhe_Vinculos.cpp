@@ -85,13 +85,17 @@ constexpr const char* kDataServidor = "SELECT /*PRG #1754*/ date_trunc('day', LO
 // %1 the party column ("Fornecedor" or "Cliente"), %2 the supplier form's
 // CNPJ column, %3 the party condition, %4 the key condition.
 constexpr const char* kNotaOrigem = R"(SELECT /*PRG #1754*/ N.NOTA_ENTRADA "N° NF", N.SERIE "Série", %1,
-       COALESCE(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"%2,
-       N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE
+       COALESCE(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) "Razão Social", N.SEQUENCIAL_NOTA_ENTRADA "Chave NF"%2
   FROM KALDO_MAT.NOTA_ENTRADA N
   JOIN KALDO_MAT.CATEGORIA_NOTA_ENTRADA CT ON CT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
   LEFT JOIN KALDO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
   LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
  WHERE N.CODIGO_EMPRESA = :codigo_empresa %3 %4)";
+
+// The chosen origin note's parties.
+constexpr const char* kPartesNotaOrigem = R"(SELECT /*PRG #1754*/ N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE
+  FROM KALDO_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :chave)";
 
 constexpr const char* kPesquisaRecepcao = R"(SELECT /*PRG #1754*/ R.ID_RECEPCAO_PRODUTO "Código Recepção", R.DATA_RECEPCAO "Data",
        R.NUMERO_ROMANEIO "Nº Romaneio"
@@ -437,10 +441,8 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
             }
             Executa(kVinculaBoletim, {{"nota", Variant(nota)}, {"bo", bo}}, marca, true);
             Reabre(Q_BO, "sequencial_nota_entrada", nota);
-        } catch (const EAbort&) {
-            throw;
         } catch (const std::exception& e) {
-            // 5
+            // 5, a refused save as well: the report is freed and the totals put back.
             Executa(kVinculaBoletim, {{"nota", Variant()}, {"bo", bo}}, v_atualiza_boletim ? QStringLiteral(", NOTA_ENTRADA = 0") : QString(),
                     true);
             PoeEmEdicao(n);
@@ -550,14 +552,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick(TObject*) {
     q.ParamByName(QStringLiteral("chave")).SetValue(chave);
     q.Open();
     if (q.IsEmpty()) return;
+    TQuery partes;
+    partes.SetDatabaseName(QStringLiteral("Data_Base"));
+    partes.SQL().SetText(QString::fromUtf8(kPartesNotaOrigem));
+    partes.ParamByName(QStringLiteral("chave")).SetValue(chave);
+    partes.Open();
     PoeEmEdicao(n);
     n->FieldByName(QStringLiteral("Nota_Complemento"))->SetValue(q.FieldByName(QStringLiteral("N° NF"))->Value());
     n->FieldByName(QStringLiteral("Serie_Complemento"))->SetValue(q.FieldByName(QStringLiteral("Série"))->Value());
     if (fornecedor) {
-        n->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value());
+        n->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetValue(partes.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->Value());
         n->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->SetValue(q.FieldByName(QStringLiteral("Fornecedor"))->Value());
     } else {
-        n->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(q.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value());
+        n->FieldByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(partes.FieldByName(QStringLiteral("CODIGO_CLIENTE"))->Value());
     }
     DBEdit1Exit(DBEdit1);
 }

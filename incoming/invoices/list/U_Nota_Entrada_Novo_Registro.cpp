@@ -100,7 +100,7 @@ bool TF_Nota_Entrada_Novo::ChaveAcessoEletronicaHabilitada() {
     TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
     if (!d || !d->DBEdit_ChaveAcessoNFe->Enabled()) return false;
     const Variant e = BuscaValorCampo(QStringLiteral("KALDO_FIS.MODELO_DOCUMENTO_EFD"), QStringLiteral("ELETRONICO"),
-                                      QStringLiteral("ID_MODELO_DOCUMENTO"),
+                                      QStringLiteral("ID_MODELO_DOCUMENTO_EFD"),
                                       Q_Nota_Entrada->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))->Value());
     return !VarIsNull(e) && e.toDouble() == 1;
 }

@@ -124,7 +124,7 @@ VALUES (33304, 33304, 1, 1, 3201, 0, 0, 0),
 
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, uf, cep)
 VALUES (3302, 3308, 'Maria Aparecida Souza', 'F', '330.708.000-08', 'MT', '78890-000');
-INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_modelo_documento)
+INSERT INTO kaldo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, id_modelo_documento_efd)
 VALUES (3301, 'Compra de material', NULL), (3302, 'Entrada de leite', NULL);
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome)
 VALUES (1101, 'Compra para industrialização', 'Compra para industrialização'), (1556, 'Compra de material de uso', 'Compra de material de uso');

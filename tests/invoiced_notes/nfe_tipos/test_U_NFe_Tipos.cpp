@@ -260,8 +260,8 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
           {"E05", {"Estrada da Invernada", "SN", " ", "Zona Rural", "5107925", "Sorriso", "MT", "78890100", "1058", "BRASIL", "6233330101", ""}}},
          {}, {}},
         {"a supply category with a document model writes its code as mod",
-         "INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento, codigo) VALUES (3301, '01'); "
-         "UPDATE kaldo_mat.categoria_nota_entrada SET id_modelo_documento = 3301 WHERE sequencial_categoria_entrada = 3301",
+         "INSERT INTO kaldo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo) VALUES (3301, '01'); "
+         "UPDATE kaldo_mat.categoria_nota_entrada SET id_modelo_documento_efd = 3301 WHERE sequencial_categoria_entrada = 3301",
          "ES", 33306, 9306, {}, {"|0|01|2|9306|2026-12-14|2026-12-15|0|"}, {}},
         {"a milk note lists every milk line once per tax row", nullptr, "EC", 33307, 9307, {},
          {"\rH|1| |\rI|1| |LEITE CRU RESFRIADO TIPO A| | | |1101|LT|1500.4000|2.1000|3150.00|",
