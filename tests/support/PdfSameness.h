@@ -106,7 +106,7 @@ inline PixelDifference ComparePages(const QString& a, const QString& b, int thre
 // Writes `doc` as folder/qt.pdf by Qt's writer and as folder/ours.pdf by
 // WriteReportPdf, and expects them alike: the volume writer serves it, the
 // same `pdftotext -layout` text, pages at 150 dpi without unmatched pixels
-// beyond 0.02 %, nothing embedded, and qpdf --check content.
+// beyond 0.02 %, every font embedded, and qpdf --check content.
 inline void ExpectPdfWritersAgree(const vcl::TReportDocument& doc, const QString& folder) {
     ASSERT_TRUE(vcl::StandardPdfServes(doc));
     const QString qt = QDir(folder).filePath(QStringLiteral("qt.pdf"));
@@ -130,7 +130,7 @@ inline void ExpectPdfWritersAgree(const vcl::TReportDocument& doc, const QString
     for (const QString& f : fonts) {
         const QStringList columns = f.simplified().split(u' ');
         ASSERT_GE(columns.size(), 6) << f.toStdString();
-        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("no")) << f.toStdString();
+        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("yes")) << f.toStdString();
     }
     const ToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), ours});
     EXPECT_EQ(check.Exit, 0) << check.Out.toStdString() << check.Err.toStdString();
