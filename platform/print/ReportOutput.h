@@ -21,8 +21,9 @@ void PaintReportPage(QPainter& painter, const TDisplayPage& page, double dpi);
 // The page as an image at `dpi` on white; monochrome gives a 1-bit image.
 QImage RenderReportPage(const TDisplayPage& page, double dpi = 96.0, bool monochrome = false);
 // One PDF page per page, each of its own paper size. EInOutError when the
-// file cannot be written. Written by the volume writer (StandardPdf.h), fonts
-// named and not embedded, where it shows every text, else by Qt's writer.
+// file cannot be written. Written by the volume writer (StandardPdf.h), its
+// WinAnsi font subsets embedded, where it shows every text, else by Qt's
+// writer.
 void WriteReportPdf(const TReportDocument& doc, const QString& fileName);
 // Qt's writer (the report fonts embedded and subset in each file): what
 // WriteReportPdf falls back on, and what its output is compared with.

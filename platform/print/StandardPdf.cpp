@@ -2,6 +2,7 @@
 
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportText.h"
+#include "platform/print/TrueTypeSubset.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -37,10 +38,8 @@ int FontIndex(const TReportFont& font) {
     return StandardFamily(font) * 4 + (font.Bold ? 1 : 0) + (font.Italic ? 2 : 0);
 }
 
-// The report fonts' own PostScript names: readers that have them (poppler
-// through fontconfig) draw the very glyphs and boxes of the layout; others
-// substitute by the widths and descriptor given, as for any font not
-// embedded. Helvetica's name would make poppler take its built-in box and
+// The report fonts' own PostScript names, which their subsets carry behind
+// their tags. Helvetica's name would make poppler take its built-in box and
 // extract the text with other line breaks.
 const char* const kBaseFonts[12] = {
     "LiberationSans",  "LiberationSans-Bold",  "LiberationSans-Italic",  "LiberationSans-BoldItalic",
@@ -92,6 +91,7 @@ bool Encodable(const QString& s) {
 
 void Num(QByteArray& out, double v);
 void Int(QByteArray& out, long long v);
+QByteArray Deflate(const QByteArray& raw, int level);
 
 // Kerning as Qt's shaping applies it: a pair's advance less its two
 // glyphs' own, measured once per style and pair at 100 pt and kept (in
@@ -137,13 +137,33 @@ char16_t WinAnsiToUnicode(int code) {
 }
 
 struct FontObjects {
-    QByteArray Descriptor;   // the descriptor's dictionary entries
-    QByteArray Widths;       // FirstChar, LastChar and Widths
+    bool Embeddable = false;  // the font's glyphs could be cut from its tables
+    QByteArray BaseFont;      // the subset's tag and the font's PostScript name
+    QByteArray Descriptor;    // the descriptor's dictionary entries, but the font file
+    QByteArray Widths;        // FirstChar, LastChar and Widths
+    QByteArray FontFileDict;  // the font file's dictionary entries, but its length
+    QByteArray FontFile;      // the subset, Flate-compressed
 };
+
+// The subset's tag: six capitals from its bytes, so that the same subset has
+// the same name in every file and another subset another name.
+QByteArray SubsetTag(const QByteArray& font) {
+    quint32 h = 2166136261u;
+    for (char b : font) h = (h ^ quint8(b)) * 16777619u;
+    QByteArray tag(7, '+');
+    for (int i = 0; i < 6; ++i) {
+        tag[i] = char('A' + h % 26);
+        h /= 26;
+    }
+    return tag;
+}
 
 // The font's widths, vertical metrics and box as Qt's writer gives them
 // (from the report font's own tables), so text extraction groups lines and
-// words as before. Made once per style.
+// words as before; and its subset of the WinAnsi characters, embedded in
+// every file as it stands (its hinting left out: a quarter of the size, and
+// readers of PDF scale outlines without it). Made once per style and
+// process.
 FontObjects MakeFontObjects(int index) {
     TReportFont font;
     font.Name = index < 4 ? QStringLiteral("Arial") : index < 8 ? QStringLiteral("Courier New") : QStringLiteral("Times New Roman");
@@ -165,8 +185,34 @@ FontObjects MakeFontObjects(int index) {
         ascent = qint16(u16(hhea, 4)) * 1000.0 / em;
         descent = -qint16(u16(hhea, 6)) * 1000.0 / em;
     }
+    FontObjects objects;
+    std::vector<std::pair<char16_t, quint32>> glyphs;
+    QByteArray w("/FirstChar 32/LastChar 255/Widths[");
+    for (int code = 32; code <= 255; ++code) {
+        const char16_t u = WinAnsiToUnicode(code);
+        double adv = 0;
+        if (u) {
+            const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(u)));
+            if (!g.isEmpty()) {
+                const QList<QPointF> a = raw.advancesForGlyphIndexes(g);
+                if (!a.isEmpty()) adv = a.first().x();
+                if (g.first()) glyphs.emplace_back(u, g.first());
+            }
+        }
+        Num(w, adv);
+    }
+    w.append(']');
+    objects.Widths = w;
+    const QByteArray subset = TrueTypeSubset([&raw](const char* tag) { return raw.fontTable(tag); }, glyphs);
+    objects.Embeddable = !subset.isEmpty();
+    objects.BaseFont = SubsetTag(subset) + kBaseFonts[index];
+    objects.FontFile = Deflate(subset, 9);
+    objects.FontFileDict = "/Length1 ";
+    Int(objects.FontFileDict, subset.size());
+    objects.FontFileDict.append("/Filter/FlateDecode");
+
     QByteArray d("/Type/FontDescriptor/FontName/");
-    d.append(kBaseFonts[index]);
+    d.append(objects.BaseFont);
     d.append("/Flags ");
     Int(d, 32 + (font.Italic ? 64 : 0) + (index / 4 == 1 ? 1 : 0) + (index / 4 == 2 ? 2 : 0));
     d.append("/FontBBox[");
@@ -181,21 +227,8 @@ FontObjects MakeFontObjects(int index) {
     Num(d, ascent);
     d.append("/StemV ");
     Int(d, font.Bold ? 120 : 80);
-    QByteArray w("/FirstChar 32/LastChar 255/Widths[");
-    for (int code = 32; code <= 255; ++code) {
-        const char16_t u = WinAnsiToUnicode(code);
-        double adv = 0;
-        if (u) {
-            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(u)));
-            if (!glyphs.isEmpty()) {
-                const QList<QPointF> a = raw.advancesForGlyphIndexes(glyphs);
-                if (!a.isEmpty()) adv = a.first().x();
-            }
-        }
-        Num(w, adv);
-    }
-    w.append(']');
-    return {d, w};
+    objects.Descriptor = d;
+    return objects;
 }
 
 const FontObjects& FontObjectsOf(int index) {
@@ -205,6 +238,35 @@ const FontObjects& FontObjectsOf(int index) {
     auto& f = made[static_cast<size_t>(index)];
     if (!f) f = std::make_unique<FontObjects>(MakeFontObjects(index));
     return *f;
+}
+
+// The ToUnicode map of the WinAnsi codes, the same for every font: readers
+// that prefer it to the encoding extract the same text.
+const QByteArray& WinAnsiToUnicodeMap() {
+    static const QByteArray map = [] {
+        QByteArray chars;
+        int count = 0;
+        for (int code = 0x80; code <= 0x9F; ++code) {
+            const char16_t u = WinAnsiToUnicode(code);
+            if (!u) continue;
+            chars.append(QByteArray::number(code, 16).rightJustified(2, '0').toUpper().prepend('<'));
+            chars.append("> <");
+            chars.append(QByteArray::number(int(u), 16).rightJustified(4, '0').toUpper());
+            chars.append(">\n");
+            ++count;
+        }
+        QByteArray m("/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                     "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+                     "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                     "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n"
+                     "2 beginbfrange\n<20> <7E> <0020>\n<A0> <FF> <00A0>\nendbfrange\n");
+        m.append(QByteArray::number(count));
+        m.append(" beginbfchar\n");
+        m.append(chars);
+        m.append("endbfchar\nendcmap\nCMapName currentdict/CMap defineresource pop\nend\nend");
+        return m;
+    }();
+    return map;
 }
 
 // ---- numbers and strings into the content
@@ -665,7 +727,7 @@ bool StandardPdfServes(const TReportDocument& doc) {
     for (const TDisplayPage& page : doc.Pages)
         for (const TDisplayItem& it : page.Items) {
             if (it.Kind != TDisplayKind::Text || it.Lines.isEmpty()) continue;
-            if (StandardFamily(it.Font) < 0) return false;
+            if (StandardFamily(it.Font) < 0 || !FontObjectsOf(FontIndex(it.Font)).Embeddable) return false;
             for (const QString& line : it.Lines)
                 if (!Encodable(line)) return false;
         }
@@ -711,22 +773,33 @@ QByteArray StandardPdfBytes(const TReportDocument& doc) {
     }
 
     QByteArray fontDict, imageDict;
+    int toUnicode = 0;
     for (int i = 0; i < 12; ++i) {
         if (!fontsUsed[static_cast<size_t>(i)]) continue;
+        const FontObjects& objects = FontObjectsOf(i);
+        if (!toUnicode) {
+            toUnicode = f.Reserve();
+            f.Stream(toUnicode, {}, WinAnsiToUnicodeMap());
+        }
+        const int fontFile = f.Reserve();
+        f.Stream(fontFile, objects.FontFileDict, objects.FontFile);
         const int descriptor = f.Reserve();
         f.Begin(descriptor);
-        const FontObjects& objects = FontObjectsOf(i);
         f.out.append("<<");
         f.out.append(objects.Descriptor);
-        f.out.append(">>\n");
+        f.out.append("/FontFile2 ");
+        Int(f.out, fontFile);
+        f.out.append(" 0 R>>\n");
         f.End();
         const int n = f.Reserve();
         f.Begin(n);
         f.out.append("<</Type/Font/Subtype/TrueType/BaseFont/");
-        f.out.append(kBaseFonts[i]);
+        f.out.append(objects.BaseFont);
         f.out.append(objects.Widths);
         f.out.append("/Encoding/WinAnsiEncoding/FontDescriptor ");
         Int(f.out, descriptor);
+        f.out.append(" 0 R/ToUnicode ");
+        Int(f.out, toUnicode);
         f.out.append(" 0 R>>\n");
         f.End();
         fontDict.append("/F");

@@ -1,10 +1,11 @@
 // The PDF writer for volume: a prepared document written straight from its
 // display list in the units and numbers of Qt's writer, its three report font
 // families (Liberation Sans, Mono and Serif: the metric twins of Arial,
-// Courier New and Times New Roman, and of the standard Helvetica, Courier and
-// Times) named with their widths in WinAnsi encoding and not embedded, so a
-// one-page slip costs only its own drawing. Images are stored once per file
-// and encoded once per process.
+// Courier New and Times New Roman) in WinAnsi encoding, each style used
+// embedded as the subset of its WinAnsi glyphs, made once per process and
+// copied into every file as it stands, so a one-page slip costs little more
+// than its own drawing and the join keeps one copy of each font. Images are
+// stored once per file and encoded once per process.
 #pragma once
 
 #include "platform/print/DisplayList.h"
@@ -15,8 +16,8 @@
 namespace vcl {
 
 // Whether the writer can show every text of the document: each text is in
-// Arial, Helvetica, Courier (New) or Times (New Roman) and every character of
-// it is in WinAnsi; and it has a page. Other documents go through Qt's writer.
+// Arial, Helvetica, Courier (New) or Times (New Roman), whose font it can
+// embed, and every character of it is in WinAnsi; and it has a page. Other documents go through Qt's writer.
 bool StandardPdfServes(const TReportDocument& doc);
 
 // The document as PDF bytes, one page per page, each of its own paper size.

@@ -1,7 +1,8 @@
 // Slips written by the volume writer read, decode and look as those
 // of Qt's writer: for each of the four layout families the same extracted
 // text, the same 44 barcode digits, pages within anti-aliasing of each other
-// at 150 dpi, and a file qpdf finds sound.
+// at 150 dpi, every font embedded, and a file qpdf finds sound and under
+// 40 KB.
 #include "boleto/TgbCobCodBar.h"
 #include "boleto/TgbTituloSaida.h"
 #include "tests/boleto/BoletoFixtures.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace kaldo;
@@ -34,6 +36,8 @@ TEST_P(SlipPdf, ReadsDecodesAndLooksAsQtsWriter) {
     ExpectPdfWritersAgree(doc, dir.path());
     const QString qt = dir.filePath(QStringLiteral("qt.pdf"));
     const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+    // E-mailed to the customers: its fonts inside, and still a small file.
+    EXPECT_LT(QFileInfo(ours).size(), 40 * 1024);
 
     const QString text = PdfLayoutText(ours);
     EXPECT_TRUE(text.contains(QStringLiteral("JOSÉ DA CONCEIÇÃO"))) << text.toStdString();

@@ -5,6 +5,7 @@
 
 #include "boleto/TgbTitulo.h"
 #include "platform/sys/Clock.h"
+#include "tests/support/PdfSameness.h"
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
@@ -183,6 +184,10 @@ TEST_F(BoletoTest, TheFlagsOfEachTitleDecideWhatReachesMergePdf) {
         } else {
             ASSERT_TRUE(QFile::exists(Merge())) << c.nome;
             EXPECT_EQ(Paginas(Merge()), c.paginas) << c.nome;
+            {
+                SCOPED_TRACE(c.nome);
+                kaldo::test::ExpectFontsEmbeddedOnce(Merge());
+            }
             ASSERT_EQ(ui.shellCalls.size(), 1u) << c.nome;
             EXPECT_EQ(ui.shellCalls[0].operation, "open") << c.nome;
         }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace kaldo::test {
 
@@ -103,10 +104,46 @@ inline PixelDifference ComparePages(const QString& a, const QString& b, int thre
     return d;
 }
 
+// pdffonts' rows: one a font, its name (a subset's with its tag), whether
+// the file carries it ("emb", the fifth column from the end) and whether it
+// has a ToUnicode map ("uni", the third).
+struct PdfFont {
+    QString Name;
+    QString Embedded;
+    QString ToUnicode;
+};
+
+inline std::vector<PdfFont> PdfFonts(const QString& pdf) {
+    std::vector<PdfFont> fonts;
+    for (const QString& row : RunPdfTool(QStringLiteral("pdffonts"), {pdf}).Out.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+        const QStringList columns = row.simplified().split(u' ');
+        if (columns.size() < 6) {
+            fonts.push_back({row, {}, {}});
+            continue;
+        }
+        fonts.push_back({columns.at(0), columns.at(columns.size() - 5), columns.at(columns.size() - 3)});
+    }
+    return fonts;
+}
+
+// Every font of `pdf` embedded with its ToUnicode map, and each only once
+// (a join keeps one copy).
+inline void ExpectFontsEmbeddedOnce(const QString& pdf) {
+    const std::vector<PdfFont> fonts = PdfFonts(pdf);
+    EXPECT_FALSE(fonts.empty()) << pdf.toStdString();
+    QStringList names;
+    for (const PdfFont& f : fonts) {
+        EXPECT_EQ(f.Embedded, QStringLiteral("yes")) << f.Name.toStdString();
+        EXPECT_EQ(f.ToUnicode, QStringLiteral("yes")) << f.Name.toStdString();
+        EXPECT_FALSE(names.contains(f.Name)) << f.Name.toStdString() << " twice";
+        names << f.Name;
+    }
+}
+
 // Writes `doc` as folder/qt.pdf by Qt's writer and as folder/ours.pdf by
 // WriteReportPdf, and expects them alike: the volume writer serves it, the
 // same `pdftotext -layout` text, pages at 150 dpi without unmatched pixels
-// beyond 0.02 %, nothing embedded, and qpdf --check content.
+// beyond 0.02 %, every font embedded, and qpdf --check content.
 inline void ExpectPdfWritersAgree(const vcl::TReportDocument& doc, const QString& folder) {
     ASSERT_TRUE(vcl::StandardPdfServes(doc));
     const QString qt = QDir(folder).filePath(QStringLiteral("qt.pdf"));
@@ -123,15 +160,7 @@ inline void ExpectPdfWritersAgree(const vcl::TReportDocument& doc, const QString
         ASSERT_TRUE(d.SameSize) << "page " << i + 1;
         EXPECT_LT(d.Share(), 0.0002) << "page " << i + 1 << ": " << d.Differ << " pixels, worst " << d.Worst;
     }
-    // pdffonts: one line per font after two heading lines; "emb" is the
-    // fifth column from the end.
-    const QStringList fonts = RunPdfTool(QStringLiteral("pdffonts"), {ours}).Out.split(u'\n', Qt::SkipEmptyParts).mid(2);
-    EXPECT_FALSE(fonts.isEmpty());
-    for (const QString& f : fonts) {
-        const QStringList columns = f.simplified().split(u' ');
-        ASSERT_GE(columns.size(), 6) << f.toStdString();
-        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("no")) << f.toStdString();
-    }
+    ExpectFontsEmbeddedOnce(ours);
     const ToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), ours});
     EXPECT_EQ(check.Exit, 0) << check.Out.toStdString() << check.Err.toStdString();
 }

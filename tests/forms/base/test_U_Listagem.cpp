@@ -10,6 +10,7 @@
 #include "platform/print/ReportPreview.h"
 #include "platform/ui/cxGrid.h"
 #include "tests/forms/base/ListagemFixture.h"
+#include "tests/support/PdfSameness.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -279,6 +280,7 @@ TEST_F(Listagem, FiveThousandRowsToPdfReadBack) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Cliente 5000 Comércio de Alimentos")));
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Página:\\s+%1\\s*$").arg(paginas),
                                                   QRegularExpression::MultilineOption)));
+    kaldo::test::ExpectFontsEmbeddedOnce(pdf);
 }
 
 TEST_F(Listagem, ScreenshotOfAListingPage) {

@@ -16,6 +16,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtEdits.h"
+#include "tests/support/PdfSameness.h"
 
 #include <map>
 #include <vector>
@@ -384,6 +385,7 @@ TEST_F(Recibo, Pictures) {
                                                            {"LAYOUT_C", "recibo_c"}, {"LAYOUT_D", "recibo_d"},
                                                            {"LAYOUT_E", "recibo_e"}, {"LAYOUT_F", "recibo_f"}};
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
+    QTemporaryDir pdfs;
     for (const auto& [l, nome] : layouts) {
         SCOPED_TRACE(l);
         Layout(l);
@@ -394,7 +396,10 @@ TEST_F(Recibo, Pictures) {
         EXPECT_TRUE(ui.Done());
         ASSERT_GE(doc.PageCount(), 1);
         kaldo::test::SalvaImagem(RenderReportPage(doc.Page(1), 96), Q(nome) + Q(".png"));
-        if (!dir.isEmpty()) D()->Relatorio(Q(l))->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/") + Q(nome) + Q(".pdf"));
+        // Each receipt's PDF carries its fonts.
+        const QString pdf = (dir.isEmpty() ? pdfs.path() : QString::fromLocal8Bit(dir)) + Q("/") + Q(nome) + Q(".pdf");
+        D()->Relatorio(Q(l))->ExportToPdf(pdf);
+        kaldo::test::ExpectFontsEmbeddedOnce(pdf);
     }
 }
 

@@ -216,6 +216,7 @@ TEST(StandardPdf, TextOutsideTheStandardFontsGoesThroughQtsWriter) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Δ")) && texto.contains(QStringLiteral("≥"))) << texto.toStdString();
     const QString fonts = RunPdfTool(QStringLiteral("pdffonts"), {pdf}).Out;
     EXPECT_TRUE(fonts.contains(QStringLiteral("CID TrueType"))) << fonts.toStdString();
+    for (const PdfFont& f : PdfFonts(pdf)) EXPECT_EQ(f.Embedded, QStringLiteral("yes")) << f.Name.toStdString();
 }
 
 } // namespace
