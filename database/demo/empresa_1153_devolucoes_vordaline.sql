@@ -36,7 +36,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
                                   sequencial_categoria_pedido, data_emissao)
 SELECT d.id * 10 + 1, 63000 + (d.id - 115300), 1153, 111001, 111001, timestamp '2026-05-04'
   FROM demo_devolucao_1153 d;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto, aliquota_ipi, valor_ipi)
 SELECT d.id * 100 + g, d.id * 10 + 1, 115300 + g, g, 17.9, 0,
        CASE WHEN g % 2 = 1 THEN 10 END, CASE WHEN g % 2 = 1 THEN round(g * 17.9 * 0.10, 2) END

@@ -55,7 +55,7 @@ INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, e
 VALUES (11801, 'Transportes Cone Sul Ltda', 'Rodovia BR 364', 'km 11', 'Vilhena', 'RO', '11803180000103',
         '00118040', '(69) 3322-1180', 11803);
 
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (11801, 11801);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (11801);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, observacao)
 SELECT 11801, 11801, 11801, codigo_regiao_uf, '000', 'ICMS diferido conforme artigo 18 do regulamento estadual'

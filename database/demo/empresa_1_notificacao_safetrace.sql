@@ -45,8 +45,8 @@ INSERT INTO kaldo_ven.produto_ean (sequencial_produto, codigo_empresa, ean, padr
 VALUES (50501, 1, '7896000505018', '13');
 INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)
 VALUES (50501, 50501, 50501), (50502, 50502, 50502);
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, id_item_pedido_lote, peso)
-VALUES (50501, 50501, 50701, 18.35), (50502, 50502, 50702, 1024.5);
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso)
+VALUES (50701, 50501, 18.35), (50702, 50502, 1024.5);
 INSERT INTO kaldo_pcp.familia (id_familia, descricao) VALUES (50600, 'Traseiro');
 INSERT INTO kaldo_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_familia) VALUES (50600, 1, 50600);
 INSERT INTO kaldo_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_sif) VALUES (50601, 50600, '2001');

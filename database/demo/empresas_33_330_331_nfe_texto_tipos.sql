@@ -55,7 +55,7 @@ VALUES (33201, 33201, 3201, '1', 33, 3301, NULL, 3302, 3301, NULL, 3301, 33001, 
         1080.00, 0, NULL, NULL, NULL, 1080.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
         'Devolução por avaria', NULL)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor)
 VALUES (33201, 33201, 'V', 10.00), (33202, 33201, 'V', 5.50)
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencial_produto, descricao, quantidade, peso,
@@ -82,7 +82,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
 VALUES (33201, 33201, NULL)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida, sequencial_transportadora, tipo_frete, placa_veiculo,
+INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, sequencial_transportadora, tipo_frete, placa_veiculo,
                                       uf_placa, quantidade_volume, especie_volume, peso_liquido, peso_bruto, codigo_natureza_operacao)
 VALUES (3301, 33203, 3301, 'C', 'go-3 301', 'GO', 3, 'Volumes', 480.25, 500.5, 5202)
 ON CONFLICT DO NOTHING;

@@ -690,7 +690,7 @@ TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
                  " WHERE n.sequencial_nota_entrada = 111001"), "t Chapada dos Guimarães");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 111002"
                  " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
-    EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
+    EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY id_nota_saida_desconto)"
                  " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
 }
 

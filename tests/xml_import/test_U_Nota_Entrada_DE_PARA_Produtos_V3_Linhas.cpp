@@ -1937,15 +1937,15 @@ TEST_F(RecusasV3, TheBoxesOfATransfersOutgoingNoteGoToTheItemsOfTheSameMaterial)
           "insert into kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) values "
           "(159901, 'S', 159921), (159902, 'S', 159922)",
           "insert into kaldo_ven.produto (sequencial_produto, codigo_material) values (159951, 159601)",
-          "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto, "
-          "sequencial_nota_saida, sequencial_produto) values (159961, 159961, 159921, 159951), "
-          "(159962, 159962, 159922, 159951)",
+          "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, "
+          "sequencial_nota_saida, sequencial_produto) values (159961, 159921, 159951), "
+          "(159962, 159922, 159951)",
           // Three boxes, one weighed twice; the other list's note has boxes too.
-          "insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, id_item_saida_produto_lote, "
-          "sequencial_item_saida_produto, id_item_saida_produto, numero_caixa) values "
-          "(159971, 159971, 159961, 159961, 1), (159972, 159972, 159961, 159961, 2), "
-          "(159973, 159973, 159961, 159961, 2), (159974, 159974, 159961, 159961, 3), "
-          "(159975, 159975, 159962, 159962, 1)"})
+          "insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, "
+          "id_item_saida_produto, numero_caixa) values "
+          "(159971, 159961, 1), (159972, 159961, 2), "
+          "(159973, 159961, 2), (159974, 159961, 3), "
+          "(159975, 159962, 1)"})
         Run(Q(sql));
     for (double nota : {159901.0, 159902.0}) form->atualizaQuantidadeCaixasNota(nota);
     EXPECT_EQ(Valor1(Q("select string_agg(concat(sequencial_item_entrada, ':', coalesce(quantidade_caixa::text, '-')), "

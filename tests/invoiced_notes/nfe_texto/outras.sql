@@ -57,7 +57,7 @@ VALUES (33201, 33201, 3201, '1', 33, 3301, NULL, 3302, 3301, NULL, 3301, 33101, 
        (33203, 33203, 3203, '1', 33, NULL, 3301, 3304, NULL, NULL, NULL, NULL, timestamp '2026-12-17', timestamp '2026-12-18',
         1080.00, 0, NULL, NULL, NULL, 1080.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
         'Devolução por avaria', NULL);
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor)
 VALUES (33201, 33201, 'V', 10.00), (33202, 33201, 'V', 5.50);
 INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencial_produto, descricao, quantidade, peso,
                                          valor_unitario, codigo_unidade_medida, codigo_natureza_operacao, desconto_valor,
@@ -80,7 +80,7 @@ VALUES (33201, '3201/1', 33201, 33, 3301, 135.00, 0, timestamp '2027-01-16', tim
 INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
 VALUES (33201, 33201, NULL);
 
-INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida, sequencial_transportadora, tipo_frete, placa_veiculo,
+INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, sequencial_transportadora, tipo_frete, placa_veiculo,
                                       uf_placa, quantidade_volume, especie_volume, peso_liquido, peso_bruto, codigo_natureza_operacao)
 VALUES (3301, 33203, 3301, 'C', 'go-3 301', 'GO', 3, 'Volumes', 480.25, 500.5, 5202);
 INSERT INTO kaldo_mat.entrada_nota_devolucao (id_nota_devolucao, sequencial_nota_entrada) VALUES (3301, 33301);

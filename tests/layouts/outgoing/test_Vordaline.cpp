@@ -27,16 +27,16 @@ protected:
     // Note 32016 with `produtos` product rows and `descontos` discount rows, no group remark.
     void Corpo(int produtos, int descontos) {
         Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = null where sequencial_item_grupo_icms = 32001"));
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_lote between 32500 and 32599"));
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto_lote between 32500 and 32599"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32016"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                            " sequencial_produto, quantidade, valor_unitario, peso) select 32500 + g, 32016, 32001, 1, 10, 1"
                            " from generate_series(1, %1) g").arg(produtos));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                           " sequencial_item_saida_produto, peso, lote) select 32500 + g, 32500 + g, 1, 'L'"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                           " id_item_saida_produto, peso, lote) select 32500 + g, 32500 + g, 1, 'L'"
                            " from generate_series(1, %1) g").arg(produtos));
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 32016"));
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                            " sequencial_nota_saida, tipo, percentual, valor) select 32600 + g, 32016, 'DC', g, -g"
                            " from generate_series(1, %1) g").arg(descontos));
         Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', nota_saida = 905 where sequencial_nota_saida = 32016"));
@@ -92,7 +92,7 @@ TEST_F(Vordaline, TwentyUnitsFillAPageTheTwentyFirstRowCarriesToTheNext) {
 TEST_F(Vordaline, ACarriedTotalOfZeroWaitsForTheRowAfterTheFirstWithAValue) {
     Corpo(42, 0);
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_unitario = 0"
-                       " where sequencial_item_saida_produto between 32501 and 32520"));
+                       " where id_item_saida_produto between 32501 and 32520"));
     Imprime(QStringLiteral("32016"));
     ASSERT_EQ(Job().Paginas.size(), 3u);
     EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("A TRANSPORTAR")), QStringList{"39:A TRANSPORTAR....    0,00"});

@@ -301,11 +301,11 @@ TEST_F(Devolucoes, WithoutTheReturnScreenNastrelFailsNamingItAndContinuoWarnsOnc
 TEST_F(Devolucoes, AnItemWithoutItsNoteItemOrItsIcmsRuleIsLeftOutAndARemarkRowTakesItsLines) {
     Devolucao({.id = 2101, .itens = 3});
     // Item 2 is not on the returned note; item 3's product has no rule for the region.
-    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_item_saida_produto = 210102"));
+    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where id_item_saida_produto = 210102"));
     Run(QStringLiteral("update kaldo_ven.produto set sequencial_grupo_icms = null where sequencial_produto = 11103"));
     // A remark row: a product without code under the remark's rule.
     Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, sequencial_grupo_icms) values (11199, 1112)"));
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto) values (210199, 21011, 11199)"));
     Run(QStringLiteral("insert into kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,"
                        " sequencial_produto, quantidade, peso, valor_unitario) values (210199, 21011, 11199, 1, 1, 1)"));

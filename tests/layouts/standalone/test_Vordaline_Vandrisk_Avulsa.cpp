@@ -90,8 +90,8 @@ protected:
     void ObservacaoIcms(const QString& texto) {
         Run(QStringLiteral("insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
                            " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)"));
-        Run(QStringLiteral("delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 10481"));
-        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (10481, 10481)"));
+        Run(QStringLiteral("delete from kaldo_ven.grupo_icms where sequencial_grupo_icms = 10481"));
+        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (10481)"));
         Run(QStringLiteral("delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms = 10481"));
         Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
                            " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, observacao)"

@@ -647,10 +647,10 @@ TEST_F(DetalheTest, ThePaymentHistoryListsEveryKindAndTheUnmodalisedPaymentsNetR
           " id_titulo_pagar_modalidade) VALUES (752200, 752200, CURRENT_DATE - 9, 100, 2, 0, NULL),"
           " (752201, 752200, CURRENT_DATE - 8, 50, 0, 0, 7)"));
     Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (752001, 501)"));
-    Run(Q("INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (752001, 752001)"));
+    Run(Q("INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (752001, 752001)"));
     Run(Q("INSERT INTO kaldo_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor, juros, desconto)"
           " VALUES (752200, 752200, CURRENT_DATE - 7, 20, 0, 0)"));
-    Run(Q("INSERT INTO kaldo_mat.nota_devolucao_abatimento (id_nota_devolucao_abatimento, sequencial_nota_devolucao,"
+    Run(Q("INSERT INTO kaldo_mat.nota_devolucao_abatimento (id_nota_devolucao_abatimento, id_nota_devolucao,"
           " id_pagamento_fatura) VALUES (752001, 752001, 752200)"));
     Run(Q("INSERT INTO kaldo_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, valor, situacao,"
           " data_criacao) VALUES (752200, 752200, CURRENT_DATE - 6, 40, 'P', CURRENT_DATE - 6),"
