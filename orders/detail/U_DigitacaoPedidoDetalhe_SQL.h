@@ -675,7 +675,7 @@ SELECT 1 REDE, D.*,
 // newest replicated history row, less the order on screen in the debit total.
 #define KALDO_CREDITO_CLIENTE_COMUM                                                                                \
     "UPPER(TRIM(TRANSLATE(C.INSCRICAO_ESTADUAL, '.-/', ''))) INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA, C.CODIGO_CLIENTE," \
-    " C.FORMA_ANALISE_CREDITO, SC.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE_CLIENTE,"                         \
+    " C.FORMA_ANALISE_CREDITO, SC.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,"                      \
     " COALESCE(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,"                                                            \
     " COALESCE((SELECT M.LIMITE_PEDIDO FROM KALDO_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ"                         \
     " ORDER BY M.CODIGO_CLIENTE LIMIT 1), 0) VALOR_LIMITE_PEDIDO_REDE,"                                             \

@@ -436,7 +436,7 @@ TEST_F(GravacaoPedido, TheRefusalsInOrderWithTheirTextsAndFocus) {
          {}, nullptr},
         {"credit limit",
          Ambos(Sql("UPDATE kaldo_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 8002"),
-               Sql("UPDATE kaldo_fin.cliente SET limite_credito = -5, bloqueio_limite_cliente = 1 WHERE codigo_cliente = 8001")),
+               Sql("UPDATE kaldo_fin.cliente SET limite_credito = -5, bloqueio_limite = 1 WHERE codigo_cliente = 8001")),
          Campo("SEQUENCIAL_CATEGORIA_PEDIDO", 8002), mtWarning, Q("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"),
          Q(".:: Advertência ::."), nullptr},
         {"per-order limit", Sql("UPDATE kaldo_fin.cliente SET limite_pedido = 50 WHERE codigo_cliente = 8001"), nada, mtWarning,
