@@ -67,7 +67,7 @@ VALUES (50600, 1, 'Antônio Criador', '012.345.678-90');
 INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf, latitude, longitude)
 VALUES (50600, 'Rondonópolis', 'MT', '-16.4673', '-54.6372');
 INSERT INTO kaldo_fin.cep (cep, codigo_cidade, cidade, uf) VALUES ('78700-000', 50600, 'Rondonópolis', 'MT');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cep, nirf, numero_car, id_entidade)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, cep, nirf, numero_car, id_entidade)
 VALUES (50600, 'Fazenda Santa Luzia', '78700-000', '7.654.321-0', 'MT-5107602-A1B2C3D4', 50600);
 INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade)
 VALUES (50600, 1, 50600);

@@ -51,7 +51,7 @@ SELECT 39000 + k, 9390 + k, 39001, 39, 39001, 39001, CASE WHEN k = 4 THEN 39002 
        CASE k WHEN 1 THEN 'S/N' WHEN 2 THEN '-' ELSE concat('PC-39', k) END, concat('CT-39/', k)
   FROM generate_series(1, 4) k;
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido, sequencial_romaneio,
-                                  codigo_empresa, codigo_cliente, sequencial_categoria_pedido, sequencial_propriedade,
+                                  codigo_empresa, codigo_cliente, sequencial_categoria_pedido, id_propriedade_rural,
                                   origem, situacao, valor_total, total_produtos, serie, especie, data_emissao,
                                   data_saida, tipo_frete, quantidade_volumes, especie_volumes, peso_bruto, peso_liquido)
 SELECT 39000 + k, 0, 39000 + k, 39001, 39, 39001, 39001, CASE k WHEN 1 THEN 39001 WHEN 2 THEN 39002 END,

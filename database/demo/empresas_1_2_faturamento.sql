@@ -58,7 +58,7 @@ INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome, cpf)
 VALUES ('MOTORISTA_DEMO', 10, 'João Batista da Silva', '123.456.789-09');
 INSERT INTO kaldo_fro.equipamento (codigo_equipamento, descricao, uf_placa, capacidade_carga, ativo_inativo, condicao)
 VALUES (1, 'Scania R440 baú frigorífico', 'MT', 28, 'A', 'P'), (2, 'Volvo FH 460 graneleiro', 'MT', 35, 'A', 'P');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, cidade, uf, complemento)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, endereco, cidade, uf, complemento)
 VALUES (1, 'Fazenda Santa Helena, MT-130 km 40', 'Rondonópolis', 'MT', 'Entrar à direita após a ponte do rio Vermelho');
 
 INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (1, 'R'), (2, 'V');
@@ -219,7 +219,7 @@ SELECT pg_temp.pedido(20011, 2001, 2, 4, 'A', 'CO', produto => 3, quantidade => 
 SELECT pg_temp.romaneio(2002, 2, 1, 'AGR2B02', 'MT', '000202', 0, 2);
 SELECT pg_temp.pedido(20021, 2002, 2, 4, 'F', 'CO', produto => 3, quantidade => 300);
 SELECT pg_temp.nota(20, 2002, 20021, 2, 4, 'I', 1, 'A', produto => 3, quantidade => 300);
-UPDATE kaldo_mat.nota_saida SET sequencial_propriedade = 1 WHERE sequencial_nota_saida = 20;
+UPDATE kaldo_mat.nota_saida SET id_propriedade_rural = 1 WHERE sequencial_nota_saida = 20;
 INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
             lote, volumes)
 VALUES (1, 20021, 3, 'L-2402', 180), (2, 20021, 3, 'L-2403', 120);

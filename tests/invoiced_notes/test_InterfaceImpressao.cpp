@@ -377,7 +377,7 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     for (const auto& [valor, nome] : descontos) EXPECT_EQ(nomes[valor], QString::fromUtf8(nome)) << valor;
 
     // Remarks of the Vasko layouts: the rural property's state chooses the ICMS group.
-    Run(QStringLiteral("insert into kaldo_pec.propriedade_rural (sequencial_propriedade, uf) values (32001, 'GO')"
+    Run(QStringLiteral("insert into kaldo_pec.propriedade_rural (id_propriedade_rural, uf) values (32001, 'GO')"
                        " on conflict do nothing"));
     TQuery* o = AbreDataset(F_Nota_Faturada->Q_Obs_Vasko, {{"SEQ_NOTA", kNotaGerada}});
     QStringList obs;
@@ -385,7 +385,7 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     EXPECT_EQ(obs.size(), 4);
     EXPECT_TRUE(obs.contains(QStringLiteral("* Pis e Cofins recolhido antecipado conf. Lei 10.147/00")));
     EXPECT_TRUE(obs.contains(QStringLiteral("(G1) Redução de base conforme\r\nRICMS")));
-    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_propriedade = 32001 where sequencial_nota_saida = 32011"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set id_propriedade_rural = 32001 where sequencial_nota_saida = 32011"));
     o = AbreDataset(F_Nota_Faturada->Q_Obs_Vasko, {{"SEQ_NOTA", kNotaGerada}});
     EXPECT_EQ(o->RecordCount(), 2);   // no group row for GO: the note's remark and the PIS/Cofins line
 }

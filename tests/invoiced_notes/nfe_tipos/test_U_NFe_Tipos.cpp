@@ -254,7 +254,7 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
         {"a supplier return without property writes - as district", nullptr, "DE", 33203, 3203,
          {{"E05", {"Av. Anhanguera", "1500", " ", "-", "5208707", "Goiania", "GO", "74000000", "1058", "BRASIL", "6233330101", ""}}}, {}, {}},
         {"a supplier return with a cattle property takes its address and registration",
-         "UPDATE kaldo_mat.nota_saida SET sequencial_propriedade = 3301 WHERE sequencial_nota_saida = 33203",
+         "UPDATE kaldo_mat.nota_saida SET id_propriedade_rural = 3301 WHERE sequencial_nota_saida = 33203",
          "DE", 33203, 3203,
          {{"E", {"Embalagens Goias S.A.", "137776665", " ", ""}},
           {"E05", {"Estrada da Invernada", "SN", " ", "Zona Rural", "5107925", "Sorriso", "MT", "78890100", "1058", "BRASIL", "6233330101", ""}}},

@@ -220,7 +220,7 @@ TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', sequencial_propriedade = %1"
+        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', id_propriedade_rural = %1"
                            " where sequencial_nota_saida = 32011").arg(QString::fromUtf8(c.propriedade)));
         Imprime(QStringLiteral("32011"), true);
         EXPECT_EQ(Em(Job(), 1, 11, 101), QString::fromUtf8(c.documento));
@@ -228,7 +228,7 @@ TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
         if (&c == &casos[0]) Fotografa(*F_Nota_Faturada->RDprint1, QStringLiteral("vordaline_novo"));
     }
     // The plain form groups the same document by the customer's kind alone.
-    Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', sequencial_propriedade = 32001 where sequencial_nota_saida = 32011"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', id_propriedade_rural = 32001 where sequencial_nota_saida = 32011"));
     Imprime(QStringLiteral("32011"));
     EXPECT_EQ(Em(Job(), 1, 11, 101), QStringLiteral("390.010.010-00"));
     // An item without IPI: "0%" and a zero amount.
