@@ -18,11 +18,11 @@ SELECT 115300 + g, (15300 + g)::text, 'Corte suíno congelado nº ' || g, 'KG', 
        CASE WHEN g = 22 THEN 111002 ELSE 111001 END
   FROM generate_series(1, 25) g;
 
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, nome, endereco, bairro, cidade,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade,
                                           cep, uf, cnpj, inscricao_estadual, telefone)
-VALUES (115301, 115301, 'Fazenda Santa Clara', 'Rodovia MT-130, km 42', 'Zona Rural', 'Primavera do Leste',
+VALUES (115301, 'Fazenda Santa Clara', 'Rodovia MT-130, km 42', 'Zona Rural', 'Primavera do Leste',
         '78850000', 'MT', NULL, NULL, NULL),
-       (115302, 115302, 'Granja Três Irmãos', 'Estrada Vicinal 7, lote 15', 'Assentamento', 'Lucas do Rio Verde',
+       (115302, 'Granja Três Irmãos', 'Estrada Vicinal 7, lote 15', 'Assentamento', 'Lucas do Rio Verde',
         '78455000', 'MT', '31222333000144', '13.312.223-3', '(65) 3549-7788');
 
 -- The returns: (id, products, property, remark).

@@ -40,7 +40,7 @@ VALUES (11801, 11801, 'Laticínios Guaporé Ltda', 'J', '11801180000118', 'RO', 
        (11802, 11802, 'Queijos del Beni SRL', 'E', NULL, 'EX', 'Trinidad', 'Calle Bolívar', '18', 'Centro', '0000',
         '591 3 4621', 'BENI-18');
 
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, cnpj,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, cnpj,
                                           inscricao_estadual, inscricao_produtor)
 VALUES (11801, 'Fazenda Santa Luzia', 'Linha 118, lote 4', 'Gleba Corumbiara', 'Chupinguaia', '76990000', 'RO',
         '11801180000299', '00118020', 'PR-118.01'),

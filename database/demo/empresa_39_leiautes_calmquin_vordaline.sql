@@ -29,7 +29,7 @@ VALUES (39001, 39001, 'João Pereira', 'João Pereira', 'João Pereira', 'Rua da
         '78890-000', '39039039039', '133900390', 'F', 'MT', 39001, 'Sorriso', '(66) 3544-3900');
 INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_comissao, nome_fantasia)
 VALUES (39001, 39002, 1, 'Rep. Vordaline');
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, cnpj,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, cnpj,
                                           inscricao_estadual)
 VALUES (39001, 'Fazenda Boa Vista', 'Rodovia BR-163, km 740', 'Zona rural', 'Sorriso', '78890-970', 'MT',
         '39001001000190', '133900391'),

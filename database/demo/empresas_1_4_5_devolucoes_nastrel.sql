@@ -47,9 +47,9 @@ VALUES (111001, 'Transportadora Rota do Oeste Ltda', 'Rodovia BR-364', 'km 411',
         '11100300000110', '13.111.003-9', 'QBX4E21');
 
 -- The cooperative property of the first return's invoice: no district.
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, nome, endereco, bairro, cidade,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade,
                                           cep, uf, inscricao_produtor)
-VALUES (111001, 111001, 'Sítio Boa Esperança', 'Estrada do Aguaçu, km 12', NULL, 'Chapada dos Guimarães',
+VALUES (111001, 'Sítio Boa Esperança', 'Estrada do Aguaçu, km 12', NULL, 'Chapada dos Guimarães',
         '78195-000', 'MT', '13.111.901-7');
 
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, codigo_unidade_medida,

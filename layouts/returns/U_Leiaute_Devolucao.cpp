@@ -70,8 +70,7 @@ QString SqlPropriedade(const TOpcoesConsultas& o) {
         "COALESCE(endereco,'0') endereco, COALESCE(bairro,'0') bairro, COALESCE(cidade,'0') cidade,\n"
         "       COALESCE(cep,'0') cep, COALESCE(uf,'0') uf, COALESCE(inscricao_produtor,'0') inscricao_produtor\n"
         "  from kaldo_coop.propriedade_rural\n"
-        " where id_propriedade_rural = :propriedade\n"
-        " order by sequencial_propriedade");
+        " where id_propriedade_rural = :propriedade");
 }
 
 QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {

@@ -26,6 +26,7 @@ RETIRED = {
 # (or twin) that once stood beside it: a plant's database has only the first.
 KEYS = {
     'kaldo_pec.propriedade_rural': ('id_propriedade_rural', ['sequencial_propriedade']),
+    'kaldo_coop.propriedade_rural': ('id_propriedade_rural', ['sequencial_propriedade']),
     'kaldo_mat.nota_devolucao': ('id_nota_devolucao', ['sequencial_nota_devolucao']),
     'kaldo_mat.nota_saida_desconto': ('id_nota_saida_desconto', ['sequencial_nota_saida_desconto']),
     'kaldo_ven.item_pedido_lote': ('id_item_pedido_lote', ['sequencial_item_pedido_lote']),

@@ -150,7 +150,7 @@ INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequenc
                                           base_calculo, aliquota, imposto_creditado)
 VALUES (33308, 33306, 1, 1, 1556, 444.00, 12, 53.28), (33309, 33306, 2, 1, 1556, 300.00, 6.2, 18.60),
        (33310, 33307, 1, 1, 1101, 0, 0, 0), (33311, 33307, 1, 1, 1556, 0, 0, 0);
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, fone, cnpj, inscricao_estadual)
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, fone, cnpj, inscricao_estadual)
 VALUES (3301, 'Sítio Leiteiro', 'Linha 7, lote 12', 'Zona Rural', 'Sorriso', '78890-100', 'MT', NULL, '33.700.000/0001-70', '13.700.700-7');
 INSERT INTO kaldo_coop.leite (id_leite, descricao, descricao_faturamento, imprime_nota)
 VALUES (1, 'Leite resfriado', 'LEITE CRU RESFRIADO TIPO A', 1), (2, 'Bonificação por sólidos', 'BONIFICAÇÃO SÓLIDOS TOTAIS', 1),

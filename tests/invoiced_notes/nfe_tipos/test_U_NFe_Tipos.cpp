@@ -270,7 +270,7 @@ TEST_F(TiposNFe, EdgeCasesOfTheKinds) {
           "\rH|4| |\rI|2| |BONIFICACAO SOLIDOS TOTAIS| | | |1556|LT|50.2500|0.3000|15.00|"},
          {"\rH|5|", "DESCONTO FRETE"}},
         {"a milk note takes the phone of the member's property before the entity's",
-         "UPDATE kaldo_coop.propriedade_rural SET fone = '(65) 1111-1111', telefone = '(65) 3333-4444' WHERE sequencial_propriedade = 3301",
+         "UPDATE kaldo_coop.propriedade_rural SET fone = '(65) 1111-1111', telefone = '(65) 3333-4444' WHERE id_propriedade_rural = 3301",
          "EC", 33307, 9307,
          {{"E05", {"Linha 7, lote 12", "SN", " ", "Zona Rural", "5107925", "Sorriso", "MT", "78890100", "1058", "BRASIL", "6533334444", ""}}},
          {}, {}},

@@ -202,8 +202,8 @@ TEST_F(Vordaline, SixZeroNumbersAreSkippedAndTypedNumbersCountOn) {
 }
 
 TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
-    Run(QStringLiteral("delete from kaldo_coop.propriedade_rural where sequencial_propriedade between 32000 and 32999"));
-    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (sequencial_propriedade, endereco, bairro, cidade, cnpj, uf)"
+    Run(QStringLiteral("delete from kaldo_coop.propriedade_rural where id_propriedade_rural between 32000 and 32999"));
+    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco, bairro, cidade, cnpj, uf)"
                        " values (32001, 'Fazenda Boa Vista', 'Zona rural', 'Sorriso', '39001001000190', 'MT'),"
                        " (32002, 'Sitio Sem CNPJ', 'Zona rural', 'Sinop', null, 'MT')"));
     Run(QStringLiteral("update kaldo_fin.cliente set tipo_pessoa = 'F', cgc = '39012345678' where codigo_cliente = 32001"));

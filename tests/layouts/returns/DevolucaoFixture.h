@@ -55,7 +55,7 @@ protected:
                  "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 11000 and 29999",
                  "delete from kaldo_ven.item_saida_produto where sequencial_nota_saida between 11000 and 29999",
                  "delete from kaldo_mat.nota_saida where sequencial_nota_saida between 11000 and 29999",
-                 "delete from kaldo_coop.propriedade_rural where sequencial_propriedade between 1100 and 2999",
+                 "delete from kaldo_coop.propriedade_rural where id_propriedade_rural between 1100 and 2999",
                  "delete from kaldo_ven.produto where sequencial_produto between 11100 and 11199",
                  "delete from kaldo_ven.transportadora where sequencial_transportadora = 1111",
                  "delete from kaldo_fin.cliente where codigo_cliente between 1111 and 1113",

@@ -220,9 +220,9 @@ TEST_F(Devolucoes, TheItemLimitStopsTheDocumentUnmarkedAfterTheEarlierOnesWentOu
 }
 
 TEST_F(Devolucoes, ARuralPropertyOnEveryDocumentBoundAsTextWithNullAsZero) {
-    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, endereco,"
+    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco,"
                        " bairro, cidade, cep, uf, inscricao_produtor) values"
-                       " (1701, 1701, 'Estrada d''Água Boa'' || ''x', null, 'Nobres', '78460-000', 'MT', 'PR-55')"));
+                       " (1701, 'Estrada d''Água Boa'' || ''x', null, 'Nobres', '78460-000', 'MT', 'PR-55')"));
     Devolucao({.id = 1701});
     Devolucao({.id = 1702, .cliente = 1113});
     Seleciona({1701, 1702});

@@ -35,9 +35,9 @@ protected:
     }
     // The invoice's rural property, with or without its documents and phone.
     void Propriedade(int id, bool documentos) {
-        Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, endereco,"
+        Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco,"
                            " bairro, cidade, cep, uf, cnpj, inscricao_estadual, telefone) values"
-                           " (%1, %1, 'Fazenda Boa Vista', 'Zona Rural', 'Sorriso', '78890000', 'MT', %2, %3, %4)")
+                           " (%1, 'Fazenda Boa Vista', 'Zona Rural', 'Sorriso', '78890000', 'MT', %2, %3, %4)")
                 .arg(id)
                 .arg(documentos ? QStringLiteral("'22333444000155'") : QStringLiteral("null"))
                 .arg(documentos ? QStringLiteral("'13.222.333-4'") : QStringLiteral("null"))

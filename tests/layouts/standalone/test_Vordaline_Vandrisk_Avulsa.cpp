@@ -51,14 +51,12 @@ protected:
                  "update kaldo_fin.cliente set razao_social = 'Foreign Meats Inc', endereco = 'Main Street',"
                  " numero = '1', cidade = 'Miami', cep = '33101', fone = '1305', inscricao_estadual = 'X'"
                  " where codigo_cliente = 1043",
-                 // The host's key is the property's ID_PROPRIEDADE_RURAL, not its row key.
-                 "delete from kaldo_coop.propriedade_rural where sequencial_propriedade in (1081, 1082, 91081, 91082)",
-                 "insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, nome, endereco,"
+                 "delete from kaldo_coop.propriedade_rural where id_propriedade_rural in (1081, 1082)",
+                 "insert into kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco,"
                  " bairro, cidade, cep, uf, cnpj, inscricao_estadual, inscricao_produtor) values"
-                 " (91081, 1081, 'Fazenda Boa Vista', 'Estrada Vicinal km 9', 'Zona Rural', 'Sorriso', '78890000', 'MT',"
+                 " (1081, 'Fazenda Boa Vista', 'Estrada Vicinal km 9', 'Zona Rural', 'Sorriso', '78890000', 'MT',"
                  "  '10810810001081', null, 'PR-1081'),"
-                 " (91082, 1082, 'Sítio Sem Nada', 'Linha 4', null, null, '78891000', null, null, '13.108.2', 'PR-1082'),"
-                 " (1081, null, 'Outra Fazenda', 'Rua Errada 1', 'Errado', 'Errada', '11111111', 'SP', null, null, 'PR-X')",
+                 " (1082, 'Sítio Sem Nada', 'Linha 4', null, null, '78891000', null, null, '13.108.2', 'PR-1082')",
                  "delete from kaldo_agr.propriedade_rural where id_propriedade_rural = 1083",
                  "insert into kaldo_agr.propriedade_rural (id_propriedade_rural, nome, inscricao_estadual, endereco,"
                  " cidade, uf, cep) values (1083, 'Chácara Agro', '13.108.3', 'Rodovia MT 10', 'Sinop', 'MT', '78550000')",
