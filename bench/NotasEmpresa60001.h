@@ -10,8 +10,7 @@
 // The ICMS group of company 60001's products for category 60001 and customers of
 // MT, with the rule row of MT's region that the invoice forms read.
 #define KALDO_BENCH_GRUPO_ICMS_60001                                                                        \
-    "INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"           \
-    " sequencial_categoria_pedido, uf_destino) VALUES (60001, 60001, 60001, 60001, 'MT');"                   \
+    "INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (60001);"                                \
     "INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('MT', 5)"                                   \
     " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, 5);"     \
     "INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"              \
@@ -49,8 +48,8 @@ inline void NotasEmpresa60001SemTitulos(PGconn* c) {
             " VALUES (60001, 60001, 'F', 'N');"
             KALDO_BENCH_GRUPO_ICMS_60001
             "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-            " codigo_unidade_medida, id_grupo_icms, sequencial_grupo_icms, id_classificacao_fiscal)"
-            " SELECT 60000 + g, (60000 + g)::text, concat('Corte ', g), 'KG', 60001, 60001, 60000 + g"
+            " codigo_unidade_medida, sequencial_grupo_icms, id_classificacao_fiscal)"
+            " SELECT 60000 + g, (60000 + g)::text, concat('Corte ', g), 'KG', 60001, 60000 + g"
             " FROM generate_series(1, 10) g;"
             "INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_empresa,"
             " codigo_cliente, codigo_representante, sequencial_categoria_pedido)"
@@ -61,7 +60,7 @@ inline void NotasEmpresa60001SemTitulos(PGconn* c) {
             " serie, especie, data_emissao, data_saida, frete, valor_total, total_produtos, peso_liquido, peso_bruto)"
             " SELECT 60000 + k, k, 60000 + k, 60001, 60001, 60001, 60001, 'R', 'G', '1', 'NF',"
             " timestamp '2026-03-05', timestamp '2026-03-05', 0, 1400, 1400, 140, 147 FROM generate_series(1, 200) k;"
-            "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+            "INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
             " sequencial_produto, quantidade, peso, valor_unitario)"
             " SELECT 600000 + k * 20 + g, 60000 + k, 60001 + g % 10, 1, 10, 10"
             " FROM generate_series(1, 200) k, generate_series(1, 14) g;"

@@ -114,7 +114,7 @@ constexpr const char* kSituacao = R"(SELECT /*PRG#CTRC*/ CODIGO_TIPO_REDUCAO FRO
 
 // The lists of the searches.
 constexpr const char* kPesqPropriedade = R"(SELECT PR.DESCRICAO "Propriedade", C.NOME "Cidade", C.UF "UF",
-       PR.SEQUENCIAL_PROPRIEDADE "Id"
+       PR.ID_PROPRIEDADE_RURAL "Id"
   FROM KALDO_PEC.PROPRIEDADE_RURAL PR
   LEFT JOIN KALDO_FIN.CEP CE ON CE.CEP = PR.CEP
   LEFT JOIN KALDO_FIN.CIDADE C ON C.CODIGO_CIDADE = CE.CODIGO_CIDADE

@@ -484,7 +484,7 @@ Viagem MontaViagem(double SequencialRomaneio) {
           AND COALESCE(PD.SITUACAO, ' ') <> 'C') L ON TRUE
  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
    AND NS.SITUACAO = 'I'
- ORDER BY I.SEQUENCIAL_ITEM_SAIDA_PRODUTO)"));
+ ORDER BY I.ID_ITEM_SAIDA_PRODUTO)"));
 
     const TDateTime agora = DataHoraServidor();
     QList<Entrega> entregas;

@@ -54,7 +54,7 @@ void Linhas(PGconn* c) {
             "INSERT INTO master_kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES"
             " (740031, 74003, 7401), (740032, 74003, 7402);"
             // Two products, 1,000 boxes each.
-            "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+            "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
             " numero_caixa, peso, quantidade, id_lote, data_producao, peso_embalagem, distribuido, codigo_almoxarifado, liberado,"
             " usuario_criacao)"
             " SELECT 7400000 + g, 740011 + g % 2, 7401 + g % 2, 'B' || g, 10 + g % 7, 1, 'L' || g % 5, DATE '2026-12-01', 0.5, 0,"

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
                   " sequencial_romaneio, sequencial_pedido, codigo_cliente, situacao, data_emissao, valor_total)"
                   " SELECT 89900000 + g, g, '1', 89901, 89901, 89900000 + g, 89901, 'I', CURRENT_DATE, 1000 + g"
                   " FROM generate_series(1, 100) g;"
-                  "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                  "INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                   " quantidade, peso) SELECT 89900000 + g, 89900000 + (g - 1) / 3 + 1, 2, 100 + g % 7"
                   " FROM generate_series(1, 300) g;"
                   "INSERT INTO kaldo_pec.preco_frete (id_preco_frete, codigo_empresa, complemento_cidade, tipo_frete,"

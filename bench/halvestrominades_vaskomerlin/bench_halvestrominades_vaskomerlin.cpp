@@ -52,7 +52,7 @@ void Linhas(PGconn* c) {
             " SELECT 60000 + k, 60000 + k FROM generate_series(1, 200) k;"
             "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, documento)"
             " SELECT 60000 + k, 0 FROM generate_series(1, 200) k;"
-            "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido,"
+            "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
             " sequencial_conta_corrente) SELECT 60000 + k, 60000 + k, 60000 + k FROM generate_series(1, 200) k;");
 }
 

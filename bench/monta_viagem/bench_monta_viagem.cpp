@@ -55,12 +55,12 @@ void Linhas(PGconn* c) {
                   kEntregas, kNotas);
     Exec(c, sql);
     std::snprintf(sql, sizeof sql,
-                  "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+                  "INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
                   "sequencial_produto, quantidade, valor_unitario, peso) SELECT n.sequencial_nota_saida * 100 + g, "
                   "n.sequencial_nota_saida, 60000 + g, 1, 10, 5 FROM kaldo_mat.nota_saida n, generate_series(1, %d) g "
                   "WHERE n.sequencial_pedido BETWEEN 600000 AND 609999;"
                   "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
-                  "modo_embarque, quantidade_peso, quantidade_faturar) SELECT i.sequencial_item_saida_produto, "
+                  "modo_embarque, quantidade_peso, quantidade_faturar) SELECT i.id_item_saida_produto, "
                   "n.sequencial_pedido, i.sequencial_produto, 'P', 5, 1 FROM kaldo_ven.item_saida_produto i JOIN "
                   "kaldo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
                   "WHERE n.sequencial_pedido BETWEEN 600000 AND 609999;"

@@ -36,9 +36,9 @@ void Nota(PGconn* c, int seq, int numero, int itens) {
              "jsonb_build_object('sequencial_nota_saida', " + s + ", 'id_nota_fiscal', " + s + ", 'nota_saida', " + n +
              "))).* FROM kaldo_mat.nota_saida t WHERE sequencial_nota_saida = 33101").c_str());
     Exec(c, ("INSERT INTO kaldo_ven.item_saida_produto SELECT (jsonb_populate_record(NULL::kaldo_ven.item_saida_produto, "
-             "to_jsonb(t) || jsonb_build_object('sequencial_item_saida_produto', " + s + "::numeric * 1000 + g, "
+             "to_jsonb(t) || jsonb_build_object('id_item_saida_produto', " + s + "::numeric * 1000 + g, "
              "'sequencial_nota_saida', " + s + "))).* FROM kaldo_ven.item_saida_produto t CROSS JOIN generate_series(1, " + i +
-             ") g WHERE t.sequencial_item_saida_produto = 33101 + g % 2").c_str());
+             ") g WHERE t.id_item_saida_produto = 33101 + g % 2").c_str());
     Exec(c, ("INSERT INTO kaldo_fis.tributacao_saida SELECT (jsonb_populate_record(NULL::kaldo_fis.tributacao_saida, to_jsonb(t) || "
              "jsonb_build_object('id_tributacao_saida', t.id_tributacao_saida + " + s + "::numeric * 10, 'sequencial_nota_saida', " + s +
              "))).* FROM kaldo_fis.tributacao_saida t WHERE sequencial_nota_saida = 33101").c_str());

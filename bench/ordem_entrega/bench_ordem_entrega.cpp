@@ -61,7 +61,7 @@ void Linhas(PGconn* c) {
             " SELECT 60000 + g, (60000 + g)::text, concat('Produto ', g), 'SC' FROM generate_series(1, 10) g;");
     char sql[400];
     std::snprintf(sql, sizeof sql,
-                  "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                  "INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                   " sequencial_produto, quantidade) SELECT 600000 + g, 60001, 60001 + g %% 10, 1 + g %% 7"
                   " FROM generate_series(1, %d) g",
                   kItens);

@@ -89,7 +89,7 @@ void Linhas(PGconn* c) {
                   " FROM generate_series(1, %1$d) g;"
                   "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
                   " id_cultura) SELECT 600000 + g, 600000 + g, 60001, 60001 FROM generate_series(1, %1$d) g;"
-                  "INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                  "INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                   " sequencial_produto, quantidade, sequencial_item_pedido)"
                   " SELECT 600000 + g, 600000 + g, 60001, 10, 600000 + g FROM generate_series(1, %1$d) g;"
                   "INSERT INTO kaldo_agr.emissao_receituario (id_emissao_receituario, id_item_saida_produto,"

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
                 "INSERT INTO kaldo_pec.carcaca_pesagem (id_carcaca_pesagem, id_registro_abate, peso1, peso2) "
                 "SELECT g, g, 140 + g, 139 + g FROM generate_series(1, 50) g;"
                 "INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, sequencial_propriedade) VALUES (1, 1);"
-                "INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, numero_car, nirf) "
+                "INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, numero_car, nirf) "
                 "VALUES (1, 'Fazenda', 'MT-1', '1');");
     PGconn* conn = kaldo::test::Connect();
     TDatabase db;

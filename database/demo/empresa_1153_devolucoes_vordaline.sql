@@ -18,11 +18,11 @@ SELECT 115300 + g, (15300 + g)::text, 'Corte suíno congelado nº ' || g, 'KG', 
        CASE WHEN g = 22 THEN 111002 ELSE 111001 END
   FROM generate_series(1, 25) g;
 
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, nome, endereco, bairro, cidade,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade,
                                           cep, uf, cnpj, inscricao_estadual, telefone)
-VALUES (115301, 115301, 'Fazenda Santa Clara', 'Rodovia MT-130, km 42', 'Zona Rural', 'Primavera do Leste',
+VALUES (115301, 'Fazenda Santa Clara', 'Rodovia MT-130, km 42', 'Zona Rural', 'Primavera do Leste',
         '78850000', 'MT', NULL, NULL, NULL),
-       (115302, 115302, 'Granja Três Irmãos', 'Estrada Vicinal 7, lote 15', 'Assentamento', 'Lucas do Rio Verde',
+       (115302, 'Granja Três Irmãos', 'Estrada Vicinal 7, lote 15', 'Assentamento', 'Lucas do Rio Verde',
         '78455000', 'MT', '31222333000144', '13.312.223-3', '(65) 3549-7788');
 
 -- The returns: (id, products, property, remark).
@@ -36,7 +36,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
                                   sequencial_categoria_pedido, data_emissao)
 SELECT d.id * 10 + 1, 63000 + (d.id - 115300), 1153, 111001, 111001, timestamp '2026-05-04'
   FROM demo_devolucao_1153 d;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto, aliquota_ipi, valor_ipi)
 SELECT d.id * 100 + g, d.id * 10 + 1, 115300 + g, g, 17.9, 0,
        CASE WHEN g % 2 = 1 THEN 10 END, CASE WHEN g % 2 = 1 THEN round(g * 17.9 * 0.10, 2) END

@@ -37,9 +37,9 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + 1, 63000 + (d.id - 116100), 1161, d.cliente, 111001, timestamp '2026-03-02',
        CASE WHEN d.id = 116102 THEN 'Devolução parcial: caixas avariadas no transporte.' END
   FROM demo_devolucao_1161 d;
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (1161021, 1161021, 'PR', 2, 35.5);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 116000 + g, g, 31.2, 0
   FROM demo_devolucao_1161 d, generate_series(1, d.itens) g;

@@ -13,7 +13,7 @@ INSERT INTO kaldo_mat.estado (uf, codigo_regiao_uf) VALUES ('GO', 2)
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao)
 SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabelecimento'
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1202);
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (117001, 117001), (117002, 117002);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (117001), (117002);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, observacao)
 SELECT g.grupo, g.grupo, 117001, e.codigo_regiao_uf, g.cst, g.aliquota, g.obs
@@ -52,7 +52,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + k, 71700 + (d.id - 117000) * 10 + k, 117, 117001, 117001,
        timestamp '2026-02-10' + make_interval(days => k), 4 * k
   FROM demo_devolucao_117 d, generate_series(1, d.notas) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 117000 + g, g, 42.5, 0
   FROM demo_devolucao_117 d, generate_series(1, d.itens) g;

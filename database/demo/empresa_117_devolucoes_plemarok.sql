@@ -24,7 +24,7 @@ INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descric
 SELECT n.codigo, n.nome, n.nome, n.reversa
   FROM (VALUES (5174, 'VENDA DE PRODUCAO', 1202), (6174, 'VENDA A ZONA FRANCA', 2202.1)) n(codigo, nome, reversa)
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = n.codigo);
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (117401, 117401), (117402, 117402);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (117401), (117402);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, observacao, codigo_natureza_operacao)
 SELECT 117400 + row_number() OVER (ORDER BY g.grupo, c.categoria, r.regiao), g.grupo, c.categoria, r.regiao, g.cst,
@@ -81,7 +81,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + k, 74000 + (d.id - 117400) * 10 + k, 117, d.cliente, d.categoria, d.id * 10 + k,
        timestamp '2026-02-16' + make_interval(days => k), 2 * k
   FROM demo_devolucao_1174 d, generate_series(1, d.notas) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto, codigo_unidade_medida)
 SELECT d.id * 100 + g, d.id * 10 + 1, 117400 + g, g, 31.9, 0, CASE WHEN d.id = 117401 AND g = 2 THEN 'CX' END
   FROM demo_devolucao_1174 d, generate_series(1, d.itens) g;
@@ -91,7 +91,7 @@ SELECT d.id * 100 + g, d.id * 10 + 1, 117400 + g,
        CASE WHEN d.id = 117401 AND g = 2 THEN 'CX' END,
        CASE WHEN d.id = 117401 AND g = 2 THEN 'Caixa de cortes especiais 10 x 1 kg' END
   FROM demo_devolucao_1174 d, generate_series(1, d.itens) g;
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (1174021, 1174021, 'SF', 7, 98.14), (1174022, 1174021, 'PR', 3, 42.06), (1174023, 1174021, 'ES', 2, 28.04);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, data_emissao,
                                     data_entrada, total_produtos, valor_total, descontos, frete, despesas_acessorias,

@@ -26,7 +26,7 @@ SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabe
 INSERT INTO kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, descricao, codigo_natureza_reversa)
 VALUES (5118, 'VENDA ZFM', 'Venda para a Zona Franca de Manaus', 1202),
        (7118, 'VENDA EXTERIOR', 'Venda para o exterior', 3201.5);
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (1184001, 1184001);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (1184001);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, codigo_natureza_operacao)
 SELECT 1184000 + row_number() OVER (ORDER BY e.uf), 1184001, 1184001, e.codigo_regiao_uf,
@@ -79,7 +79,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + k, 84000 + (d.id - 1184000) * 10 + k, 1184, d.cliente, d.id * 10 + k, 1184001,
        timestamp '2026-02-10' + make_interval(days => k), 2 * k
   FROM demo_devolucao_1184 d, generate_series(1, d.notas) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 1184000 + g, g, 18.4, 0
   FROM demo_devolucao_1184 d, generate_series(1, d.itens) g;
@@ -89,7 +89,7 @@ SELECT d.id * 100 + g, d.id * 10 + 1, 1184000 + g, g, 18.4,
        CASE g WHEN 1 THEN 'CX' WHEN 2 THEN 'KG' END,
        CASE g WHEN 1 THEN 'Picanha congelada cx 10 kg' END
   FROM demo_devolucao_1184 d, generate_series(1, d.itens) g;
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (1184001, 11840021, 'SF', 7, 92.74), (1184002, 11840021, 'PR', 2, 26.5), (1184003, 11840021, 'ES', 1, 13.25),
        (1184004, 11840031, 'CO', 1.5, 128.34);
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, data_emissao,

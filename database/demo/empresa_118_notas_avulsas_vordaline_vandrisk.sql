@@ -40,7 +40,7 @@ VALUES (11801, 11801, 'Laticínios Guaporé Ltda', 'J', '11801180000118', 'RO', 
        (11802, 11802, 'Queijos del Beni SRL', 'E', NULL, 'EX', 'Trinidad', 'Calle Bolívar', '18', 'Centro', '0000',
         '591 3 4621', 'BENI-18');
 
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, cnpj,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, cnpj,
                                           inscricao_estadual, inscricao_produtor)
 VALUES (11801, 'Fazenda Santa Luzia', 'Linha 118, lote 4', 'Gleba Corumbiara', 'Chupinguaia', '76990000', 'RO',
         '11801180000299', '00118020', 'PR-118.01'),
@@ -55,7 +55,7 @@ INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, e
 VALUES (11801, 'Transportes Cone Sul Ltda', 'Rodovia BR 364', 'km 11', 'Vilhena', 'RO', '11803180000103',
         '00118040', '(69) 3322-1180', 11803);
 
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (11801, 11801);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (11801);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, observacao)
 SELECT 11801, 11801, 11801, codigo_regiao_uf, '000', 'ICMS diferido conforme artigo 18 do regulamento estadual'

@@ -85,5 +85,5 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_
             sequencial_categoria_pedido)
 VALUES (168001, 1364, 168001, 16801, 'I', date '2026-12-01', 168001),
        (168002, 1364, 136002, 16802, 'I', date '2026-12-02', 168001);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade)
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade)
 VALUES (168001, 168001, 136602, 100), (168002, 168002, 136602, 50);

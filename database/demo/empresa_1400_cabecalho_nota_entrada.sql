@@ -37,7 +37,7 @@ UPDATE kaldo_mat.fornecedor SET endereco = 'Rua das Caixas, 10', nome_fantasia =
 INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf, nome_fantazia) VALUES
   (140005, 140005, 'Cliente Inativo Ltda', '40000000000505', 'SP', 'Inativo'),
   (140006, 140006, 'Açougue Central Ltda', '40000000000606', 'MG', 'Açougue');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, cidade, uf, inscricao_produtor, cep, descricao,
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, endereco, cidade, uf, inscricao_produtor, cep, descricao,
                                          id_entidade)
 VALUES (140001, 'Rodovia BR-050, km 12', 'Uberaba', 'MG', '0012345678', '38000000', 'Fazenda Boa Vista', 140003);
 

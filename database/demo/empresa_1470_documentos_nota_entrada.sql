@@ -262,7 +262,7 @@ VALUES (147004, 147003, 147001, 2, 10, 12.50, 'KG'),
 INSERT INTO kaldo_ven.entidade (id_entidade, ativa, nome, razao_social, cpf_cnpj, uf, tipo_entidade, id_pais) VALUES
   (147020, 1, 'João Pecuarista', 'João Pecuarista', '47000000020', 'MS', 'F', 55);
 INSERT INTO kaldo_pec.pecuarista (id_pecuarista, id_entidade) VALUES (147001, 147020);
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cidade, uf, id_pecuarista) VALUES
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, cidade, uf, id_pecuarista) VALUES
   (147001, 'Fazenda Boa Vista', 'Campo Grande', 'MS', 147001);
 INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade, data_compra, valor_total,
             data_emissao)

@@ -39,7 +39,7 @@ INSERT INTO kaldo_mat.estado (uf, codigo_orgao_sefaz) VALUES ('SP', 35)
     ON CONFLICT (uf) DO UPDATE SET codigo_orgao_sefaz = COALESCE(kaldo_mat.estado.codigo_orgao_sefaz, excluded.codigo_orgao_sefaz);
 INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf) VALUES (151001, 'Serrana', 'SP');
 INSERT INTO kaldo_fin.cep (cep, logradouro, codigo_cidade, cidade, uf) VALUES ('14151-000', 'Zona Rural', 151001, 'Serrana', 'SP');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, endereco, numero, cidade, uf, cep, inscricao_produtor,
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, endereco, numero, cidade, uf, cep, inscricao_produtor,
                                         telefone, cnpj_propriedade, id_entidade, id_pecuarista)
 VALUES (151001, 'Fazenda Boa Vista', 'Estrada Municipal', 'km 12', 'Serrana', 'SP', '14151-000', '151.001.001', '(16) 3987-1001',
         '12345678000195', 151010, 151001),

@@ -76,7 +76,7 @@ VALUES (159101, 159101, 2);
 
 -- A cattle order of a farmer and his property.
 INSERT INTO kaldo_pec.pecuarista (id_pecuarista, id_entidade) VALUES (159101, 136001);
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, id_entidade, uf)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, uf)
 VALUES (159101, 'Fazenda Boa Vista', 136001, 'MT');
 INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade, valor_total,
     id_pecuarista, data_emissao)

@@ -89,7 +89,7 @@ VALUES (25001, 1, 'EAN13', '7891230', 100, 199);
 -- Clients: per-order and per-day limits, a branch of a head office, an exporter.
 INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantasia, cnpj, inscricao_estadual,
             cidade, uf, cep, tipo_pessoa, descricao_situacao, limite_credito, limite_pedido, tipo_limite_pedido,
-            bloqueio_limite_cliente, cgc_matriz, ignorar_limite_credito_matriz)
+            bloqueio_limite, cgc_matriz, ignorar_limite_credito_matriz)
 VALUES (25001, 25021, 'Mercado Central Ltda', 'Mercado Central', '25.021.000/0001-01', '13.131.250-1', 'Cuiabá',
         'MT', '78005-100', 'J', 'Liberado', 100000, 8000, 'P', 1, NULL, 0),
        (25002, 25022, 'Atacadão do Norte Ltda', 'Atacadão do Norte', '25.022.000/0001-02', '13.131.250-2',

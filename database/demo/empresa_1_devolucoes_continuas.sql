@@ -25,7 +25,7 @@ SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabe
  WHERE NOT EXISTS (SELECT 1 FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1202);
 
 -- 12 % for the products; a rule with a three-line remark for the remark row.
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (114001, 114001), (114002, 114002);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (114001), (114002);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, observacao)
 SELECT 114000 + g.n, g.grupo, 114001, e.codigo_regiao_uf, g.cst, g.aliquota, g.obs
@@ -80,14 +80,14 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + k, 64000 + (d.id - 114000) * 20 + k, 1, d.cliente, 114001,
        timestamp '2026-02-02' + make_interval(days => k)
   FROM demo_devolucao_114 d, generate_series(1, d.notas) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 114000 + g, g, 28.4, 0
   FROM demo_devolucao_114 d, generate_series(1, d.itens) g;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto)
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto)
 VALUES (11400799, 1140071, 114099);
 -- Two discounts on the first return's note, one of value 0; one on the Dorphane note of 25 rows.
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (114001, 1140011, 'PR', 4, 21.3), (114002, 1140011, 'CO', 1, 0), (114003, 1140071, 'PR', 2.5, 0);
 
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, data_emissao,

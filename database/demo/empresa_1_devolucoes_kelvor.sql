@@ -29,7 +29,7 @@ SELECT d.id * 10 + k, 62000 + (d.id - 116000) * 10 + k, d.empresa, d.cliente, 11
             WHEN d.id = 116003 AND k = 2
             THEN rpad('Mercadoria devolvida por divergência entre o pedido e a carga entregue; ', 400, 'x') END
   FROM demo_devolucao_116 d, generate_series(1, d.notas) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto, valor_ipi)
 SELECT d.id * 100 + g, d.id * 10 + 1, 116000 + g, g, 28.4, 0,
        CASE WHEN d.empresa = 6 AND g % 2 = 1 THEN round(5 * g * 28.4 * 0.05, 2) END

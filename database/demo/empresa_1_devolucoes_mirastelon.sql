@@ -39,12 +39,12 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + k, 69000 + (d.id - 116900) * 10 + k, 1, d.cliente, 111001,
        timestamp '2026-02-20' + make_interval(days => k)
   FROM demo_devolucao_1169 d, generate_series(1, d.notas) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 116900 + g, g, 31.9, 0
   FROM demo_devolucao_1169 d, generate_series(1, d.itens) g;
 -- A promotional discount on the 18-row return's note.
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (1169021, 1169021, 'PR', 2, 45.6);
 
 -- Rows: the kilo products weigh 4 × g; the unit product of 116902 comes back with quantity 0.

@@ -45,8 +45,8 @@ INSERT INTO kaldo_ven.produto_ean (sequencial_produto, codigo_empresa, ean, padr
 VALUES (50501, 1, '7896000505018', '13');
 INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)
 VALUES (50501, 50501, 50501), (50502, 50502, 50502);
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, id_item_pedido_lote, peso)
-VALUES (50501, 50501, 50701, 18.35), (50502, 50502, 50702, 1024.5);
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso)
+VALUES (50701, 50501, 18.35), (50702, 50502, 1024.5);
 INSERT INTO kaldo_pcp.familia (id_familia, descricao) VALUES (50600, 'Traseiro');
 INSERT INTO kaldo_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_familia) VALUES (50600, 1, 50600);
 INSERT INTO kaldo_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_sif) VALUES (50601, 50600, '2001');
@@ -67,7 +67,7 @@ VALUES (50600, 1, 'Antônio Criador', '012.345.678-90');
 INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf, latitude, longitude)
 VALUES (50600, 'Rondonópolis', 'MT', '-16.4673', '-54.6372');
 INSERT INTO kaldo_fin.cep (cep, codigo_cidade, cidade, uf) VALUES ('78700-000', 50600, 'Rondonópolis', 'MT');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cep, nirf, numero_car, id_entidade)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, cep, nirf, numero_car, id_entidade)
 VALUES (50600, 'Fazenda Santa Luzia', '78700-000', '7.654.321-0', 'MT-5107602-A1B2C3D4', 50600);
 INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade)
 VALUES (50600, 1, 50600);

@@ -42,7 +42,7 @@ INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, cnpj, 
             cep, fone, codigo_cidade, tipo_pessoa)
 VALUES (9001, 9002, 'Maria Consumidora', '12345678909', 'Rua das Flores', '45', 'Centro', 'Cuiabá', 'MT', '78005-000',
         '(65) 99999-0001', 9001, 'F');
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, fone, cnpj,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, fone, cnpj,
             inscricao_estadual)
 VALUES (9001, 'Fazenda Boa Esperança', 'Rodovia MT-251 km 20', 'Zona Rural', 'Várzea Grande', '78150-000', 'MT',
         '(65) 3322-1000', '44.555.666/0001-77', '13.999.888-1');

@@ -22,7 +22,7 @@ DELETE FROM kaldo_fis.mdfe WHERE codigo_empresa = 24;
 DELETE FROM kaldo_ven.distribuicao_marchant_item WHERE id_distribuicao_marchant BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.distribuicao_marchant WHERE id_distribuicao_marchant BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.container WHERE id_container BETWEEN 24000 AND 24999;
-DELETE FROM kaldo_ven.item_pedido_exportacao WHERE sequencial_item_pedido_exportacao BETWEEN 24000 AND 24999;
+DELETE FROM kaldo_ven.item_pedido_exportacao WHERE id_item_pedido_exportacao BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.envio_arquivo_faturamento WHERE sequencial_pedido BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 24000 AND 24999;
 DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 24000 AND 24999;

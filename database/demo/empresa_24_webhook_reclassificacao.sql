@@ -58,7 +58,7 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 VALUES (49101, 49101, 24001, 11800, 11800, 11800, 0, 12000, 21.9, 'B', 1, 49101),
        (49102, 49102, 24001, 7900, 7900, 7900, 0, 8000, 21.9, 'B', 1, 49102);
 -- The batches shipped: quarters of the special hindquarter.
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote,
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote,
             peso, codigo_almoxarifado)
 VALUES (49101, 49101, 49002, 'L49-1', 5900, 1), (49102, 49101, 49002, 'L49-2', 5900, 1),
        (49103, 49102, 49002, 'L49-3', 7900, 1);

@@ -14,7 +14,7 @@ DELETE FROM kaldo_ven.distribuicao_marchant WHERE sequencial_pedido BETWEEN 2800
 DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca IN (28001, 28002);
 DELETE FROM kaldo_fin.condicao_situacao WHERE sequencial_situacao_cliente BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.condicao_pagamento WHERE sequencial_condicao_pagamento BETWEEN 28000 AND 28999;
-DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote BETWEEN 28000 AND 28999;
+DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote BETWEEN 28000 AND 28999;
 DELETE FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida IN
   (SELECT sequencial_nota_saida FROM kaldo_mat.nota_saida WHERE codigo_empresa = 28);
 DELETE FROM kaldo_mat.nota_saida WHERE codigo_empresa = 28;
@@ -141,7 +141,7 @@ $$;
 -- Pieces of an order item: n pieces of a product, each of `peso` kg with 1 kg of packaging.
 CREATE OR REPLACE FUNCTION pg_temp.lote28(primeiro int, item int, produto int, n int, peso numeric) RETURNS void
 LANGUAGE sql AS $$
-  INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote,
+  INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote,
               volumes, peso, peso_embalagem, distribuido)
   SELECT primeiro + g, item, produto, concat('P', primeiro + g), 1, peso + g, 1, 0 FROM generate_series(0, n - 1) g
 $$;

@@ -15,7 +15,7 @@ INSERT INTO kaldo_fin.titulo_receber_observacao (id_titulo_receber_observacao, s
 VALUES (32601, 32501, '10', '4105', '1', '2695,00'),
        (32602, 32501, '10', '4103', '1', '150,00');
 
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, cidade, cep, uf, inscricao_produtor)
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, cidade, cep, uf, inscricao_produtor)
 VALUES (32601, 'Sítio Boa Vista', 'Estrada Boa Vista, km 12', 'Sinop', '78550-970', 'MT', 'PR-13.325.601');
 INSERT INTO kaldo_fin.venda_pdv (id_venda_pdv, codigo_empresa, data_venda, id_propriedade_rural)
 VALUES (32601, 32, timestamp '2025-01-10', 32601);

@@ -65,7 +65,7 @@ SELECT 32500 + k, nota, 32500 + k, r, e, c, 32501, o, s, v, v, '1', 'NF', timest
                (7, 1201, 32502, 2, 32503, 'R', 'I', 9800.00, 40, 2000.0),
                (8, 1202, 32502, 2, 32503, 'R', 'G', 4100.00, 20, 1000.0)) v (k, nota, r, e, c, o, s, v, vol, peso);
 
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, quantidade,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, quantidade,
                                           valor_unitario, peso)
 SELECT 32500 + k, 32500 + k, 1, 15, n.peso_liquido FROM generate_series(1, 8) k
   JOIN kaldo_mat.nota_saida n ON n.sequencial_nota_saida = 32500 + k;

@@ -15,11 +15,11 @@ INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_gr
                                        destino, codigo_natureza_operacao, aliquota, reducao)
 VALUES (32601, 32601, 32501, 5, 5101, 12, 0);
 
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto, sequencial_nota_saida,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,
                                           sequencial_produto, quantidade, peso, valor_unitario, desconto,
                                           tipo_unidade_medida, codigo_natureza_operacao, aliquota_icms, aliquota_reducao)
-VALUES (32601, 32601, 32504, 32601, 3, 310.5, 21.90, 0, 'P', 5101, 12, 0),
-       (32602, 32602, 32504, 32602, 2, 198.0, 17.40, 0, 'P', 5101, 12, 0);
+VALUES (32601, 32504, 32601, 3, 310.5, 21.90, 0, 'P', 5101, 12, 0),
+       (32602, 32504, 32602, 2, 198.0, 17.40, 0, 'P', 5101, 12, 0);
 INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso)
 VALUES (32601, 32601, 9001, 104.250), (32602, 32601, 9002, 101.750), (32603, 32601, 9003, 104.500),
        (32604, 32602, 9004, 99.000), (32605, 32602, 9005, 99.000);

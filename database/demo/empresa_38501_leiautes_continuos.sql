@@ -37,13 +37,10 @@ INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_
 VALUES (38501, 38502, 1, 'Rep. Campo Grande');
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, classificacao_fiscal, codigo_ncm)
 VALUES (38501, 'C', '0201.30.00', '02013000'), (38502, 'D', '0202.30.00', '02023000');
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo, sequencial_categoria_pedido,
-                                  uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao)
-VALUES (38501, 38501, 'C1', 38501, 'MS', '000', 12, 'Tributação integral'),
-       (38502, 38501, 'C1', 38501, 'MT', '000', 12, 'Tributação integral');
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) VALUES (38501, 'C1');
 -- Fourteen cuts, the last seven frozen.
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida, peso_embalagem)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida, peso_embalagem)
 SELECT 38500 + g, (3850 + g)::text,
        (ARRAY['Alcatra', 'Contrafilé', 'Picanha', 'Maminha', 'Fraldinha', 'Cupim', 'Acém', 'Paleta', 'Músculo',
               'Costela', 'Patinho', 'Coxão mole', 'Coxão duro', 'Lagarto'])[g] ||
@@ -75,17 +72,17 @@ VALUES (38501, 3851, 38501, 38501, 38501, 38501, 38501, 'R', 'G', 14820.00, 1470
        (38503, 9102, 38503, 38502, 9, 38503, 38501, 'R', 'G', 1050.00, 1050.00, 1050.00, 126.00, 0, 0, '1', 'NF',
         timestamp '2025-01-21', timestamp '2025-01-21', 'C', 10, 'CAIXAS', 'VOLMITER', 107.0, 105.0);
 -- The long note: fourteen products of 100 kg at 10,50 a kg; thirteen discounts.
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 38500 + g, 38501, 38500 + g, 4, 10.50, 100.0 FROM generate_series(1, 14) g;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 VALUES (38521, 38502, 38501, 8, 9.80, 200.0), (38522, 38503, 38508, 4, 10.00, 105.0);
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
 SELECT 38500 + g, 38500 + g, 100.0, concat('385L', g) FROM generate_series(1, 14) g;
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
 VALUES (38521, 38521, 200.0, '910A'), (38522, 38522, 105.0, '910B');
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 SELECT 38500 + g, 38501, 'DC', 0.5, -7.35 FROM generate_series(1, 13) g;
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       codigo_cliente, data_emissao, data_vencimento)

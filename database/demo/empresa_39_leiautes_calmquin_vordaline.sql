@@ -29,17 +29,15 @@ VALUES (39001, 39001, 'João Pereira', 'João Pereira', 'João Pereira', 'Rua da
         '78890-000', '39039039039', '133900390', 'F', 'MT', 39001, 'Sorriso', '(66) 3544-3900');
 INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_comissao, nome_fantasia)
 VALUES (39001, 39002, 1, 'Rep. Vordaline');
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, cnpj,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, cnpj,
                                           inscricao_estadual)
 VALUES (39001, 'Fazenda Boa Vista', 'Rodovia BR-163, km 740', 'Zona rural', 'Sorriso', '78890-970', 'MT',
         '39001001000190', '133900391'),
        (39002, 'Sítio Santa Luzia', 'Estrada Vicinal 9, km 12', 'Zona rural', 'Sorriso', '78890-980', 'MT', NULL,
         '133900392');
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo, sequencial_categoria_pedido,
-                                  uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao)
-VALUES (39001, 39001, 'V1', 39001, 'MT', '000', 12, NULL);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) VALUES (39001, 'V1');
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida)
 VALUES (39001, '3901', 'Picanha bovina resfriada', 'C', 37001, 39001, 'KG'),
        (39002, '3902', 'Contrafilé bovino resfriado', 'C', 37001, 39001, 'KG');
 
@@ -53,19 +51,19 @@ SELECT 39000 + k, 9390 + k, 39001, 39, 39001, 39001, CASE WHEN k = 4 THEN 39002 
        CASE k WHEN 1 THEN 'S/N' WHEN 2 THEN '-' ELSE concat('PC-39', k) END, concat('CT-39/', k)
   FROM generate_series(1, 4) k;
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido, sequencial_romaneio,
-                                  codigo_empresa, codigo_cliente, sequencial_categoria_pedido, sequencial_propriedade,
+                                  codigo_empresa, codigo_cliente, sequencial_categoria_pedido, id_propriedade_rural,
                                   origem, situacao, valor_total, total_produtos, serie, especie, data_emissao,
                                   data_saida, tipo_frete, quantidade_volumes, especie_volumes, peso_bruto, peso_liquido)
 SELECT 39000 + k, 0, 39000 + k, 39001, 39, 39001, 39001, CASE k WHEN 1 THEN 39001 WHEN 2 THEN 39002 END,
        'R', 'G', r * 100.0, r * 100.0, '1', 'NF', timestamp '2025-01-20', timestamp '2025-01-20', 'C', r, 'CAIXAS',
        r * 10.5, r * 10.0
   FROM (VALUES (1, 10), (2, 17), (3, 18), (4, 21)) v (k, r);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 39000 + k * 100 + g, 39000 + k, 39001 + g % 2, 1, 10.00, 10.0
   FROM (VALUES (1, 10), (2, 17), (3, 18), (4, 21)) v (k, r), generate_series(1, r) g;
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
-SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 10.0, concat('39L', sequencial_item_saida_produto)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
+SELECT id_item_saida_produto, id_item_saida_produto, 10.0, concat('39L', id_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 39001 AND 39004;
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       codigo_cliente, data_emissao, data_vencimento)

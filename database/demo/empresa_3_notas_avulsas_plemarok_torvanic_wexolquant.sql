@@ -25,7 +25,7 @@ VALUES (11001, 'CA', 'CARTEIRA');
 INSERT INTO kaldo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('GO', 'GO', 5) ON CONFLICT (uf) DO NOTHING;
 INSERT INTO kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao)
 VALUES ('000', 'Tributada integralmente') ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (11001, 11001);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (11001);
 -- The reduced base of both categories' goods, and its observation.
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, observacao, aliquota, reducao)
@@ -99,7 +99,7 @@ INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
 VALUES (1100201, 11002, 'P', '11001', 'Contrafilé bovino resfriado', 'KG', 20, 20, 40.00, 800.00, 12, 1.5, '000', 0, 0, 5101, 0),
        (1100202, 11002, 'P', '11002', 'Paleta bovina congelada', 'KG', 20, 20, 25.00, 500.00, 12, 1.5, '000', 0, 0, 5101, 0),
        (1100203, 11002, 'S', NULL, 'Porcionamento para merenda escolar', 'UN', 1, 0, 200.00, 200.00, 0, 0, NULL, 1.5, 2, 5933, 0);
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (1100201, 11002, 'CO', 3, 45.00);
 -- Note 11003: item keys 9 and 10 (10 prints first, the keys read as text), three services, two equal discounts.
 INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
@@ -112,7 +112,7 @@ VALUES (9, 11003, 'P', '11001', 'Contrafilé bovino resfriado, peças inteiras',
         1, 0, 150.00, 150.00, 0, 0, NULL, 0, 5, 5933),
        (1100302, 11003, 'S', NULL, 'Congelamento rápido', 'UN', 1, 0, 100.00, 100.00, 0, 0, NULL, 0, 5, 5933),
        (1100303, 11003, 'S', NULL, 'Armazenagem refrigerada', 'UN', 1, 0, 80.00, 80.00, 0, 0, NULL, 0, 5, 5933);
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (1100301, 11003, 'PR', 2.5, 30.00), (1100302, 11003, 'PR', 2.5, 30.00);
 
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,

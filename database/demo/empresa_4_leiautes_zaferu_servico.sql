@@ -33,11 +33,9 @@ INSERT INTO kaldo_fin.representante (codigo_representante, id_entidade, id_tipo_
 VALUES (37001, 37002, 1, 'Rep. Zaferu');
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, classificacao_fiscal, codigo_ncm)
 VALUES (37001, 'A', '0201.20.10', '02012010'), (37002, 'B', '0206.29.90', '02062990');
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo, sequencial_categoria_pedido,
-                                  uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao)
-VALUES (37001, 37001, 'Z1', 37001, 'MT', '020', 12, 'Base de cálculo reduzida conforme o regulamento do ICMS');
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) VALUES (37001, 'Z1');
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida, peso_embalagem)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida, peso_embalagem)
 VALUES (37001, '3701', 'Dianteiro bovino resfriado', 'C', 37001, 37001, 'KG', 0.5),
        (37002, '3702', 'Traseiro bovino resfriado', 'C', 37001, 37001, 'KG', 0.5),
        (37003, '3703', 'Miúdos bovinos congelados', 'C', 37002, 37001, 'KG', 0.5);
@@ -55,13 +53,13 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_
                                   peso_liquido)
 VALUES (37001, 15231, 37001, 37001, 4, 37001, 37001, 'R', 'G', 5836.00, 5836.00, 5836.00, 700.32, '1', 'NF',
         timestamp '2025-01-14', timestamp '2025-01-14', 'C', 42, 'CAIXAS', 'ZAFERU', 642.0, 621.0);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 VALUES (37001, 37001, 37001, 12, 9.80, 280.0), (37002, 37001, 37002, 14, 11.20, 301.0),
        (37003, 37001, 37003, 16, 4.50, 40.0);
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
 VALUES (37001, 37001, 280.0, '3701A'), (37002, 37002, 301.0, '3702A'), (37003, 37003, 40.0, '3703A');
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (37001, 37001, 'DC', 1.5, -88.85);
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       codigo_cliente, data_emissao, data_vencimento)

@@ -32,21 +32,9 @@ UPDATE kaldo.config_kaldo SET tabela_pauta = 69701 WHERE tabela_pauta IS NULL;
 -- Nine classifications; groups without a remark (69701) and with remarks of 300 (69702) and 250 (69703) characters.
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)
 SELECT 69700 + g, chr(64 + g), concat('0201', lpad(g::text, 4, '0')) FROM generate_series(1, 9) g;
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_categoria_pedido, uf_destino,
-                                  codigo_situacao_tributaria, aliquota_icms, observacao)
-VALUES (69701, 69701, 69701, 'MT', '000', 12, NULL),
-       (69702, 69701, 69701, 'AM', '000', 12, NULL),
-       (69703, 69702, 69701, 'MT', '000', 12,
-        concat('Mercadoria destinada a industrialização com diferimento do ICMS conforme o regulamento estadual; ',
-               'o imposto diferido será recolhido pelo destinatário na saída dos produtos que resultarem da ',
-               'industrialização, observadas as condições do termo de acordo firmado com a Secretaria de Fazenda e ',
-               'as obrigações acessórias do período.')),
-       (69704, 69703, 69701, 'MT', '000', 12,
-        concat('Base de cálculo reduzida conforme o anexo do regulamento do ICMS para as operações internas com ',
-               'carnes e miudezas comestíveis resfriadas ou congeladas, mantido o crédito do imposto nas entradas ',
-               'de insumos destinados à produção dos itens desta nota.'));
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (69701), (69702), (69703);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida)
 SELECT 69700 + g, (9700 + g)::text,
        (ARRAY['Dianteiro bovino resfriado', 'Traseiro bovino resfriado', 'Costela bovina congelada',
               'Acém bovino resfriado', 'Fraldinha bovina resfriada', 'Cupim bovino congelado',
@@ -104,14 +92,14 @@ SELECT 69700 + k, 0, 69700 + k, r, 697, c, 69701, 'R', 'G', n * 50.0, n * 50.0, 
                                    'Conferir a temperatura na descarga.') END
   FROM (SELECT *, rows + CASE WHEN extra > 0 THEN 1 ELSE 0 END n FROM demo_cem_linhas) d;
 -- Rows of 5 kg at 10,00.
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 697000 + k * 50 + g, 69700 + k, 69700 + (g - 1) % 20 + 1, 1, 10.00, 5.0
   FROM demo_cem_linhas, generate_series(1, rows) g
 UNION ALL
 SELECT 697000 + k * 50 + 49, 69700 + k, extra, 1, 10.00, 5.0 FROM demo_cem_linhas WHERE extra > 0;
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
-SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 5.0, concat('D', sequencial_item_saida_produto)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
+SELECT id_item_saida_produto, id_item_saida_produto, 5.0, concat('D', id_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 69701 AND 69709;
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)

@@ -101,7 +101,7 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 SELECT p * 10 + 1, p, 7501, 20, 2.50, 'P', 9.50, 1 FROM generate_series(75000, 75009) p
 UNION ALL
 SELECT p * 10 + 2, p, 7502, 4, 0, 'U', 24.375, 1 FROM generate_series(75000, 75009) p;
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
        numero_caixa, peso, quantidade, id_lote, data_producao, peso_embalagem, distribuido, codigo_almoxarifado, liberado,
        usuario_criacao)
 SELECT i * 10 + c, i, CASE WHEN i % 10 = 1 THEN 7501 ELSE 7502 END, (i * 10 + c)::text, 10, 1, 'L75',

@@ -30,7 +30,7 @@ VALUES (760011, 76001, 7601),
        (760021, 76002, 7601),
        (760022, 76002, 7602);
 
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
        numero_caixa, peso, quantidade, id_lote, data_producao, peso_embalagem, distribuido, codigo_almoxarifado, liberado,
        usuario_criacao)
 VALUES (7600101, 760011, 7601, '76000101', 10.5, 1, 'L7601', '2026-12-09', 0.5, 0, 3, 0, 'KALDO_DEMO'),

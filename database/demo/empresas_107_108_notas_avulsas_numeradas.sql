@@ -35,7 +35,7 @@ VALUES (10701, 10701, 'Casa de Carnes Pantanal Ltda', 'J', '10701070000107', 'MS
        (10702, 10702, 'Antônio Ferreira', 'F', '10702070207', 'MS', 'Dourados'),
        (10703, 10703, 'Carnes del Paraguay SA', 'E', NULL, 'EX', 'Asunción');
 
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, bairro, endereco, numero, cep,
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, bairro, endereco, numero, cep,
                                          inscricao_produtor, id_entidade)
 VALUES (10701, 'Fazenda Rio Negro', 'Distrito de Piraputanga', 'Estrada MS 450', 'km 17', '79002-070',
         'PR-107.010', 10702);

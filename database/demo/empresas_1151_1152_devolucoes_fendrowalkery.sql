@@ -25,7 +25,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
                                   sequencial_categoria_pedido, data_emissao)
 SELECT d.id * 10 + 1, 62000 + (d.id - 115100), d.empresa, 111001, 111001, timestamp '2026-04-01'
   FROM demo_devolucao_1151 d;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 115100 + g, g, 28.4, 0
   FROM demo_devolucao_1151 d, generate_series(1, d.itens) g;

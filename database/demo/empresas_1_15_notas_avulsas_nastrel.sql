@@ -32,7 +32,7 @@ VALUES (10401, 10401, 'Açougue Boi Bravo Ltda', 'J', '10410410000104', 'MT', 'C
 
 INSERT INTO kaldo_fin.cidade (codigo_cidade, codigo, nome, uf) VALUES (910401, 910401, 'Rondonópolis', 'MT');
 INSERT INTO kaldo_fin.cep (cep, logradouro, codigo_cidade, cidade, uf) VALUES ('78700-104', 'Estrada Rural', 910401, 'Rondonópolis', 'MT');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, endereco, numero, cep, inscricao_produtor,
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, endereco, numero, cep, inscricao_produtor,
                                          id_entidade)
 VALUES (10401, 'Fazenda Santa Fé', 'Estrada da Fazenda Santa Fé', 'km 12', '78700-104', 'PR-104.104', 10402);
 

@@ -58,7 +58,7 @@ INSERT INTO kaldo_rh.funcionario (username, codigo_funcionario, nome, cpf)
 VALUES ('MOTORISTA_DEMO', 10, 'João Batista da Silva', '123.456.789-09');
 INSERT INTO kaldo_fro.equipamento (codigo_equipamento, descricao, uf_placa, capacidade_carga, ativo_inativo, condicao)
 VALUES (1, 'Scania R440 baú frigorífico', 'MT', 28, 'A', 'P'), (2, 'Volvo FH 460 graneleiro', 'MT', 35, 'A', 'P');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, cidade, uf, complemento)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, endereco, cidade, uf, complemento)
 VALUES (1, 'Fazenda Santa Helena, MT-130 km 40', 'Rondonópolis', 'MT', 'Entrar à direita após a ponte do rio Vermelho');
 
 INSERT INTO kaldo_fin.tipo_comissao (id_tipo_comissao, composicao) VALUES (1, 'R'), (2, 'V');
@@ -127,9 +127,9 @@ LANGUAGE sql AS $$
               codigo_cliente, sequencial_pedido, sequencial_transportadora, numero_nota, origem, situacao,
               data_saida, valor_total, uf, uf_dest)
   VALUES (nota, nota, rom, empresa, cliente, ped, 1, 7000 + nota, 'A', situacao, pg_temp.dia(dias), 18500, 'MT', 'MT');
-  INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto,
+  INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto,
               sequencial_nota_saida, sequencial_item_pedido, sequencial_produto, quantidade)
-  VALUES (nota, nota, nota, ped, produto, quantidade);
+  VALUES (nota, nota, ped, produto, quantidade);
 $$;
 
 -- FRIG, today and yesterday.
@@ -165,7 +165,7 @@ VALUES (1, 5, 'A', '51000011222333000181570010000000011000000010');
 SELECT pg_temp.romaneio(1005, 1, 0, 'DEV1A23', 'MT', '000126', 0, 1);
 SELECT pg_temp.pedido(10051, 1005, 1, 3, 'F', 'CO');
 SELECT pg_temp.nota(7, 1005, 10051, 1, 3, 'I', 0, 'A');
-INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (1, 7);
+INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (1, 7);
 
 -- A master with a child: the child's orders count in the master's row.
 SELECT pg_temp.romaneio(1006, 1, 0, 'MST0A01', 'MT', '000127', 0, 2, obs => 'Carga consolidada com o romaneio 1007');
@@ -219,7 +219,7 @@ SELECT pg_temp.pedido(20011, 2001, 2, 4, 'A', 'CO', produto => 3, quantidade => 
 SELECT pg_temp.romaneio(2002, 2, 1, 'AGR2B02', 'MT', '000202', 0, 2);
 SELECT pg_temp.pedido(20021, 2002, 2, 4, 'F', 'CO', produto => 3, quantidade => 300);
 SELECT pg_temp.nota(20, 2002, 20021, 2, 4, 'I', 1, 'A', produto => 3, quantidade => 300);
-UPDATE kaldo_mat.nota_saida SET sequencial_propriedade = 1 WHERE sequencial_nota_saida = 20;
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
+UPDATE kaldo_mat.nota_saida SET id_propriedade_rural = 1 WHERE sequencial_nota_saida = 20;
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
             lote, volumes)
 VALUES (1, 20021, 3, 'L-2402', 180), (2, 20021, 3, 'L-2403', 120);

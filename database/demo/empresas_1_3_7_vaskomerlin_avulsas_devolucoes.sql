@@ -69,7 +69,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + k, d.notas[k], 1, 111001, 111001, timestamp '2026-06-01', 4 * k,
        CASE WHEN d.id = 113101 AND k = 1 THEN 113101 END
   FROM demo_devolucao_1131 d, generate_subscripts(d.notas, 1) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 113100 + g, g, 31.9, 0
   FROM demo_devolucao_1131 d, generate_series(1, d.itens) g;

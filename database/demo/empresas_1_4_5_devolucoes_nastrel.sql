@@ -19,7 +19,7 @@ SELECT 1202, 'DEVOLUCAO DE VENDA', 'Devolução de venda de produção do estabe
 
 -- One ICMS group: 12 % in every region the customers' states belong to; a
 -- second one whose rule carries a two-line remark.
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (111001, 111001), (111002, 111002);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (111001), (111002);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, observacao)
 SELECT 111000 + row_number() OVER (ORDER BY g.grupo, e.uf), g.grupo, 111001, e.codigo_regiao_uf, g.cst, g.aliquota, g.obs
@@ -47,9 +47,9 @@ VALUES (111001, 'Transportadora Rota do Oeste Ltda', 'Rodovia BR-364', 'km 411',
         '11100300000110', '13.111.003-9', 'QBX4E21');
 
 -- The cooperative property of the first return's invoice: no district.
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, nome, endereco, bairro, cidade,
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade,
                                           cep, uf, inscricao_produtor)
-VALUES (111001, 111001, 'Sítio Boa Esperança', 'Estrada do Aguaçu, km 12', NULL, 'Chapada dos Guimarães',
+VALUES (111001, 'Sítio Boa Esperança', 'Estrada do Aguaçu, km 12', NULL, 'Chapada dos Guimarães',
         '78195-000', 'MT', '13.111.901-7');
 
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, codigo_unidade_medida,
@@ -81,13 +81,13 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT d.id * 10 + k, 61000 + (d.id - 111000) * 10 + k, d.empresa, d.cliente, 111001,
        timestamp '2026-02-02' + make_interval(days => k)
   FROM demo_devolucao_111 d, generate_series(1, d.notas) k;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, desconto)
 SELECT d.id * 100 + g, d.id * 10 + 1, 111000 + g, 2 * g, 31.9, 0
   FROM demo_devolucao_111 d, generate_series(1, d.itens) g;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto)
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto)
 VALUES (11100199, 1110011, 111099);
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (111001, 1110011, 'PR', 5, 18.34), (111002, 1110011, 'CO', 1.5, 0), (111003, 1110011, 'ES', 2, 7.5),
        (111004, 1110051, 'CO', 3, 22.97);
 

@@ -48,7 +48,7 @@ VALUES (38001, 38001, 'Casa de Carnes São Benedito Ltda', 'São Benedito', 'Cas
 
 -- Thirteen products, each sold below its fiscal list price.
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida, peso_embalagem)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida, peso_embalagem)
 SELECT 38000 + g, (3800 + g)::text,
        (ARRAY['Acém bovino resfriado', 'Alcatra bovina resfriada', 'Contrafilé bovino resfriado',
               'Costela bovina resfriada', 'Coxão duro bovino resfriado', 'Coxão mole bovino resfriado',
@@ -92,7 +92,7 @@ VALUES (38001, 38101, 38001, 38001, 1, 38001, 37001, 'R', 'G', 2910.00, 2860.00,
        (38006, 5801, 38006, 38003, 5, 38001, 37001, 'R', 'G', 1120.00, 1120.00, 1120.00, 134.40, 0, '1', 'NF',
         timestamp '2025-01-22', timestamp '2025-01-22', 'C', 4, 'CAIXAS', 'QUELMO', 102.0, 100.0);
 -- Note 38001: one item of each product, 10 below its list price; the others one item each.
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 38000 + g, 38001, 38000 + g, 2, 4 + g, 20.0 FROM generate_series(1, 13) g
 UNION ALL SELECT 38014, 38002, 38001, 10, 11.90, 100.0
@@ -100,10 +100,10 @@ UNION ALL SELECT 38015, 38003, 38002, 5, 11.90, 50.0
 UNION ALL SELECT 38016, 38004, 38013, 20, 11.90, 300.0
 UNION ALL SELECT 38017, 38005, 38003, 10, 9.80, 100.0
 UNION ALL SELECT 38018, 38006, 38004, 10, 11.20, 100.0;
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
-SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, peso,
-       concat('38L', sequencial_item_saida_produto - 38000)
-  FROM kaldo_ven.item_saida_produto WHERE sequencial_item_saida_produto BETWEEN 38001 AND 38018;
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
+SELECT id_item_saida_produto, id_item_saida_produto, peso,
+       concat('38L', id_item_saida_produto - 38000)
+  FROM kaldo_ven.item_saida_produto WHERE id_item_saida_produto BETWEEN 38001 AND 38018;
 -- Six titles of note 38001.
 INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, id_especie_cobranca,
                                       codigo_cliente, data_emissao, data_vencimento)

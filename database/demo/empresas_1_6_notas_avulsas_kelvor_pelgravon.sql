@@ -43,7 +43,7 @@ INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, e
 VALUES (10911, 'Transportes Chapada Ltda', 'Rodovia BR 364', 'km 91', 'Rondonópolis', 'MT', '10913091000113',
         '13.109.130-3', '(66) 3421-1091', 10913);
 
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) VALUES (10911, 10911);
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms) VALUES (10911);
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, observacao, regime_ricms_decreto_49113)
 SELECT 10910 + r.k, 10911, 10911, e.codigo_regiao_uf, '000', r.texto, r.regime

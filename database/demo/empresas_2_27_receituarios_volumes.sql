@@ -92,7 +92,7 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 VALUES (32701, 32701, 32701, 5, 720, 32701), (32702, 32702, 32703, 8, 290, 32702),
        (32703, 32702, 32702, 1, 80, NULL),
        (32711, 32711, 32702, 10, 85, NULL), (32712, 32712, 32702, 4, 105, NULL);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso, sequencial_item_pedido)
 VALUES (32701, 32701, 32701, 5, 720, 100, 32701), (32702, 32702, 32703, 8, 290, 40, 32702),
        (32703, 32702, 32702, 1, 80, 1, 32703),

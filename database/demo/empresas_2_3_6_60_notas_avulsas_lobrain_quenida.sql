@@ -35,7 +35,7 @@ VALUES (11201, 11201, 'Supermercado Serra Azul Ltda', 'J', '11201120000112', 'MT
 
 INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf) VALUES (11201, 'Nova Mutum', 'MT');
 INSERT INTO kaldo_fin.cep (cep, codigo_cidade, cidade, uf) VALUES ('78450-112', 11201, 'Nova Mutum', 'MT');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, endereco, numero, cep, inscricao_produtor,
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, endereco, numero, cep, inscricao_produtor,
                                          id_entidade)
 VALUES (11201, 'Fazenda Santa Luzia', 'Rodovia BR 163', 'km 591', '78450-112', 'PR-13.112.01', 11202);
 

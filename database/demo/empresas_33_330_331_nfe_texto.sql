@@ -97,7 +97,7 @@ VALUES (3301, ' 1001 ', 'PICANHA BOVINA RESFRIADA', 'CHILLED BEEF RUMP CAP', 'KG
        (3302, '1002', 'FRALDINHA "ESPECIAL"', 'FLANK STEAK', 'KG', 3301, 3301),
        (3303, '2001', 'MILHO EM GRÃO', 'CORN', 'SC', 3302, 3302);
 INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (3301, 3302, 40.00);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
                                           valor_unitario, desconto, codigo_natureza_operacao, codigo_unidade_medida, tipo_unidade_medida,
                                           situacao_tributaria_icms, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,
                                           modalidade_icms_st, base_calculo_icms_st, aliquota_icms_st, valor_icms_st,
@@ -112,7 +112,7 @@ VALUES (33001, 33001, 3301, 20.5, 20.5, 40.00, NULL, 5101, 'KG', 'P', 0, 3, 820.
         NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
        (33004, 33003, 3303, 10, 600.01, 100.00, NULL, 5101, NULL, 'P', 41, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
         NULL, NULL, NULL, NULL, 7, NULL, NULL, NULL, 7, NULL, NULL, NULL);
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
 VALUES (33001, 33004, 400.005, 'L-A'), (33002, 33004, 200.005, 'L-B');
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
                                         base_calculo, aliquota, imposto_debitado, observacoes)
@@ -162,8 +162,8 @@ SELECT (jsonb_populate_record(NULL::kaldo_mat.nota_saida, to_jsonb(t) || jsonb_b
         'id_nota_fiscal', c.nova, 'nota_saida', c.numero))).*
   FROM kaldo_mat.nota_saida t JOIN demo_copia c ON c.origem = t.sequencial_nota_saida;
 INSERT INTO kaldo_ven.item_saida_produto
-SELECT (jsonb_populate_record(NULL::kaldo_ven.item_saida_produto, to_jsonb(t) || jsonb_build_object('sequencial_item_saida_produto',
-        t.sequencial_item_saida_produto + (c.nova - c.origem) * 10, 'sequencial_nota_saida', c.nova))).*
+SELECT (jsonb_populate_record(NULL::kaldo_ven.item_saida_produto, to_jsonb(t) || jsonb_build_object('id_item_saida_produto',
+        t.id_item_saida_produto + (c.nova - c.origem) * 10, 'sequencial_nota_saida', c.nova))).*
   FROM kaldo_ven.item_saida_produto t JOIN demo_copia c ON c.origem = t.sequencial_nota_saida;
 INSERT INTO kaldo_fis.tributacao_saida
 SELECT (jsonb_populate_record(NULL::kaldo_fis.tributacao_saida, to_jsonb(t) || jsonb_build_object('id_tributacao_saida',

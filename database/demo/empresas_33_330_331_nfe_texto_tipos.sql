@@ -14,7 +14,7 @@ INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
 VALUES (3302, 'Complemento de preço', 0, 0, 0, 1), (3303, 'Devolução de compra de gado', 0, 1, 0, 0),
        (3304, 'Devolução a fornecedor', 0, 0, 0, NULL)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, numero, bairro, cidade, uf, cep, inscricao_produtor, telefone)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, endereco, numero, bairro, cidade, uf, cep, inscricao_produtor, telefone)
 VALUES (3301, 'Estrada da Invernada', NULL, 'Zona Rural', 'Sorriso', 'MT', '78890-100', '13.777.666-5', '66 3331-0000')
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, inscricao_estadual, endereco, numero,
@@ -42,7 +42,7 @@ INSERT INTO kaldo_pec.acerto (id_acerto, id_ordem_compra_gado, situacao, sequenc
 VALUES (3301, NULL, 'F', 33303, 33202, 33302)
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, serie, codigo_empresa, codigo_cliente, codigo_fornecedor,
-                                  sequencial_categoria_pedido, sequencial_transportadora, sequencial_propriedade, sequencial_condicao_pagamento,
+                                  sequencial_categoria_pedido, sequencial_transportadora, id_propriedade_rural, sequencial_condicao_pagamento,
                                   id_nota_fiscal_referencia, data_emissao, data_saida, total_produtos, frete, desconto_valor,
                                   despesas_acessorias, valor_total_ipi, valor_total, tipo_frete, quantidade_volumes, especie_volumes, marca,
                                   peso_liquido, peso_bruto, placa_veiculo, uf_placa, observacoes, observacoes_corpo, observacoes_adicionais)
@@ -55,7 +55,7 @@ VALUES (33201, 33201, 3201, '1', 33, 3301, NULL, 3302, 3301, NULL, 3301, 33001, 
         1080.00, 0, NULL, NULL, NULL, 1080.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
         'Devolução por avaria', NULL)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor)
 VALUES (33201, 33201, 'V', 10.00), (33202, 33201, 'V', 5.50)
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencial_produto, descricao, quantidade, peso,
@@ -82,7 +82,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
 VALUES (33201, 33201, NULL)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida, sequencial_transportadora, tipo_frete, placa_veiculo,
+INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, sequencial_transportadora, tipo_frete, placa_veiculo,
                                       uf_placa, quantidade_volume, especie_volume, peso_liquido, peso_bruto, codigo_natureza_operacao)
 VALUES (3301, 33203, 3301, 'C', 'go-3 301', 'GO', 3, 'Volumes', 480.25, 500.5, 5202)
 ON CONFLICT DO NOTHING;
@@ -146,7 +146,7 @@ UPDATE kaldo_mat.natureza_operacao SET nome = descricao WHERE codigo_natureza_op
 UPDATE kaldo_mat.material SET id_classificacao_fiscal = 3301 WHERE codigo_material = 33001;
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie, data_emissao, data_entrada,
                                     codigo_fornecedor, sequencial_categoria_entrada, sequencial_transportadora, placa_veiculo, uf_placa,
-                                    sequencial_propriedade, total_produtos, frete, descontos, despesas_acessorias, valor_total, tipo_frete,
+                                    id_propriedade_rural, total_produtos, frete, descontos, despesas_acessorias, valor_total, tipo_frete,
                                     especie_volumes, peso_liquido, peso_bruto, observacoes, observacoes_adicionais)
 VALUES (33306, 33306, 33, 9306, '2', timestamp '2026-12-14', timestamp '2026-12-15', 3301, 3301, 3301, 'gox-1234', 'GO', NULL,
         480.00, 10.00, NULL, NULL, 508.60, 'F', 'Fardo', 50, 52.5, '  Entrega parcial' || chr(13) || chr(10) || 'do pedido 88 ', 'Pedido 88'),
@@ -168,7 +168,7 @@ INSERT INTO kaldo_mat.tributacao_entrada (sequencial_tributacao_entrada, sequenc
 VALUES (33308, 33306, 1, 1, 1556, 444.00, 12, 53.28), (33309, 33306, 2, 1, 1556, 300.00, 6.2, 18.60),
        (33310, 33307, 1, 1, 1101, 0, 0, 0), (33311, 33307, 1, 1, 1556, 0, 0, 0)
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, fone, cnpj, inscricao_estadual)
+INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, fone, cnpj, inscricao_estadual)
 VALUES (3301, 'Sítio Leiteiro', 'Linha 7, lote 12', 'Zona Rural', 'Sorriso', '78890-100', 'MT', NULL, '33.700.000/0001-70', '13.700.700-7')
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_coop.leite (id_leite, descricao, descricao_faturamento, imprime_nota)
@@ -203,7 +203,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, codigo_natureza_operacao, observacao)
 VALUES (3303, 3302, 1101, 'ICMS diferido conforme RICMS/MT'), (3304, 3302, 1556, 'Não se aplica a esta nota')
 ON CONFLICT DO NOTHING;
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, numero, bairro, cidade, uf, cep, inscricao_produtor, telefone)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, endereco, numero, bairro, cidade, uf, cep, inscricao_produtor, telefone)
 VALUES (3302, 'Fazenda Santa Fé', '10', NULL, 'Sorriso', 'MT', '78890-100', '13.555.444-3', '66 3331-5555')
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (3303, '0102.29.90')
@@ -213,7 +213,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_pec.especie_gado (id_especie_gado, descricao, id_grupo_especie) VALUES (3301, 'BOI GORDO', 3301), (3302, 'VACA GORDA', 3301)
 ON CONFLICT DO NOTHING;
 INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, nota_entrada, serie, data_emissao, data_entrada,
-                                    codigo_fornecedor, sequencial_propriedade, total_produtos, frete, descontos, valor_total, tipo_frete,
+                                    codigo_fornecedor, id_propriedade_rural, total_produtos, frete, descontos, valor_total, tipo_frete,
                                     peso_liquido, peso_bruto, observacoes, observacoes_adicionais, icms_rec_origem)
 VALUES (33308, 33308, 33, 9308, '1', timestamp '2026-12-16', timestamp '2026-12-16', 3303, 3302, 4800.00, NULL, 50.00, 4900.00, 'C',
         NULL, NULL, NULL, 'Abate de 16/12' || chr(10) || 'lote 7', 0)

@@ -28,7 +28,7 @@ INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, tipo_p
 VALUES (10611, 10611, 'Frigorífico Serra Dourada Ltda', 'J', '10611061000161', 'GO', 'Goiânia'),
        (10612, 10612, 'Casa de Carnes Bom Corte', 'J', '10612061000162', 'GO', 'Anápolis');
 
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, endereco, numero, cep, inscricao_produtor,
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, endereco, numero, cep, inscricao_produtor,
                                          id_entidade)
 VALUES (10611, 'Fazenda Serra Dourada', 'Rodovia GO 060', 'km 61', '74043-011', 'PR-106.110', 10611);
 

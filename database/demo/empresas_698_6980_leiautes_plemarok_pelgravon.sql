@@ -24,11 +24,7 @@ VALUES (69801, 1, 'Venda Sinop', 'V', '1', 'NF');
 INSERT INTO kaldo_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MT', 'MT', 5)
 ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = COALESCE(kaldo_mat.estado.codigo_regiao_uf, 5);
 -- Groups 69801 (12%, base reduced by 25%) and 69802 (7%, reduced by 30%), each with its remark.
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms, codigo_grupo,
-                                  sequencial_categoria_pedido, uf_destino, codigo_situacao_tributaria, aliquota_icms,
-                                  observacao)
-VALUES (69801, 69801, 69801, 'R25', 69801, 'MT', '020', 12, 'Base de cálculo reduzida em 25% conforme o regulamento do ICMS.'),
-       (69802, 69802, 69802, 'R30', 69801, 'MT', '020', 7, 'Base de cálculo reduzida em 30% nas saídas internas de carnes.');
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) VALUES (69801, 'R25'), (69802, 'R30');
 INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
                                        destino, codigo_situacao_tributaria, aliquota, reducao, observacao)
 SELECT 69800 + g, 69800 + g, 69801, (SELECT codigo_regiao_uf FROM kaldo_mat.estado WHERE uf = 'MT'), '020',
@@ -40,11 +36,11 @@ SELECT 69800 + g, 69800 + g, 69801, (SELECT codigo_regiao_uf FROM kaldo_mat.esta
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)
 SELECT 69800 + g, chr(64 + g), concat('0202', lpad(g::text, 4, '0')) FROM generate_series(1, 10) g;
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida)
 SELECT 69800 + g, (9800 + g)::text,
        (ARRAY['Dianteiro bovino resfriado', 'Traseiro bovino resfriado', 'Costela bovina congelada',
               'Acém bovino resfriado', 'Fraldinha bovina resfriada', 'Cupim bovino congelado'])[(g - 1) % 6 + 1],
-       'C', 69800 + (g - 1) % 10 + 1, 69801 + (g + 1) % 2, 69801 + (g + 1) % 2, CASE WHEN g = 1 THEN 'CX' ELSE 'KG' END
+       'C', 69800 + (g - 1) % 10 + 1, 69801 + (g + 1) % 2, CASE WHEN g = 1 THEN 'CX' ELSE 'KG' END
   FROM generate_series(1, 30) g;
 
 -- Carriers of the entities "J" and "F".
@@ -102,14 +98,14 @@ SELECT 69800 + k, 6980 + k, 69800 + k, r, e, c, 69801, 'R', 'G', rows * 50.0, ro
        rows * 40.0, rows * 4.2, transp, CASE WHEN k = 6 THEN 'Mercadoria conferida na expedição.' END
   FROM demo_plemarok;
 -- Rows of 5 kg at 10,00 (product 9801 by the box: its quantity of 2).
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso, base_calculo, codigo_natureza_operacao,
                                           sequencial_item_pedido)
 SELECT 698000 + k * 50 + g, 69800 + k, 69800 + g, CASE WHEN g = 1 THEN 2 ELSE 1 END, 10.00, 5.0, 50.0, 5101,
        698000 + k * 50 + g
   FROM demo_plemarok, generate_series(1, rows) g;
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
-SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 5.0, concat('S', sequencial_item_saida_produto)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
+SELECT id_item_saida_produto, id_item_saida_produto, 5.0, concat('S', id_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 69801 AND 69807;
 INSERT INTO kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)
 SELECT r, 69800 + k, 69800 + k, CASE WHEN k = 7 THEN 'EX' ELSE 'GE' END FROM demo_plemarok;

@@ -24,12 +24,9 @@ ON CONFLICT DO NOTHING;
 
 INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, ativa, descricao, operacao, serie, especie)
 VALUES (69901, 1, 'Venda de produção', 'V', '1', 'NF');
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms, codigo_grupo,
-                                  sequencial_categoria_pedido, uf_destino, codigo_situacao_tributaria, aliquota_icms,
-                                  observacao)
-VALUES (69901, 69901, 69901, 'G699', 69901, 'MT', '020', 12, 'Base de cálculo reduzida conforme o regulamento do ICMS');
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) VALUES (69901, 'G699');
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_grupo_icms, codigo_unidade_medida, observacao)
+                               sequencial_grupo_icms, codigo_unidade_medida, observacao)
 VALUES (69901, '9901', 'Dianteiro bovino resfriado', 'C', 69901, 'KG', NULL),
        (69902, '9902', 'Traseiro bovino resfriado', 'C', 69901, 'KG', NULL),
        (69903, '9903', 'Adubo orgânico granulado', 'C', 69901, 'SC',
@@ -87,7 +84,7 @@ SELECT 69900 + k, 0, 69900 + k, r, e, c, 69901, 'R', 'G', n * 50.0 + frete, n * 
   FROM demo_halvestrominades;
 INSERT INTO kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)
 SELECT r, 69900 + k, 69900 + k, 'GE' FROM demo_halvestrominades;
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 699000 + k * 20 + g, 69900 + k, p, 1, 10.00, 5.0 FROM demo_halvestrominades, generate_series(1, n) g;
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
@@ -108,7 +105,7 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido)
 SELECT 699000 + k, 69900 + k FROM demo_halvestrominades WHERE e = 6990;
 INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento, operacao, quantidade)
 SELECT 699000 + k * 2 + j, 69903, 0, 'S', 1 FROM demo_halvestrominades, generate_series(0, 1) j WHERE e = 6990;
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_conta_corrente)
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_conta_corrente)
 SELECT 699000 + k * 2 + j, 699000 + k, 699000 + k * 2 + j
   FROM demo_halvestrominades, generate_series(0, 1) j WHERE e = 6990;
 

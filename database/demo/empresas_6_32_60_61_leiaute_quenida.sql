@@ -23,13 +23,11 @@ ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO kaldo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600), (60, 6000), (61, 610)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
-INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, codigo_grupo, sequencial_categoria_pedido,
-                                  uf_destino, codigo_situacao_tributaria, aliquota_icms, observacao)
-VALUES (32901, 32901, 'Q1', 32501, 'MT', '020', 12, 'Base de cálculo reduzida conforme o regulamento do ICMS');
+INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) VALUES (32901, 'Q1');
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)
 VALUES (32901, 'A', '02013000');
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida)
 VALUES (32901, '3291', 'Alcatra bovina resfriada', 'C', 32901, 32901, 'KG'),
        (32902, '3292', 'Costela bovina congelada', 'C', 32901, 32901, 'KG');
 
@@ -59,12 +57,12 @@ SELECT 32900 + k, 0, 32900 + k, r, e, 32501, 32501, 'R', 'G',
                                    'e temperatura.') END
   FROM (VALUES (1, 32901, 32, 8), (2, 32901, 32, 10), (3, 32901, 32, 13), (4, 32902, 6, 3), (5, 32903, 60, 2),
                (6, 32904, 61, 2)) v (k, r, e, rows);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 329000 + k * 100 + g, 32900 + k, 32901 + g % 2, 1, 10.00, 10.0
   FROM (VALUES (1, 8), (2, 10), (3, 13), (4, 3), (5, 2), (6, 2)) v (k, rows), generate_series(1, rows) g;
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
-SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 10.0, concat('Q', sequencial_item_saida_produto)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
+SELECT id_item_saida_produto, id_item_saida_produto, 10.0, concat('Q', id_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 32901 AND 32906;
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)

@@ -27,7 +27,7 @@ UPDATE kaldo.config_kaldo SET tabela_pauta = 69601;
 INSERT INTO kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)
 SELECT 69600 + g, chr(64 + g), concat('280', lpad(g::text, 5, '0')) FROM generate_series(1, 10) g;
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,
-                               id_classificacao_fiscal, id_grupo_icms, codigo_unidade_medida)
+                               id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida)
 SELECT 69600 + g, (6960 + g)::text, concat('Insumo químico ', g), 'C', 69600 + g, 32901, 'KG'
   FROM generate_series(1, 10) g;
 INSERT INTO kaldo_ven.item_tabela_preco (id_item_tabela_preco, sequencial_tabela_preco, sequencial_produto, preco)
@@ -76,12 +76,12 @@ SELECT 69600 + k, 6960 + k, 69600 + k, r, e, c, cat, 'R', 'G', rows * 50.0, rows
        rows * 50.0, rows * 6.0
   FROM demo_kelvor;
 -- Rows of 5 kg at 10,00.
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                           quantidade, valor_unitario, peso)
 SELECT 696000 + k * 50 + g, 69600 + k, 69601 + (g - 1) % produtos, 1, 10.00, 5.0
   FROM demo_kelvor, generate_series(1, rows) g;
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
-SELECT sequencial_item_saida_produto, sequencial_item_saida_produto, 5.0, concat('K', sequencial_item_saida_produto)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
+SELECT id_item_saida_produto, id_item_saida_produto, 5.0, concat('K', id_item_saida_produto)
   FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 69601 AND 69610;
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
                                         codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,

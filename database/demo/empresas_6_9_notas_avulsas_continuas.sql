@@ -55,6 +55,6 @@ INSERT INTO kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 SELECT t.sequencial_titulo_receber, t.sequencial_nota_saida
   FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber BETWEEN 1050101 AND 1050899;
 
-INSERT INTO kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+INSERT INTO kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (1050701, 10507, 'PR', 2, 71.40), (1050702, 10507, 'ES', 1.5, 53.55), (1050703, 10507, 'CO', 0, 10.00),
        (1050704, 10507, 'TR', 5, 178.50);

@@ -44,8 +44,8 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
        quantidade_faturar) VALUES
  (89511, 89511, 89510, 4200, 210), (89512, 89512, 89510, 1800, 90),
  (89513, 89513, 89510, 60, 3), (89514, 89513, 89511, 2400, 20), (89515, 89514, 89510, 980, 49);
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, id_item_pedido_lote, peso) VALUES
- (89511, 89513, 89511, 20.4), (89512, 89513, 89512, 19.8), (89513, 89513, 89513, 20.1);
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso) VALUES
+ (89511, 89513, 20.4), (89512, 89513, 19.8), (89513, 89513, 20.1);
 INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, tara_total) VALUES
  (89511, 89511, 0), (89512, 89512, 0.62);
 
@@ -57,7 +57,7 @@ SELECT k, nota, '1', 'NF', e, r, p, 89501, 32501, s, 'R', CURRENT_DATE, CURRENT_
   FROM (VALUES (89511, 7101, 891, 89511, 89511, 'I', 126000.00), (89512, 7102, 891, 89511, 89512, 'I', 54000.00),
                (89513, 7104, 891, 89511, 89512, 'R', 3000.00), (89514, 7201, 892, 89512, 89513, 'I', 61800.00),
                (89515, 7202, 892, 89512, 89514, 'I', 29400.00)) v (k, nota, e, r, p, s, v);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
        quantidade, valor_unitario, peso) VALUES
  (89511, 89511, 89510, 210, 600, 4200), (89512, 89512, 89510, 90, 600, 1800), (89513, 89513, 89510, 5, 600, 100),
  (89514, 89514, 89510, 3, 600, 60.3), (89515, 89514, 89511, 20, 3000, 2400), (89516, 89515, 89510, 49, 600, 980);

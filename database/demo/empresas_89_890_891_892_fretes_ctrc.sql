@@ -34,7 +34,7 @@ INSERT INTO kaldo_ven.item_setup_entidade (id_item_setup_entidade, id_setup_enti
  (89501, 89501, 89501), (89502, 89501, 89502);
 INSERT INTO kaldo_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade) VALUES
  (89501, 89501, 89501), (89502, 89502, 89501), (89503, 89503, 89501), (89504, 89504, 89502), (89505, 89505, 89501);
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cep, inscricao_produtor, id_entidade) VALUES
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, cep, inscricao_produtor, id_entidade) VALUES
  (89501, 'Fazenda Santa Rosa', '78895-000', '13.456.789-0', 89503);
 
 INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES

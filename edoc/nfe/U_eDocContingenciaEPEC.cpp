@@ -283,7 +283,7 @@ void TF_eDocContingenciaEPEC::regerarNota(double id_nota_fiscal) {
                                     " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM");
         else if (origem == QLatin1String("DE"))
             itens << QStringLiteral("SELECT I.ID_ITEM_NOTA_DEVOLUCAO item FROM KALDO_MAT.NOTA_DEVOLUCAO D"
-                                    " JOIN KALDO_MAT.ENTRADA_NOTA_DEVOLUCAO E ON E.ID_NOTA_DEVOLUCAO = D.SEQUENCIAL_NOTA_DEVOLUCAO"
+                                    " JOIN KALDO_MAT.ENTRADA_NOTA_DEVOLUCAO E ON E.ID_NOTA_DEVOLUCAO = D.ID_NOTA_DEVOLUCAO"
                                     " JOIN KALDO_PEC.ITEM_NOTA_DEVOLUCAO I ON I.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA"
                                     " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota ORDER BY I.ID_ITEM_NOTA_DEVOLUCAO");
         if (origem == QLatin1String("FEA") || origem == QLatin1String("FE"))

@@ -43,7 +43,7 @@ inline constexpr const char* ConcluiExpedicao =
     "SELECT /*PRG# 0231*/ 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO,\n"   \
     "       P.DATA_ENTREGA, " PESO " PESO_TOTAL_PEDIDO, P.VALOR_TOTAL, P.CODIGO_CLIENTE,\n"                          \
     "       SUBSTR(KALDO_FIN_PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,\n" \
-    "       CASE WHEN PR.SEQUENCIAL_PROPRIEDADE IS NOT NULL\n"                                                       \
+    "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL\n"                                                       \
     "            THEN concat(PR.ENDERECO, ' - ', ' ,', PR.CIDADE, '/', PR.UF)\n"                                   \
     "            ELSE concat(C.ENDERECO, ' - ', C.NUMERO, ' ,', C.CIDADE, '/', C.UF) END LOCAL_ENTREGA,\n"          \
     "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, C.CIDADE, C.BAIRRO, P.ORDEM_CARREGAMENTO,\n"      \
@@ -61,7 +61,7 @@ inline constexpr const char* ConcluiExpedicao =
     "           AND MR.ID_ENTIDADE = MC.ID_ENTIDADE) QTDE_MARCHANT\n"                                               \
     "  FROM KALDO_VEN.PEDIDO P\n"                                                                                  \
     "  LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"                                      \
-    "  LEFT JOIN KALDO_PEC.PROPRIEDADE_RURAL PR ON PR.SEQUENCIAL_PROPRIEDADE = P.SEQUENCIAL_LOCAL_ENTREGA\n"        \
+    "  LEFT JOIN KALDO_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = P.SEQUENCIAL_LOCAL_ENTREGA\n"        \
     "  LEFT JOIN KALDO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"                    \
     "  LEFT JOIN KALDO_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
 

@@ -58,7 +58,7 @@ const char* const kObservacao = "select t.id_titulo_receber_observacao, t.sequen
 const char* const kPropriedade = R"(select p.inscricao_produtor, p.endereco, p.cidade, p.cep, p.uf
   from kaldo_fin.relacionamento_titulo_receber r
   join kaldo_fin.venda_pdv v on v.id_venda_pdv = r.id_venda_pdv
-  join kaldo_coop.propriedade_rural p on p.sequencial_propriedade = v.id_propriedade_rural
+  join kaldo_coop.propriedade_rural p on p.id_propriedade_rural = v.id_propriedade_rural
  where r.sequencial_titulo_receber = :p_sequencial_titulo_receber)";
 
 const char* const kAcordo = R"(select 1

@@ -70,8 +70,7 @@ QString SqlPropriedade(const TOpcoesConsultas& o) {
         "COALESCE(endereco,'0') endereco, COALESCE(bairro,'0') bairro, COALESCE(cidade,'0') cidade,\n"
         "       COALESCE(cep,'0') cep, COALESCE(uf,'0') uf, COALESCE(inscricao_produtor,'0') inscricao_produtor\n"
         "  from kaldo_coop.propriedade_rural\n"
-        " where id_propriedade_rural = :propriedade\n"
-        " order by sequencial_propriedade");
+        " where id_propriedade_rural = :propriedade");
 }
 
 QString SqlCabecalho(const TOpcoesConsultas& o, bool comPropriedade) {
@@ -226,7 +225,7 @@ QString SqlItens(const TOpcoesConsultas& o) {
         "       CONCAT(CASE NSD.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  '\n"
         "                            WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' END,\n"
         "              TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')), '%'),\n"
-        "       NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NSD.VALOR, NSD.SEQUENCIAL_NOTA_SAIDA_DESCONTO\n"
+        "       NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NSD.VALOR, NSD.ID_NOTA_SAIDA_DESCONTO\n"
         "  FROM KALDO_MAT.NOTA_SAIDA_DESCONTO NSD, KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
         " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
         "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
@@ -588,7 +587,7 @@ QString SqlItensPedido() {
         "                            WHEN 'SF' THEN 'DESCONTO DE ' END,\n"
         "              TRIM(CONCAT(TO_CHAR(NSD.PERCENTUAL, '990.00'), '% ',\n"
         "                          CASE WHEN NSD.TIPO = 'SF' THEN '(Art. 84 do anexo I do RICMS)' END))),\n"
-        "       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, NSD.SEQUENCIAL_NOTA_SAIDA_DESCONTO\n"
+        "       NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, NSD.ID_NOTA_SAIDA_DESCONTO\n"
         "  FROM KALDO_MAT.NOTA_SAIDA_DESCONTO NSD\n"
         "  JOIN KALDO_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ON DCN.SEQUENCIAL_NOTA_SAIDA = NSD.SEQUENCIAL_NOTA_SAIDA\n"
         " WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"

@@ -309,7 +309,7 @@ inline constexpr const char* kProdutoNaTabela = R"(SELECT count(*) QUANTIDADE FR
 
 // The item's stored shipped figures with its batch count.
 inline constexpr const char* kItemLotes = R"(SELECT I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.EXPEDIDO,
-       count(L.SEQUENCIAL_ITEM_PEDIDO_LOTE) LOTES
+       count(L.ID_ITEM_PEDIDO_LOTE) LOTES
   FROM KALDO_VEN.ITEM_PEDIDO I
   LEFT JOIN KALDO_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
  WHERE I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
@@ -675,7 +675,7 @@ SELECT 1 REDE, D.*,
 // newest replicated history row, less the order on screen in the debit total.
 #define KALDO_CREDITO_CLIENTE_COMUM                                                                                \
     "UPPER(TRIM(TRANSLATE(C.INSCRICAO_ESTADUAL, '.-/', ''))) INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA, C.CODIGO_CLIENTE," \
-    " C.FORMA_ANALISE_CREDITO, SC.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE_CLIENTE,"                         \
+    " C.FORMA_ANALISE_CREDITO, SC.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,"                      \
     " COALESCE(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,"                                                            \
     " COALESCE((SELECT M.LIMITE_PEDIDO FROM KALDO_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ"                         \
     " ORDER BY M.CODIGO_CLIENTE LIMIT 1), 0) VALOR_LIMITE_PEDIDO_REDE,"                                             \

@@ -48,7 +48,7 @@ const QString kLocal = QStringLiteral("LOCAL");
 const QString kRemoto = QStringLiteral("REMOTO");
 
 // The boxes of an order's items (of one product's items when a code is given).
-constexpr const char* kPedidoNormal = R"(SELECT 'LOCAL' TIPO, L.SEQUENCIAL_ITEM_PEDIDO_LOTE ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO,
+constexpr const char* kPedidoNormal = R"(SELECT 'LOCAL' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO,
        L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO,
        substr(lpad(PE.CODIGO_PRODUTO, 8, '0') || ' - ' || PE.DESCRICAO, 1, 250) PRODUTO,
        L.PESO, L.DATA_PRODUCAO, L.QUANTIDADE, I.SEQUENCIAL_PRODUTO PRODUTO_PEDIDO, L.SEQUENCIAL_PRODUTO PRODUTO_EXPEDIDO,
@@ -63,7 +63,7 @@ constexpr const char* kPedidoNormal = R"(SELECT 'LOCAL' TIPO, L.SEQUENCIAL_ITEM_
   LEFT JOIN KALDO_VEN.PRODUTO PE ON PE.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
  WHERE I.SEQUENCIAL_PEDIDO = CAST(:sequencial_pedido AS numeric)
    AND (CAST(:codigo_produto AS numeric) = 0 OR PP.CODIGO_PRODUTO = CAST(:codigo_produto AS varchar))
- ORDER BY L.NUMERO_CAIXA, L.SEQUENCIAL_ITEM_PEDIDO_LOTE)";
+ ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE)";
 
 // An order with its customer, unless its situation is one of the excluded.
 constexpr const char* kPedido = R"(SELECT C.RAZAO_SOCIAL, P.SITUACAO
@@ -115,15 +115,15 @@ constexpr const char* kItemPedidoDestino = R"(SELECT I.SEQUENCIAL_ITEM_PEDIDO
 constexpr const char* kSituacao = R"(SELECT P.SITUACAO FROM KALDO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = CAST(:pedido AS numeric))";
 
 constexpr const char* kMoveLocal = R"(UPDATE KALDO_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = CAST(:seq_item_pedido_destino AS numeric)
- WHERE SEQUENCIAL_ITEM_PEDIDO_LOTE = CAST(:id_item_pedido_lote AS numeric))";
+ WHERE ID_ITEM_PEDIDO_LOTE = CAST(:id_item_pedido_lote AS numeric))";
 constexpr const char* kConsistencia =
     R"(SELECT KALDO_VEN_PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO(CAST(:id_item_pedido_lote AS numeric)))";
 
 // A box copied to the other database with the target side's key, and
 // deleted on its own side.
-constexpr const char* kCopia = R"(WITH S AS (DELETE FROM %1.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO_LOTE = CAST(:id_item_pedido_lote AS numeric)
+constexpr const char* kCopia = R"(WITH S AS (DELETE FROM %1.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = CAST(:id_item_pedido_lote AS numeric)
                             RETURNING *)
-INSERT INTO %2.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO, NUMERO_CAIXA, DATA_PRODUCAO,
+INSERT INTO %2.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO, NUMERO_CAIXA, DATA_PRODUCAO,
        SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM, DISTRIBUIDO, ID_LOTE_VALIDADE, ID_ITEM_PRATELEIRA,
        CODIGO_ALMOXARIFADO, SEQUENCIAL_CONTA_CORRENTE, DATA_DEVOLUCAO, ID_ITEM_RECEPCAO_PRODUTO, ID_ITEM_SAIDA_PRODUTO,
        CONTA_CORRENTE_CANCELADA, LIBERADO, USUARIO_CRIACAO)

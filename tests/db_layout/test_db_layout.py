@@ -22,6 +22,28 @@ RETIRED = {
     'kaldo_mat.item_nota_saida': 'kaldo_ven.item_saida_produto',
 }
 
+# Tables keyed by the column their screens and layouts name, and the second key
+# (or twin) that once stood beside it: a plant's database has only the first.
+KEYS = {
+    'kaldo_pec.propriedade_rural': ('id_propriedade_rural', ['sequencial_propriedade']),
+    'kaldo_coop.propriedade_rural': ('id_propriedade_rural', ['sequencial_propriedade']),
+    'kaldo_mat.nota_devolucao': ('id_nota_devolucao', ['sequencial_nota_devolucao']),
+    'kaldo_mat.nota_saida_desconto': ('id_nota_saida_desconto', ['sequencial_nota_saida_desconto']),
+    'kaldo_ven.item_pedido_lote': ('id_item_pedido_lote', ['sequencial_item_pedido_lote']),
+    'kaldo_ven.item_pedido_exportacao': ('id_item_pedido_exportacao', ['sequencial_item_pedido_exportacao']),
+    'kaldo_ven.item_saida_produto': ('id_item_saida_produto', ['sequencial_item_saida_produto']),
+    'kaldo_ven.item_saida_produto_lote': ('id_item_saida_produto_lote',
+                                          ['sequencial_item_saida_lote', 'sequencial_item_saida_produto']),
+    'kaldo_ven.grupo_icms': ('sequencial_grupo_icms', ['id_grupo_icms_regra', 'id_grupo_icms']),
+}
+# Columns of a table that once stood beside the one its statements name.
+TWINS = {
+    'kaldo_mat.nota_saida': ['sequencial_propriedade'],
+    'kaldo_mat.nota_entrada': ['sequencial_propriedade'],
+    'kaldo_ven.produto': ['id_grupo_icms'],
+    'kaldo_fin.cliente': ['bloqueio_limite_cliente'],
+}
+
 
 def read(path):
     with open(path, encoding='utf-8') as f:
@@ -126,6 +148,27 @@ class Layout(unittest.TestCase):
             for m in pattern.finditer(text):
                 found.append('%s: %s (now %s)' % (os.path.relpath(p, SOURCE), m.group(1), RETIRED[m.group(1).lower()]))
         self.assertEqual(found, [])
+
+    def test_tables_are_keyed_by_the_column_their_statements_name(self):
+        tables = {}
+        for d, _, files in os.walk(os.path.join(DATABASE, 'schema')):
+            for f in files:
+                if not f.endswith('.sql'): continue
+                text = re.sub(r'--[^\n]*', '', read(os.path.join(d, f)))
+                for m in re.finditer(r'CREATE TABLE (\w+\.\w+) \((.*?)\n\);', text, re.S):
+                    body = m.group(2)
+                    cols = {l.split()[0].lower() for l in body.split('\n')
+                            if l.strip() and not re.match(r'\s*(CONSTRAINT|PRIMARY|UNIQUE|FOREIGN|CHECK)\b', l, re.I)}
+                    key = re.search(r'PRIMARY KEY \(([^)]*)\)', body)
+                    tables[m.group(1).lower()] = (cols, key.group(1).replace(' ', '').lower() if key else None)
+        for table, (key, retired) in KEYS.items():
+            with self.subTest(table=table):
+                cols, primary = tables[table]
+                self.assertEqual(primary, key)
+                self.assertEqual(sorted(c for c in retired if c in cols), [])
+        for table, retired in TWINS.items():
+            with self.subTest(table=table):
+                self.assertEqual(sorted(c for c in retired if c in tables[table][0]), [])
 
 
 if __name__ == '__main__':

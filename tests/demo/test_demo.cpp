@@ -690,7 +690,7 @@ TEST_F(Demo, TheReturnsOfTheNastrelFormsHoldWhatTheReadmeSays) {
                  " WHERE n.sequencial_nota_entrada = 111001"), "t Chapada dos Guimarães");
     EXPECT_EQ(Um("SELECT count(*) FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada = 111002"
                  " AND sequencial_transportadora IS NULL AND length(observacoes) = 300"), "1");
-    EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY sequencial_nota_saida_desconto)"
+    EXPECT_EQ(Um("SELECT string_agg(concat(tipo, valor > 0), ',' ORDER BY id_nota_saida_desconto)"
                  " FROM kaldo_mat.nota_saida_desconto WHERE sequencial_nota_saida = 1110011"), "PRt,COf,ESt");
 }
 
@@ -891,8 +891,8 @@ TEST_F(Demo, TheVordalineAndVandriskNotesHoldWhatTheReadmeSays) {
                   esperado) << nota;
     EXPECT_EQ(Um("SELECT sequencia_nota FROM kaldo_mat.nota_saida_sequencia WHERE codigo_empresa = 118"), "999999");
     // The cooperative's properties with and without district, city, state and CNPJ.
-    EXPECT_EQ(Um("SELECT string_agg(concat_ws('/', bairro, cidade, uf, cnpj), ',' ORDER BY sequencial_propriedade)"
-                 " FROM kaldo_coop.propriedade_rural WHERE sequencial_propriedade IN (11801, 11802)"),
+    EXPECT_EQ(Um("SELECT string_agg(concat_ws('/', bairro, cidade, uf, cnpj), ',' ORDER BY id_propriedade_rural)"
+                 " FROM kaldo_coop.propriedade_rural WHERE id_propriedade_rural IN (11801, 11802)"),
               "Gleba Corumbiara/Chupinguaia/RO/11801180000299,");
     // The 56-character ICMS remark reaches note 11805's body; 11807 withholds two tax types.
     EXPECT_EQ(Um("SELECT max(length(g.observacao)) FROM kaldo_mat.item_nota_servico i"

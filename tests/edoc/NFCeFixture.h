@@ -41,7 +41,7 @@ protected:
         Exec("DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 7000 AND 7099");
         Exec("DELETE FROM kaldo_ven.entidade WHERE id_entidade BETWEEN 7000 AND 7099");
         Exec("DELETE FROM kaldo_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 7001");
-        Exec("DELETE FROM kaldo_coop.propriedade_rural WHERE sequencial_propriedade = 7001");
+        Exec("DELETE FROM kaldo_coop.propriedade_rural WHERE id_propriedade_rural = 7001");
         Exec("DELETE FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 7102");
         Exec("INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf, codigo_municipio_ibge) VALUES "
              "(7001, 'Cuiabá', 'MT', '5103403'), (7002, 'Várzea Grande', 'MT', '5108402')");
@@ -71,7 +71,7 @@ protected:
         Exec("INSERT INTO kaldo_fin.cliente (codigo_cliente, id_entidade, razao_social, endereco, numero, bairro, cidade, "
              "uf, cep, fone, codigo_cidade, tipo_pessoa, inscricao_estadual) VALUES (7001, 7002, 'Maria Consumidora', "
              "'Rua das Flores', '45', 'Centro', 'Cuiabá', 'MT', '78005-000', '(65) 99999-0001', 7001, 'F', NULL)");
-        Exec("INSERT INTO kaldo_coop.propriedade_rural (sequencial_propriedade, nome, endereco, bairro, cidade, cep, uf, "
+        Exec("INSERT INTO kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf, "
              "fone, cnpj, inscricao_estadual) VALUES (7001, 'Fazenda Boa Esperança', 'Rodovia MT-251 km 20', 'Zona Rural', "
              "'Várzea Grande', '78150-000', 'MT', '(65) 3322-1000', '44.555.666/0001-77', '13.999.888-1')");
         dbx = Connect();

@@ -130,8 +130,8 @@ TEST_F(Contingencia, TransmitResolvesEveryNoteCapsTheCountAndCopiesTheLogWithIts
 
 TEST_F(Contingencia, ResolverRebuildsAnOutgoingNoteAndItsItemsFirst) {
     Notas(1);
-    Exec("INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto, sequencial_nota_saida, "
-         "sequencial_produto, quantidade, valor_unitario) VALUES (31201, 31201, 31201, 31001, 4, 25.5), (31202, 31202, 31201, 31002, 2, 10)");
+    Exec("INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+         "sequencial_produto, quantidade, valor_unitario) VALUES (31201, 31201, 31001, 4, 25.5), (31202, 31201, 31002, 2, 10)");
     Item(31201, 31201, 1, 31001, "000", "sequencial_item_origem = 31201, quantidade = 1, valor_unitario = 1, valor_total = 1");
     TF_eDocContingenciaEPEC* l = Tela();
     l->btnResolverClick(nullptr);
@@ -175,7 +175,7 @@ TEST_F(Contingencia, ResolverRebuildsEachOriginFromItsOwnItems) {
          "(31242, 31241), (31245, 31244)");
     Exec("INSERT INTO kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, "
          "valor_unitario, peso) VALUES (31243, 31242, 31001, 8, 12.5), (31246, 31245, 31002, 1, 1)");
-    Exec("INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (31251, 31201)");
+    Exec("INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (31251, 31201)");
     Exec("INSERT INTO kaldo_mat.entrada_nota_devolucao (id_nota_devolucao, sequencial_nota_entrada) VALUES (31251, 31261)");
     Exec("INSERT INTO kaldo_pec.item_nota_devolucao (id_item_nota_devolucao, sequencial_nota_entrada, descricao, quantidade, "
          "valor_total) VALUES (31271, 31261, 'BOI GORDO', 2, 5000), (31272, 31262, 'OUTRA', 1, 1)");

@@ -342,7 +342,7 @@ TEST_F(Documentos, AWebhookAnsweringOtherThanOKRollsTheRowBack) {
          "ON CONFLICT DO NOTHING");
     Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, seq_conta_corrente_entrada) "
          "VALUES (56001, 200001, 56001)");
-    Exec("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote, peso) "
+    Exec("INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, lote, peso) "
          "VALUES (56001, 56001, 56002, 'L-56', 12.5)");
     Exec("DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 56001");
     Exec("DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 56001");

@@ -19,7 +19,7 @@ DELETE FROM kaldo_ven.categoria_pedido WHERE sequencial_categoria_pedido BETWEEN
 DELETE FROM kaldo_ven.parametros WHERE codigo_empresa BETWEEN 891 AND 899;
 DELETE FROM kaldo_fin.cidade WHERE codigo_cidade BETWEEN 8900 AND 8999;
 DELETE FROM kaldo_fin.cep WHERE cep = '78000-000';
-DELETE FROM kaldo_pec.propriedade_rural WHERE sequencial_propriedade BETWEEN 8900 AND 8999;
+DELETE FROM kaldo_pec.propriedade_rural WHERE id_propriedade_rural BETWEEN 8900 AND 8999;
 DELETE FROM kaldo_pec.natureza_carga; DELETE FROM kaldo_fis.situacao_tributaria; DELETE FROM kaldo_mat.natureza_operacao;
 DELETE FROM kaldo_mat.estado WHERE uf IN ('SP', 'MT'); DELETE FROM kaldo_fro.marca; DELETE FROM kaldo_fro.equipamento;
 DELETE FROM kaldo_pec.preco_frete; DELETE FROM kaldo_ven.natureza_operacao_frete; DELETE FROM kaldo_ven.viagem_transportadora;
@@ -55,7 +55,7 @@ INSERT INTO kaldo_ven.parametros (codigo_empresa, fornecedor_frete, fornecedor_t
  (896, NULL, NULL, NULL, 0, 0, 1, 1, NULL, 8901, 0);
 INSERT INTO kaldo_fin.cidade (codigo_cidade, nome, uf) VALUES (8901, 'CUIABA', 'MT'), (8902, 'CAMPINAS', 'SP');
 INSERT INTO kaldo_fin.cep (cep, codigo_cidade, cidade, uf) VALUES ('78000-000', 8901, 'CUIABA', 'MT');
-INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cep, inscricao_produtor, cnpj, id_entidade)
+INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, cep, inscricao_produtor, cnpj, id_entidade)
  VALUES (8901, 'FAZENDA SANTA ROSA', '78000-000', '13.456.789-0', NULL, 89003);
 INSERT INTO kaldo_pec.natureza_carga (id_natureza_carga, descricao, situacao) VALUES
  (8901, 'SEBO BOVINO', 'A'), (8902, 'FARINHA DE CARNE', 'A'), (8903, 'ANTIGA', 'I');

@@ -172,11 +172,11 @@ TEST_F(Edicao, StandardRemarkFitsAt92CharactersNotAt93) {
 TEST_F(Edicao, SpecialConditionsFrozenBeforeChilledOnlyForOwnNotes) {
     RunAll(QStringLiteral(R"(DELETE FROM kaldo_ven.tipo_conservacao; DELETE FROM kaldo_ven.produto WHERE sequencial_produto IN (8901, 8902);
 DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 8901;
-DELETE FROM kaldo_ven.item_saida_produto WHERE sequencial_item_saida_produto IN (8901, 8902);
+DELETE FROM kaldo_ven.item_saida_produto WHERE id_item_saida_produto IN (8901, 8902);
 INSERT INTO kaldo_ven.tipo_conservacao VALUES (1, ' RESFRIADO '), (2, 'CONGELADO');
 INSERT INTO kaldo_ven.produto (sequencial_produto, id_tipo_conservacao) VALUES (8901, 1), (8902, 2);
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (8901, 5555);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto)
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto)
   VALUES (8901, 8901, 8901), (8902, 8901, 8902);)"));
     Abre(1, [&](Editor& e) {
         F("NOTA_PROPRIA")->SetAsFloat(1);

@@ -42,7 +42,7 @@ DELETE FROM kaldo_ven.transportadora WHERE sequencial_transportadora BETWEEN 890
 DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio BETWEEN 89700 AND 89799;
 DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 89700 AND 89799;
 DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido BETWEEN 89700 AND 89799;
-DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote BETWEEN 89700 AND 89799;
+DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote BETWEEN 89700 AND 89799;
 DELETE FROM kaldo_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 89700 AND 89799;
 DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 8970 AND 8979;
 DELETE FROM kaldo_ven.embalagem WHERE id_embalagem = 8971;
@@ -70,8 +70,8 @@ INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
        quantidade_faturar) VALUES
  (89701, 89721, 8971, 60, 3), (89702, 89721, 8972, 40, 1), (89703, 89721, 8971, 100, 5), (89704, 89721, 8972, 50, 5),
  (89705, 89722, 8971, 40.5, 0);
-INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, id_item_pedido_lote, peso) VALUES
- (89701, 89701, 89701, 20), (89702, 89701, 89702, 30), (89703, 89701, 89703, 10), (89704, 89702, 89704, 40);
+INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso) VALUES
+ (89701, 89701, 20), (89702, 89701, 30), (89703, 89701, 10), (89704, 89702, 40);
 INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, id_item_pedido_lote, tara_total) VALUES
  (89701, 89701, 0), (89702, 89702, 2.5), (89704, 89704, 3);
 INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, sequencial_romaneio,
@@ -80,7 +80,7 @@ INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codi
  (89733, 733, '1', 892, 89702, 89722, 8911, 'C', CURRENT_DATE, 700),
  (89741, 741, '1', 891, 89701, 89711, 8911, 'I', CURRENT_DATE, 3000), (89742, 742, '1', 891, 89701, 89711, 8911, 'R', CURRENT_DATE, 900),
  (89743, 743, '1', 891, 89701, 89711, 8911, 'I', CURRENT_DATE, 1200.5);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, peso, quantidade) VALUES
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, peso, quantidade) VALUES
  (89701, 89731, 100, 3), (89702, 89731, 50, 2), (89703, 89732, 150, 4), (89704, 89733, 70, 7),
  (89705, 89741, 1200.5, 10), (89706, 89741, 300, 2), (89707, 89742, 500, 5), (89708, 89743, 499.5, 3);
 )");

@@ -592,7 +592,7 @@ protected:
     void TearDown() override {
         Run(Q("DELETE FROM kaldo_ven.item_recepcao_produto WHERE id_item_recepcao_produto = 136391"));
         Run(Q("DELETE FROM kaldo_mat.entrada_nota_devolucao WHERE id_nota_devolucao = 136391"));
-        Run(Q("DELETE FROM kaldo_mat.nota_devolucao WHERE sequencial_nota_devolucao = 136391"));
+        Run(Q("DELETE FROM kaldo_mat.nota_devolucao WHERE id_nota_devolucao = 136391"));
         Run(Q("DELETE FROM kaldo_nfe.nota_fiscal WHERE id_nota_fiscal = 136391"));
         Run(Q("UPDATE kaldo_ven.parametros SET limite_quebra_peso = NULL WHERE codigo_empresa = 1364"));
         Run(Q("UPDATE kaldo.config_kaldo SET inicio_nova_dev_financeira = NULL"));
@@ -623,7 +623,7 @@ TEST_F(FechamentoDevolucao, WeightLossFinancialRuleAndALinkedReturnNoteRefuseAnd
         {"a return note issued for it", "F",
          "INSERT INTO kaldo_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (136391, 'A'); "
          "UPDATE kaldo_mat.nota_saida SET id_nota_fiscal = 136391 WHERE sequencial_nota_saida = 136391; "
-         "INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (136391, 136391); "
+         "INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (136391, 136391); "
          "INSERT INTO kaldo_mat.entrada_nota_devolucao (id_nota_devolucao, sequencial_nota_entrada) VALUES (136391, 136301)",
          mtError, "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \r\nPor favor, verifique!"},
     };

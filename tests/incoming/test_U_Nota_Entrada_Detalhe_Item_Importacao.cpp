@@ -35,7 +35,7 @@ protected:
         Run(Q("DELETE FROM kaldo_fis.conta_contabil WHERE codigo_conta_contabil = 168090"));
         Run(Q("DELETE FROM kaldo_ger.empenho WHERE codigo_empenho = 168090"));
         Run(Q("DELETE FROM kaldo_mat.fornecedor WHERE codigo_fornecedor = 168093"));
-        Run(Q("DELETE FROM kaldo_ven.item_saida_produto WHERE sequencial_item_saida_produto = 168004"));
+        Run(Q("DELETE FROM kaldo_ven.item_saida_produto WHERE id_item_saida_produto = 168004"));
         Run(Q("DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 168004"));
         ItemRetencao::TearDown();
     }
@@ -300,7 +300,7 @@ TEST_F(ImportacaoItem, TheRemittanceMustBeAStorageNoteOfTheSuppliersEntityWithTh
     // 168004 of the same party and material, but of a sales category.
     Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, codigo_cliente, nota_saida, situacao, data_saida,"
           " sequencial_categoria_pedido) VALUES (168004, 1364, 168001, 16804, 'I', date '2026-12-03', 168002)"));
-    Run(Q("INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade)"
+    Run(Q("INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade)"
           " VALUES (168004, 168004, 136602, 10)"));
     NoEditor(
         136301,

@@ -82,7 +82,7 @@ protected:
     void Limpa() {
         Run("DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 510000 AND 529999");
         Run("DELETE FROM kaldo_ven.item_pedido WHERE sequencial_item_pedido BETWEEN 510000 AND 529999");
-        Run("DELETE FROM kaldo_ven.item_saida_produto WHERE sequencial_item_saida_produto BETWEEN 510000 AND 529999");
+        Run("DELETE FROM kaldo_ven.item_saida_produto WHERE id_item_saida_produto BETWEEN 510000 AND 529999");
         Run("DELETE FROM kaldo_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 5101 AND 5199");
         Run("DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 5101 AND 5199");
         Run("DELETE FROM kaldo_ven.embalagem WHERE id_embalagem BETWEEN 5101 AND 5199");
@@ -239,7 +239,7 @@ TEST_F(Monitoramento, ItemsTakeTheirBatchFiguresAndTheSequenceWrapsAt256) {
         "(5101, 'P1', 'Picanha', 'KG', 0.1, 10, 0.3, 0.2, 1, 5101, NULL), "
         "(5102, 'P2', 'Costela', 'KG', 0.1, 10, 0.3, 0.2, 1, 5101, NULL), "
         "(5103, 'P3', 'Cupim', 'KG', 0.1, 10, 0.3, 0.2, 1, 5101, 'CCO')");
-    Run("INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+    Run("INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
         "sequencial_produto, quantidade, valor_unitario, peso, codigo_unidade_medida) VALUES "
         "(510101, 5103, 5101, 2, 50, 20, 'CX'), (510102, 5103, 5102, 3, 30, 30, NULL), (510103, 5103, 5103, 1, 10, 5, NULL)");
     Run("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque, "
@@ -275,7 +275,7 @@ TEST_F(Monitoramento, ItemsTakeTheirBatchFiguresAndTheSequenceWrapsAt256) {
     Run("DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote = 51901");
     EXPECT_DOUBLE_EQ(*(*(*(*MontaViagem(kRomaneio).Entregas)[0].NotasFiscais)[2].Itens)[0].PesoTotalBruto, 11 + 1.8);
 
-    Run("INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+    Run("INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
         "sequencial_produto, quantidade, valor_unitario, peso) SELECT 520000 + g, 5105, 5102, 1, 1, 1 "
         "FROM generate_series(1, 257) g");
     const Viagem m = MontaViagem(5102);

@@ -97,7 +97,7 @@ protected:
             "VALUES (7051, 705, 1250.5, 1240.25)");
         Run("INSERT INTO kaldo_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (61, 'Mediana')");
         Run("INSERT INTO kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, sequencial_propriedade) VALUES (707, 708)");
-        Run("INSERT INTO kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cep, nirf, numero_car, id_entidade) "
+        Run("INSERT INTO kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, cep, nirf, numero_car, id_entidade) "
             "VALUES (708, 'Fazenda Boa Vista', '78000-000', '1234567-8', 'MT-5107-ABC', 709)");
         Run("INSERT INTO kaldo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (709, 'João Pecuarista', '012.345.678-90')");
         Run("INSERT INTO kaldo_fin.cep (cep, codigo_cidade) VALUES ('78000-000', 710)");
@@ -452,7 +452,7 @@ protected:
         Run("INSERT INTO u2_kaldo_pec.carcaca_pesagem (id_carcaca_pesagem, id_registro_abate, peso1, peso2) "
             "VALUES (9051, 905, 300, 310.75)");
         Run("INSERT INTO u2_kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, sequencial_propriedade) VALUES (907, 908)");
-        Run("INSERT INTO u2_kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, cnpj) "
+        Run("INSERT INTO u2_kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, cnpj) "
             "VALUES (908, 'Sítio Remoto', '03.456.789/0001-01')");
         Run("INSERT INTO u2_kaldo_pec.especie_gado (id_especie_gado, id_grupo_especie) VALUES (62, 64)");
         Run("INSERT INTO u2_kaldo_pec.grupo_especie (id_grupo_especie, descricao) VALUES (64, 'Bubalino')");

@@ -134,8 +134,8 @@ const char* const kLinhas[] = {
     "delete from kaldo_fin.relacionamento_titulo_receber where sequencial_nota_saida between 32000 and 32999"
     " or sequencial_pedido between 32000 and 32999",
     "delete from kaldo_fin.relacionamento_titulo_receber where sequencial_titulo_receber between 32000 and 32999",
-    "delete from kaldo_ven.item_saida_produto where sequencial_item_saida_produto between 32000 and 32999",
-    "delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_lote between 32000 and 32999",
+    "delete from kaldo_ven.item_saida_produto where id_item_saida_produto between 32000 and 32999",
+    "delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto_lote between 32000 and 32999",
     "delete from kaldo.clausula_in",
 };
 

@@ -46,18 +46,17 @@ protected:
         for (const char* l : {
                  "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
                  "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-                 " descricao_exportacao, tipo_frete, id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms,"
+                 " descricao_exportacao, tipo_frete, id_classificacao_fiscal, sequencial_grupo_icms,"
                  " peso_embalagem, codigo_unidade_medida, substituicao_pis_cofins) values"
-                 " (32001, 'P01', 'Dianteiro bovino', 'Beef forequarter', 'F', 32001, 32001, 32001, 0.5, 'KG', 1),"
-                 " (32002, 'P02', 'Traseiro bovino', 'Beef hindquarter', null, 32001, 32001, 32001, 0.5, 'KG', 0)",
+                 " (32001, 'P01', 'Dianteiro bovino', 'Beef forequarter', 'F', 32001, 32001, 0.5, 'KG', 1),"
+                 " (32002, 'P02', 'Traseiro bovino', 'Beef hindquarter', null, 32001, 32001, 0.5, 'KG', 0)",
                  "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
                  "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, classificacao_fiscal,"
                  " codigo_ncm, aliquota_ipi) values (32001, '32001', '0201.20.10', '02012010', 0)",
-                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
-                 // The group's code (and its substitution factors) by the destination
-                 // state; what the items print is its row for the category and the region.
-                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
-                 " codigo_grupo, sequencial_categoria_pedido, uf_destino) values (32001, 32001, 32001, 'G1', 32001, 'MT')",
+                 "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms between 32000 and 32999",
+                 // The group and its code; what the items print is its rule for the
+                 // category and the region.
+                 "insert into kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) values (32001, 'G1')",
                  "insert into kaldo_mat.estado (uf, codigo_regiao_uf, nome) values ('MT', 3, 'Estado da interface')"
                  " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 32000 and 32999",
@@ -65,14 +64,14 @@ protected:
                  " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, reducao, observacao)"
                  " select 32001, 32001, 32001, e.codigo_regiao_uf, '020', 12, 41.67,"
                  " 'Redução de base conforme' || chr(13) || chr(10) || 'RICMS' from kaldo_mat.estado e where e.uf = 'MT'",
-                 "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                 "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                  " sequencial_produto, quantidade, valor_unitario, peso, valor_ipi, aliquota_frete) values"
                  " (32001, 32011, 32001, 2, 10, 50, 0, 12), (32002, 32011, 32002, 1, 20, 25, 0, 12)",
-                 "insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                 " sequencial_item_saida_produto, peso, lote) values (32001, 32001, 30, 'L2'), (32002, 32001, 20, 'L1'),"
+                 "insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                 " id_item_saida_produto, peso, lote) values (32001, 32001, 30, 'L2'), (32002, 32001, 20, 'L1'),"
                  " (32003, 32002, 25, 'L3')",
-                 "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida_desconto between 32000 and 32999",
-                 "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+                 "delete from kaldo_mat.nota_saida_desconto where id_nota_saida_desconto between 32000 and 32999",
+                 "insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                  " tipo, percentual, valor) values (32001, 32011, 'PR', 2.5, -25), (32002, 32011, 'DC', 1, -10),"
                  " (32003, 32011, 'ES', 1, -1), (32004, 32011, 'SF', 7, -70), (32005, 32011, 'IC', 12, -120),"
                  " (32006, 32011, 'SP', 1.65, -16.5), (32007, 32011, 'SC', 7.6, -76)",
@@ -259,7 +258,7 @@ TEST_F(Interface, HeaderQueryHasItsColumnsInOrderAndTakesTheLayoutsCondition) {
 
 TEST_F(Interface, OneNoteYieldsEveryKindOfTheMeatPackingItemLines) {
     // The first item discounted by a value whose product with its weight is not at cents.
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set desconto_item = 0.12345 where sequencial_item_saida_produto = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set desconto_item = 0.12345 where id_item_saida_produto = 32001"));
     TQuery* q = AbreDataset(F_Nota_Faturada->Q_Item_Nota_Frig, {{"SEQUENCIAL_NOTA_SAIDA", kNotaGerada}});
     std::set<int> tipos;
     QStringList textos;
@@ -336,11 +335,11 @@ TEST_F(Interface, TheGeneralItemLinesCarryTheItemsNatureAndTheSuframaCode) {
 
 TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     // The first product under tax substitution: 40% margin, internal ICMS 17%, own 12%.
-    Run(QStringLiteral("update kaldo_ven.grupo_icms set substituicao = 1, margem_substituicao = 40, icms_interno = 17,"
-                       " reducao_substituicao = 0, anulacao_proporcional = 0 where id_grupo_icms_regra = 32001"));
-    Run(QStringLiteral("update kaldo_ven.produto set id_grupo_icms = null, sequencial_grupo_icms = null"
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set substituicao = 1, margem_substituicao = 40, icms_interno = 17,"
+                       " reducao_substituicao = 0, anulacao_proporcional = 0 where sequencial_item_grupo_icms = 32001"));
+    Run(QStringLiteral("update kaldo_ven.produto set sequencial_grupo_icms = null"
                        " where sequencial_produto = 32002"));
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = sequencial_item_saida_produto"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = id_item_saida_produto"));
     TQuery* q = AbreDataset(F_Nota_Faturada->Q_Item_Pedido, {{"SEQ_NOTA", kNotaGerada}});
     q->First();
     EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->AsString(), QStringLiteral("P01"));
@@ -357,7 +356,7 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     EXPECT_TRUE(textos.contains(QStringLiteral("Observação da nota")));
     EXPECT_TRUE(textos.contains(QStringLiteral("PRODUTO P01 BASE ICMS SUBST.: 700,00 ICMS SUBST.: 59,00")));
 
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                        " tipo, percentual, valor) values (32008, 32011, 'PP', 3, -30)"));
     TQuery* v = AbreDataset(F_Nota_Faturada->Q_Item_Nota_Vordaline, {{"SEQ_NOTA", kNotaGerada}});
     ASSERT_EQ(v->RecordCount(), 2 + 8 + 1);
@@ -378,7 +377,7 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     for (const auto& [valor, nome] : descontos) EXPECT_EQ(nomes[valor], QString::fromUtf8(nome)) << valor;
 
     // Remarks of the Vasko layouts: the rural property's state chooses the ICMS group.
-    Run(QStringLiteral("insert into kaldo_pec.propriedade_rural (sequencial_propriedade, uf) values (32001, 'GO')"
+    Run(QStringLiteral("insert into kaldo_pec.propriedade_rural (id_propriedade_rural, uf) values (32001, 'GO')"
                        " on conflict do nothing"));
     TQuery* o = AbreDataset(F_Nota_Faturada->Q_Obs_Vasko, {{"SEQ_NOTA", kNotaGerada}});
     QStringList obs;
@@ -386,18 +385,20 @@ TEST_F(Interface, ItemsWithBatchesSubstitutionAndRemarks) {
     EXPECT_EQ(obs.size(), 4);
     EXPECT_TRUE(obs.contains(QStringLiteral("* Pis e Cofins recolhido antecipado conf. Lei 10.147/00")));
     EXPECT_TRUE(obs.contains(QStringLiteral("(G1) Redução de base conforme\r\nRICMS")));
-    Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_propriedade = 32001 where sequencial_nota_saida = 32011"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set id_propriedade_rural = 32001 where sequencial_nota_saida = 32011"));
     o = AbreDataset(F_Nota_Faturada->Q_Obs_Vasko, {{"SEQ_NOTA", kNotaGerada}});
     EXPECT_EQ(o->RecordCount(), 2);   // no group row for GO: the note's remark and the PIS/Cofins line
 }
 
 // The tax situation, rate, reduction and remark printed are the group's row for
-// the order category and the region of the customer's state, not a rule row of
-// the state: a rule kept there with other values never reaches the forms.
+// the order category and the region of the customer's state: the group's rule
+// for another region, with other values, never reaches the forms.
 TEST_F(Interface, ItemTaxesAndRemarksComeFromTheGroupRowOfTheRegion) {
-    Run(QStringLiteral("update kaldo_ven.grupo_icms set codigo_situacao_tributaria = '090', aliquota_icms = 7,"
-                       " reducao_icms = 10, observacao = 'Regra do estado' where id_grupo_icms_regra = 32001"));
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = sequencial_item_saida_produto"));
+    Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
+                       " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, reducao, observacao)"
+                       " select 32002, 32001, 32001, e.codigo_regiao_uf + 1, '090', 7, 10, 'Regra do estado'"
+                       " from kaldo_mat.estado e where e.uf = 'MT'"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_item_pedido = id_item_saida_produto"));
     TF_Nota_Faturada* n = F_Nota_Faturada;
     const Variant nota = kNotaGerada;
     const std::pair<TQuery*, const char*> itens[] = {

@@ -45,10 +45,10 @@ const char* const kItens[] = {
     " sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota, reducao)"
     " values (32001, 32001, 32001, 5, 5101, 12, null)",
     "update kaldo_mat.nota_saida set frete = 10 where sequencial_nota_saida = 32021",
-    "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto,"
+    "insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
     " sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario, desconto, tipo_unidade_medida,"
     " codigo_natureza_operacao, aliquota_icms, aliquota_reducao) values"
-    " (32001, 32001, 32021, 32002, 10, 20, 10, 0, 'U', 5101, 12, 0)",
+    " (32001, 32021, 32002, 10, 20, 10, 0, 'U', 5101, 12, 0)",
     "delete from kaldo_fis.tributacao_saida where sequencial_nota_saida between 32000 and 32999",
     "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 32000 and 32999",
     "delete from kaldo_fin.historico_bloqueio_cliente where codigo_cliente between 32000 and 32999",
@@ -296,13 +296,13 @@ TEST_F(NotaSaida, TotalsByProfile) {
                            " = 32001").arg(c.freteFixo));
         Run(QStringLiteral("update kaldo_mat.nota_saida set frete = 10 where sequencial_nota_saida = %1").arg(c.nota));
         Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1, tipo_unidade_medida = 'U'"
-                           " where sequencial_item_saida_produto = 32001").arg(c.nota));
+                           " where id_item_saida_produto = 32001").arg(c.nota));
         if (c.item)
-            Run(QStringLiteral("update kaldo_ven.item_saida_produto set %1 where sequencial_item_saida_produto = 32001")
+            Run(QStringLiteral("update kaldo_ven.item_saida_produto set %1 where id_item_saida_produto = 32001")
                     .arg(QString::fromLatin1(c.item)));
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 32000 and 32999"));
         if (c.descontos)
-            Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+            Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                                " sequencial_nota_saida, tipo, valor) select 32000 + row_number() over (), %1, t, v"
                                " from (values %2) x (t, v)").arg(c.nota).arg(QString::fromLatin1(c.descontos)));
         // IPI 7 (type 2) and ICMS substitution 0 (type 1, taxation 5).
@@ -344,7 +344,7 @@ TEST_F(NotaSaida, VolumesCountAWeighedItemByItsWeighings) {
     });
     n->Close();
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = 32011 where"
-                       " sequencial_item_saida_produto = 32001"));
+                       " id_item_saida_produto = 32001"));
     Edita(kRomaneioFrig, kFrig, kNotaGerada, [&](TF_Faturamento_Nota_Saida& e) {
         e.Atualiza_Totais();
         EXPECT_DOUBLE_EQ(n->Q_Nota_Fiscal->FieldByName(QStringLiteral("quantidade_volumes"))->AsFloat(), 10);
@@ -461,7 +461,7 @@ TEST_F(NotaSaida, AuditTextsOfTheItemButtons) {
 
 TEST_F(NotaSaida, DeletingACarcassItemFreesItsBatches) {
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = 32011 where"
-                       " sequencial_item_saida_produto = 32001"));
+                       " id_item_saida_produto = 32001"));
     Run(QStringLiteral("insert into kaldo_ven.item_pedido_lote (sequencial_item_pedido, distribuido, id_item_saida_produto)"
                        " values (32099, 1, 32001), (32099, 1, 32001)"));
     // Carcass buyers, none distributed on the load list's orders: the editor is open.
@@ -611,7 +611,7 @@ TEST_F(NotaSaida, WeighingsMoveTheNetWeight) {
 
 TEST_F(NotaSaida, WeighingCheckOnCloseAndOnNovo) {
     // Two weighings of 4 and 3 (by weight); the list shows the weighed quantity, 7.
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set tipo_unidade_medida = 'P' where sequencial_item_saida_produto = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set tipo_unidade_medida = 'P' where id_item_saida_produto = 32001"));
     Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto,"
                        " peso) values (32001, 32001, 4), (32002, 32001, 3)"));
     const QString msg = QStringLiteral("O total de pesagens ( 7,000 ), não confere com a quantidade do item ( 10,000 ) !");
@@ -650,7 +650,7 @@ TEST_F(NotaSaida, WeighingCheckOnCloseAndOnNovo) {
 // ====================================================================== discounts and titles
 
 TEST_F(NotaSaida, DiscountTypesFromThePickList) {
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                        " tipo, valor) values (32050, 32021, 'SF', 2)"));
     Edita(kRomaneioOutr, kOutr, kNotaOutr1, [&](TF_Faturamento_Nota_Saida& e) {
         TDataSet* d = e.Q_Desconto_Nota;
@@ -901,13 +901,13 @@ TEST_F(NotaSaida, TheTitleButtonsAddAndChangeATitleThroughTheTitleScreens) {
 
 TEST_F(NotaSaida, ScreenshotsOfTheFourTabsAndTheItemEditor) {
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set tipo_unidade_medida = 'P', quantidade = 22.75, peso = 22.75"
-                       " where sequencial_item_saida_produto = 32001"));
+                       " where id_item_saida_produto = 32001"));
     // The note's stored totals as the editor would have left them: 227.50 - 20.00 + 10.00 freight.
     Run(QStringLiteral("update kaldo_mat.nota_saida set total_produtos = 227.5, valor_total = 217.5 where"
                        " sequencial_nota_saida = 32021"));
     Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto,"
                        " id_lote, peso) values (32001, 32001, 7001, 10.5), (32002, 32001, 7002, 12.25)"));
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                        " tipo, valor) values (32050, 32021, 'PR', 12.5), (32051, 32021, 'TR', 7.5)"));
     Run(QStringLiteral("insert into kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida,"
                        " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,"

@@ -100,7 +100,7 @@ protected:
             "quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, observacoes_corpo) VALUES (" + s + ", " + s + ", " +
             std::to_string(numero) + ", '1', 33001, 33001, 33001, 33001, TIMESTAMP '2026-12-17 00:00:00', TIMESTAMP '2026-12-17 00:00:00', "
             "100, 100, 'C', 2, 'CX', 1234.567, 1300, 'Entregar pela manhã')");
-        Sql("INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, "
+        Sql("INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, "
             "valor_unitario, codigo_natureza_operacao, situacao_tributaria_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, "
             "situacao_tributaria_pis, base_calculo_pis, aliquota_percentual_pis, valor_pis_nfe, situacao_tributaria_cofins, "
             "base_calculo_cofins, aliquota_percentual_cofins, valor_cofins_nfe) VALUES (" + s + ", " + s +

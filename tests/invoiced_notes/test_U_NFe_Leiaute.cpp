@@ -136,7 +136,7 @@ protected:
         copia("kaldo_mat.nota_saida", "sequencial_nota_saida",
               "jsonb_build_object('sequencial_nota_saida', " + s + ", 'id_nota_fiscal', " + s + ", 'nota_saida', " + n + ")");
         copia("kaldo_ven.item_saida_produto", "sequencial_nota_saida",
-              "jsonb_build_object('sequencial_item_saida_produto', t.sequencial_item_saida_produto + " + s + " * 10, 'sequencial_nota_saida', " + s + ")");
+              "jsonb_build_object('id_item_saida_produto', t.id_item_saida_produto + " + s + " * 10, 'sequencial_nota_saida', " + s + ")");
         copia("kaldo_fis.tributacao_saida", "sequencial_nota_saida",
               "jsonb_build_object('id_tributacao_saida', t.id_tributacao_saida + " + s + " * 10, 'sequencial_nota_saida', " + s + ")");
         copia("kaldo_nfe.nota_fiscal", "id_nota_fiscal", "jsonb_build_object('id_nota_fiscal', " + s + ", 'numero_documento', " + n + ")");
@@ -270,11 +270,11 @@ TEST_F(LeiauteNFe, ASituationOutsideTheTablesRefusesTheNote) {
         const char* sql;
         const char* mensagem;
     } casos[] = {
-        {"UPDATE kaldo_ven.item_saida_produto SET situacao_tributaria_icms = 2 WHERE sequencial_item_saida_produto = 33102",
+        {"UPDATE kaldo_ven.item_saida_produto SET situacao_tributaria_icms = 2 WHERE id_item_saida_produto = 33102",
          "Nota 33101, item 2: situação tributária de ICMS 02 fora do leiaute da NF-e."},
-        {"UPDATE kaldo_ven.item_saida_produto SET situacao_tributaria_pis = 5 WHERE sequencial_item_saida_produto = 33101",
+        {"UPDATE kaldo_ven.item_saida_produto SET situacao_tributaria_pis = 5 WHERE id_item_saida_produto = 33101",
          "Nota 33101, item 1: situação tributária de PIS 05 fora do leiaute da NF-e."},
-        {"UPDATE kaldo_ven.item_saida_produto SET situacao_tributaria_cofins = 49 WHERE sequencial_item_saida_produto = 33102",
+        {"UPDATE kaldo_ven.item_saida_produto SET situacao_tributaria_cofins = 49 WHERE id_item_saida_produto = 33102",
          "Nota 33101, item 2: situação tributária de COFINS 49 fora do leiaute da NF-e."},
     };
     Sql("SELECT kaldo_pkg_kaldo.set_empresa(33)");

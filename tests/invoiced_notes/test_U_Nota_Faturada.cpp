@@ -74,7 +74,7 @@ TEST_F(NotaFaturada, ShowPerLineOfBusiness) {
 }
 
 TEST_F(NotaFaturada, ShowTotalsWeightAndTheStandAloneNoteNeverListed) {
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " peso) values (32001, 32011, 12.5), (32002, 32013, 99), (32003, 32012, 1.25)"));
     // A note without origin (one added by hand) is not a stand-alone note: it is listed.
     Run(QStringLiteral("update kaldo_mat.nota_saida set origem = null where sequencial_nota_saida = 32016"));
@@ -209,9 +209,9 @@ TEST_F(NotaFaturada, CarcassDistributionUsesTheBuyersDuplicatasAndTheDistributed
     n->Close();
     // Distributed batch items: the list's rule no longer enables adding on a generated note.
     Run(QStringLiteral("delete from kaldo_ven.item_pedido where sequencial_item_pedido between 32000 and 32999"));
-    Run(QStringLiteral("delete from kaldo_ven.item_pedido_lote where sequencial_item_pedido_lote between 32000 and 32999"));
+    Run(QStringLiteral("delete from kaldo_ven.item_pedido_lote where id_item_pedido_lote between 32000 and 32999"));
     Run(QStringLiteral("insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) values (32001, 32011)"));
-    Run(QStringLiteral("insert into kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido,"
+    Run(QStringLiteral("insert into kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
                        " distribuido, id_item_saida_produto) values (32001, 32001, 1, 1), (32002, 32001, 1, null)"));
     Run(QStringLiteral("update kaldo_rh.funcionario set alterar_nota_saida = 0 where username = upper(session_user)"));
     n = Abre(kRomaneioFrig, kFrig, 1);

@@ -27,7 +27,7 @@ protected:
     void InsertRows() override {
         NotaFaturada::InsertRows();
         Run(QStringLiteral("delete from kaldo.log_kaldo"));
-        Run(QStringLiteral("delete from kaldo_ven.item_pedido_lote where sequencial_item_pedido_lote between 32000 and 32999"));
+        Run(QStringLiteral("delete from kaldo_ven.item_pedido_lote where id_item_pedido_lote between 32000 and 32999"));
         RemoveCopias();
         // The audit rows are written with the flag 0 and the session's switch on.
         Config(QStringLiteral("ativa_log_auditoria"), QStringLiteral("0"));
@@ -108,7 +108,7 @@ TEST_F(AcoesNota, CancelByLineOfBusinessAndReprint) {
                            " sequencial_nota_saida) values (32901, 'T', 1, %1)").arg(c.nota));
         Run(QStringLiteral("insert into kaldo_fin.relacionamento_titulo_receber (sequencial_titulo_receber,"
                            " sequencial_nota_saida) values (32901, %1)").arg(c.nota));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, quantidade) values (32901, %1, 3)").arg(c.nota));
         Abre(c.romaneio, c.empresa);
         VaiPara(c.nota);
@@ -166,9 +166,9 @@ TEST_F(AcoesNota, ReprintIsOfferedOnlyForPrintedNotesOutsideMetodoBAndH) {
 }
 
 TEST_F(AcoesNota, CancelOfACarcassLoadListFreesTheBatchesAndKeepsALiveOrder) {
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " quantidade) values (32901, 32012, 1), (32902, 32016, 1)"));
-    Run(QStringLiteral("insert into kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, distribuido,"
+    Run(QStringLiteral("insert into kaldo_ven.item_pedido_lote (id_item_pedido_lote, distribuido,"
                        " id_item_saida_produto) values (32901, 1, 32901), (32902, 1, 32902)"));
     // The order keeps another live note.
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_pedido = 32012 where sequencial_nota_saida = 32016"));
@@ -177,9 +177,9 @@ TEST_F(AcoesNota, CancelOfACarcassLoadListFreesTheBatchesAndKeepsALiveOrder) {
     VaiPara(kNotaImpressa);
     Cancela(QString(), false);
     EXPECT_TRUE(ui.robot.Click(n->b_Cancelar).Ok());
-    EXPECT_EQ(Coluna(QStringLiteral("select concat(sequencial_item_pedido_lote, ':', distribuido, '/',"
+    EXPECT_EQ(Coluna(QStringLiteral("select concat(id_item_pedido_lote, ':', distribuido, '/',"
                                     " id_item_saida_produto) from kaldo_ven.item_pedido_lote"
-                                    " where sequencial_item_pedido_lote in (32901, 32902) order by 1")),
+                                    " where id_item_pedido_lote in (32901, 32902) order by 1")),
               QStringList({QStringLiteral("32901:0/"), QStringLiteral("32902:1/32902")}));
     // An empty reason clears the old one; the order stays.
     EXPECT_EQ(Nota(kNotaImpressa, "concat(situacao, '/', observacoes_livros_fiscais)"), QStringLiteral("C/"));

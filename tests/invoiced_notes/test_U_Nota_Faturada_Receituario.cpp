@@ -104,7 +104,7 @@ protected:
                  " id_cultura) values (32001, 32031, 32001, 32001), (32002, 32032, 32003, 32002),"
                  " (32003, 32032, 32004, null), (32004, 32033, 32001, 32001)",
                  // 3 galões of 20 L: 60 L over 2.5 L/ha = 24 ha.
-                 "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                 "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                  " sequencial_produto, quantidade, sequencial_item_pedido) values"
                  " (32101, 32031, 32001, 3, 32001), (32102, 32032, 32003, 10, 32002),"
                  " (32103, 32032, 32004, 5, 32003), (32104, 32033, 32001, 1, 32004)",

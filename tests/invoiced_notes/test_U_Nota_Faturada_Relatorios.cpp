@@ -67,7 +67,7 @@ TEST_F(SaidasNota, DeliveryOrderOfALoadListWithoutLiveNotesShowsTheMessageOnly) 
 
 TEST_F(SaidasNota, DeliveryOrderListsTheItemsOfTheLoadListsLiveNotes) {
     Run(QStringLiteral("update kaldo_mat.nota_saida set numero_nota = 600 where sequencial_nota_saida = 32031"));
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade) values (32901, 32031, 32001, 12)"));
     // Delivery to the note's rural property; the driver's CPF from his entity.
     Run(QStringLiteral("delete from kaldo_agr.propriedade_rural where id_propriedade_rural = 32001"));
@@ -103,7 +103,7 @@ TEST_F(SaidasNota, DocumentWithoutFiscalValidityMarksTheNotesPrintedOnlyWhenPrin
     PdfPrinters impressoras;
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_categoria_pedido = 32002 where sequencial_nota_saida in (32021, 32022)"));
     Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_categoria_pedido = 32001 where sequencial_nota_saida = 32022"));
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade, peso, valor_unitario) values"
                        " (32901, 32021, 32001, 2, 50, 3), (32902, 32021, 32002, 4, 99, 5)"));
     // This document prints the original due date only for a species marked "o" in lower case: "O" and "V"

@@ -726,9 +726,9 @@ TEST(KaldoHost, PrintsReturnsOnTheNastrelFormWithTheReturnScreenAsOwner) {
              "delete from kaldo_fin.cliente where codigo_cliente = 11191",
              "insert into kaldo_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, uf) values"
              " (11191, 11191, 'J', '11191111910001', 'MT')",
-             "delete from kaldo_coop.propriedade_rural where sequencial_propriedade = 11191",
-             "insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, endereco, cidade)"
-             " values (11191, 11191, 'Estrada do Sítio', 'Nobres')",
+             "delete from kaldo_coop.propriedade_rural where id_propriedade_rural = 11191",
+             "insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco, cidade)"
+             " values (11191, 'Estrada do Sítio', 'Nobres')",
              "delete from kaldo_mat.nota_entrada where sequencial_nota_entrada in (11191, 11192)",
              "insert into kaldo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente,"
              " data_emissao, data_entrada, id_propriedade_rural) values"

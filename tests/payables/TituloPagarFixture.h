@@ -31,7 +31,7 @@ inline void SalvaImagem(const QImage& img, const QString& nome) {
 
 inline const char* const kLimpaTituloPagar[] = {
     "DELETE FROM kaldo_mat.nota_devolucao_abatimento WHERE id_nota_devolucao_abatimento = 752001",
-    "DELETE FROM kaldo_mat.nota_devolucao WHERE sequencial_nota_devolucao = 752001",
+    "DELETE FROM kaldo_mat.nota_devolucao WHERE id_nota_devolucao = 752001",
     "DELETE FROM kaldo_mat.nota_saida WHERE sequencial_nota_saida = 752001",
     "DELETE FROM kaldo_fin.estorno_pagamento_titulo WHERE sequencial_titulo_pagar BETWEEN 752000 AND 752999",
     "DELETE FROM kaldo_fin.estorno_pagamento WHERE id_estorno_pagamento = 752001",

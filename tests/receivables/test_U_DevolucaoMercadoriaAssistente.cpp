@@ -524,7 +524,7 @@ TEST_F(AssistenteTest, TheWholeInvoiceReinvoiceMovesEveryBox) {
           " (7501, '7501', 'Coxa', 0), (7502, '7502', 'Asa', 0) ON CONFLICT DO NOTHING"));
     Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES"
           " (750021, 750002, 7501), (750022, 750002, 7502)"));
-    Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+    Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
           " numero_caixa, peso, quantidade, id_lote, distribuido, liberado) VALUES"
           " (7500101, 750011, 7501, '75000101', 10, 1, 'L', 0, 0), (7500102, 750011, 7501, '75000102', 11, 1, 'L', 0, 0),"
           " (7500103, 750012, 7502, '75000103', 5, 1, 'L', 0, 0)"));

@@ -125,7 +125,7 @@ protected:
                  " (7514, '7514', 'Coxinha', 1, 1)",
                  "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,"
                  " tipo_unidade_medida, valor_unitario) VALUES (7510011, 751001, 7511, 10, 'P', 5), (7510012, 751001, 7512, 3, 'U', 8)",
-                 "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+                 "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
                  " numero_caixa) VALUES (7510101, 7510012, 7512, '7510101'), (7510102, 7510012, 7512, '7510102')",
              })
             Run(Q(s));

@@ -87,7 +87,7 @@ protected:
                  " (730031, 73003, 7305), (730051, 73005, 7304), (730061, 73006, 7306)",
                  "INSERT INTO master_kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES"
                  " (730041, 73004, 7301), (730042, 73004, 7302)",
-                 "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+                 "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
                  " numero_caixa, peso, quantidade, id_lote, data_producao, data_movimentacao, peso_embalagem, distribuido,"
                  " id_lote_validade, id_item_prateleira, codigo_almoxarifado, sequencial_conta_corrente, data_devolucao,"
                  " id_item_recepcao_produto, id_item_saida_produto, conta_corrente_cancelada, liberado, usuario_criacao) VALUES"
@@ -167,7 +167,7 @@ TEST_F(TransferenciaTest, ThereAndBackLeavesNoRecordAndOnwardKeepsBoth) {
     EXPECT_TRUE(form->btnOrigemDestinoTodos->Enabled());
     EXPECT_TRUE(ui.robot.Click(form->btnOrigemDestinoTodos).Ok());
     // Within one database the box keeps its key; the first target item by key.
-    EXPECT_EQ(OutraSessao(Q("SELECT string_agg(sequencial_item_pedido_lote || '@' || sequencial_item_pedido, ' ' ORDER BY sequencial_item_pedido_lote)"
+    EXPECT_EQ(OutraSessao(Q("SELECT string_agg(id_item_pedido_lote || '@' || sequencial_item_pedido, ' ' ORDER BY id_item_pedido_lote)"
                             " FROM kaldo_ven.item_pedido_lote WHERE numero_caixa IN ('T73-1', 'T73-2', 'T73-5')")),
               "7300101@730021 7300102@730021 7300105@730021");
     EXPECT_EQ(Item("T73-3"), "730012");
@@ -239,7 +239,7 @@ TEST_F(TransferenciaTest, AcrossTheDatabasesTheBoxGetsTheOtherSidesKeyAndTheCopy
     EXPECT_TRUE(ui.robot.Click(form->btnOrigemDestino).Ok());
     EXPECT_EQ(OutraSessao(Q("SELECT count(*) FROM kaldo_ven.item_pedido_lote WHERE numero_caixa = 'T73-1'")), "0");
     EXPECT_EQ(Item("T73-1"), "master 730041");
-    EXPECT_GE(std::stod(OutraSessao(Q("SELECT sequencial_item_pedido_lote FROM master_kaldo_ven.item_pedido_lote"
+    EXPECT_GE(std::stod(OutraSessao(Q("SELECT id_item_pedido_lote FROM master_kaldo_ven.item_pedido_lote"
                                       " WHERE numero_caixa = 'T73-1'"))),
               900000);
     struct Regra {
@@ -268,7 +268,7 @@ TEST_F(TransferenciaTest, AcrossTheDatabasesTheBoxGetsTheOtherSidesKeyAndTheCopy
     ConfirmaSelecionadas();
     EXPECT_TRUE(ui.robot.Click(form->btnDestinoOrigem).Ok());
     EXPECT_EQ(Item("T73-1"), "730011");
-    const double chave = std::stod(OutraSessao(Q("SELECT sequencial_item_pedido_lote FROM kaldo_ven.item_pedido_lote"
+    const double chave = std::stod(OutraSessao(Q("SELECT id_item_pedido_lote FROM kaldo_ven.item_pedido_lote"
                                                  " WHERE numero_caixa = 'T73-1'")));
     EXPECT_NE(chave, 7300101);
     EXPECT_EQ(OutraSessao(Q("SELECT count(*) FROM master_kaldo_ven.item_pedido_lote WHERE numero_caixa = 'T73-1'")), "0");
@@ -473,7 +473,7 @@ TEST_F(TransferenciaTest, ClosingAfterAnItemByItemTransferChecksEveryProductOfTh
         Run(Q("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES"
               " (730052, 73005, %1)").arg(c.produto));
         if (c.comCaixa)
-            Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+            Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
                   " numero_caixa, peso, quantidade, data_producao) VALUES (7300152, 730052, %1, 'T73-52', 3, 1, '2026-12-01')")
                     .arg(c.produto));
         bool finalizada = !c.finalizada;
@@ -499,7 +499,7 @@ TEST_F(TransferenciaTest, ClosingAfterAnItemByItemTransferChecksEveryProductOfTh
 }
 
 TEST_F(TransferenciaTest, Screenshot) {
-    Run(Q("INSERT INTO master_kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+    Run(Q("INSERT INTO master_kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
           " numero_caixa, peso, quantidade, data_producao) VALUES (900001, 730041, 7301, 'T73-90', 1234.5, 1, '2026-11-30')"));
     Abre(73001, 73004);
     Marca(form->grdOrigem, "T73-2");

@@ -766,7 +766,7 @@ protected:
                  "insert into kaldo_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida) values "
                  "(159601, 159601, 4321)",
                  "insert into kaldo_pec.pecuarista (id_pecuarista, id_entidade) values (159601, 15901)",
-                 "insert into kaldo_pec.propriedade_rural (sequencial_propriedade, descricao, id_entidade) values "
+                 "insert into kaldo_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) values "
                  "(159601, 'Fazenda Boa Vista', 15901)",
                  "insert into kaldo_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade, "
                  "valor_total, id_pecuarista, data_emissao) values (159601, 159, 159601, 123456.5, 159601, '2024-01-05'), "
@@ -785,7 +785,7 @@ protected:
               "delete from kaldo_fin.contrato where id_contrato between 159601 and 159603",
               "delete from kaldo_fin.tipo_contrato where id_tipo_contrato = 159601",
               "delete from kaldo_pec.ordem_compra_gado where id_ordem_compra_gado between 159601 and 159603",
-              "delete from kaldo_pec.propriedade_rural where sequencial_propriedade = 159601",
+              "delete from kaldo_pec.propriedade_rural where id_propriedade_rural = 159601",
               "delete from kaldo_pec.pecuarista where id_pecuarista = 159601",
               "delete from kaldo_mat.nota_saida where sequencial_nota_saida = 159601",
               "delete from kaldo_ven.boletim_ocorrencia_dev_item where id_boletim_ocorrencia_dev between 159601 and 159608",
@@ -1937,15 +1937,15 @@ TEST_F(RecusasV3, TheBoxesOfATransfersOutgoingNoteGoToTheItemsOfTheSameMaterial)
           "insert into kaldo_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) values "
           "(159901, 'S', 159921), (159902, 'S', 159922)",
           "insert into kaldo_ven.produto (sequencial_produto, codigo_material) values (159951, 159601)",
-          "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto, "
-          "sequencial_nota_saida, sequencial_produto) values (159961, 159961, 159921, 159951), "
-          "(159962, 159962, 159922, 159951)",
+          "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, "
+          "sequencial_nota_saida, sequencial_produto) values (159961, 159921, 159951), "
+          "(159962, 159922, 159951)",
           // Three boxes, one weighed twice; the other list's note has boxes too.
-          "insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, id_item_saida_produto_lote, "
-          "sequencial_item_saida_produto, id_item_saida_produto, numero_caixa) values "
-          "(159971, 159971, 159961, 159961, 1), (159972, 159972, 159961, 159961, 2), "
-          "(159973, 159973, 159961, 159961, 2), (159974, 159974, 159961, 159961, 3), "
-          "(159975, 159975, 159962, 159962, 1)"})
+          "insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, "
+          "id_item_saida_produto, numero_caixa) values "
+          "(159971, 159961, 1), (159972, 159961, 2), "
+          "(159973, 159961, 2), (159974, 159961, 3), "
+          "(159975, 159962, 1)"})
         Run(Q(sql));
     for (double nota : {159901.0, 159902.0}) form->atualizaQuantidadeCaixasNota(nota);
     EXPECT_EQ(Valor1(Q("select string_agg(concat(sequencial_item_entrada, ':', coalesce(quantidade_caixa::text, '-')), "

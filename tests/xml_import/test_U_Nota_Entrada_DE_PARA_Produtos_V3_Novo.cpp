@@ -1438,7 +1438,7 @@ protected:
               "sequencial_categoria_pedido, situacao, data_saida) values "
               "(159501, 501, 15901, 15901, 'I', '2024-01-05'), (159502, 502, 15902, 15901, 'I', '2024-01-06'), "
               "(159503, 503, 15901, 15902, 'I', '2024-01-07'), (159504, 504, 15901, 15901, 'C', '2024-01-08')",
-              "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+              "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
               "sequencial_produto) values (159501, 159501, 15901), (159502, 159502, 15901), (159503, 159503, 15901), "
               "(159504, 159504, 15901)"})
             Run(Q(sql));
@@ -1449,7 +1449,7 @@ protected:
     }
     void TearDown() override {
         for (const char* sql :
-             {"delete from kaldo_ven.item_saida_produto where sequencial_item_saida_produto between 159501 and 159504",
+             {"delete from kaldo_ven.item_saida_produto where id_item_saida_produto between 159501 and 159504",
               "delete from kaldo_mat.nota_saida where sequencial_nota_saida between 159501 and 159504",
               "delete from kaldo_ven.produto where sequencial_produto = 15901",
               "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido in (15901, 15902)",

@@ -22,7 +22,7 @@ BEGIN
     RAISE EXCEPTION 'O agrônomo % não possui ART em aberto', p_id_agronomo;
   END IF;
   FOR r IN
-    SELECT i.sequencial_item_saida_produto,
+    SELECT i.id_item_saida_produto,
            (SELECT min(rc.id_receituario)
               FROM kaldo_agr.receituario rc
              WHERE rc.sequencial_produto = pu.sequencial_produto
@@ -37,13 +37,13 @@ BEGIN
      WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
        AND ip.id_cultura IS NOT NULL
        AND NOT EXISTS (SELECT 1 FROM kaldo_agr.emissao_receituario e
-                        WHERE e.id_item_saida_produto = i.sequencial_item_saida_produto)
-     ORDER BY i.sequencial_item_saida_produto
+                        WHERE e.id_item_saida_produto = i.id_item_saida_produto)
+     ORDER BY i.id_item_saida_produto
   LOOP
     CONTINUE WHEN r.id_receituario IS NULL;
     INSERT INTO kaldo_agr.emissao_receituario (id_emissao_receituario, id_item_saida_produto, id_receituario,
                                                numero_receita, id_agronomo_art)
-    VALUES (nextval('kaldo_agr.sq_emissao_receituario'), r.sequencial_item_saida_produto, r.id_receituario,
+    VALUES (nextval('kaldo_agr.sq_emissao_receituario'), r.id_item_saida_produto, r.id_receituario,
             nextval('kaldo_agr.sq_numero_receita'), v_art);
   END LOOP;
 END $function$;

@@ -200,7 +200,7 @@ fontes AS (
     FROM kaldo_mat.item_nota_devolucao ind
    WHERE ind.sequencial_nota_entrada = p_sequencial_nota
      AND EXISTS (SELECT 1 FROM kaldo_mat.entrada_nota_devolucao e
-                   JOIN kaldo_mat.nota_devolucao d ON d.sequencial_nota_devolucao = e.id_nota_devolucao
+                   JOIN kaldo_mat.nota_devolucao d ON d.id_nota_devolucao = e.id_nota_devolucao
                    JOIN kaldo_mat.nota_saida s ON s.sequencial_nota_saida = d.sequencial_nota_saida
                   WHERE e.sequencial_nota_entrada = p_sequencial_nota AND s.situacao = 'I')
   UNION ALL

@@ -53,7 +53,7 @@ BEGIN
       INTO v_nota, v_descricao, v_qtd, v_unit, v_total
       FROM kaldo_pec.item_nota_devolucao i
       JOIN kaldo_mat.entrada_nota_devolucao e ON e.sequencial_nota_entrada = i.sequencial_nota_entrada
-      JOIN kaldo_mat.nota_devolucao d ON d.sequencial_nota_devolucao = e.id_nota_devolucao
+      JOIN kaldo_mat.nota_devolucao d ON d.id_nota_devolucao = e.id_nota_devolucao
       JOIN kaldo_nfe.nota_fiscal nf ON nf.sequencial_nota = d.sequencial_nota_saida AND nf.origem = 'DE'
      WHERE i.id_item_nota_devolucao = p_sequencial_item;
   ELSIF p_origem IN ('FEA', 'FEM', 'FE') THEN

@@ -86,7 +86,7 @@ BEGIN
   ELSIF p_origem = 'DE' THEN
     SELECT sum(i.valor_total) INTO v_total
       FROM kaldo_mat.nota_devolucao d
-      JOIN kaldo_mat.entrada_nota_devolucao e ON e.id_nota_devolucao = d.sequencial_nota_devolucao
+      JOIN kaldo_mat.entrada_nota_devolucao e ON e.id_nota_devolucao = d.id_nota_devolucao
       JOIN kaldo_pec.item_nota_devolucao i ON i.sequencial_nota_entrada = e.sequencial_nota_entrada
      WHERE d.sequencial_nota_saida = p_sequencial_nota;
   ELSE

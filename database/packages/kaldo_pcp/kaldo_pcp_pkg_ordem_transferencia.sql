@@ -16,7 +16,7 @@ AS $function$
             JOIN kaldo_mat.nota_saida ns ON ns.sequencial_nota_saida = d.nota_saida_relacionada
             JOIN kaldo_ven.item_saida_produto i ON i.sequencial_nota_saida = ns.sequencial_nota_saida
             JOIN kaldo_ven.produto p ON p.sequencial_produto = i.sequencial_produto
-            JOIN kaldo_ven.item_saida_produto_lote l ON l.sequencial_item_saida_produto = i.sequencial_item_saida_produto
+            JOIN kaldo_ven.item_saida_produto_lote l ON l.id_item_saida_produto = i.id_item_saida_produto
            WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada
              AND EXISTS (SELECT 1 FROM kaldo_pcp.ordem_transferencia o
                           WHERE o.transf_romaneio = ns.sequencial_romaneio)

@@ -27,7 +27,7 @@ CREATE OR REPLACE FUNCTION kaldo_ven_pkg_item_pedido_lote.volumes(p_sequencial_i
  STABLE
 AS $function$
   SELECT string_agg(concat(l.lote, ': ', COALESCE(l.volumes, 0)::bigint::text), '; '
-                    ORDER BY l.sequencial_item_pedido_lote)::varchar
+                    ORDER BY l.id_item_pedido_lote)::varchar
     FROM kaldo_ven.item_pedido_lote l
    WHERE l.sequencial_item_pedido = p_sequencial_item_pedido
 $function$;
@@ -40,7 +40,7 @@ AS $function$
 BEGIN
   DELETE FROM kaldo_ven.consistencia_item_recepcao c
    USING kaldo_ven.item_pedido_lote l
-   WHERE l.sequencial_item_pedido_lote = p_id_item_pedido_lote
+   WHERE l.id_item_pedido_lote = p_id_item_pedido_lote
      AND c.numero_caixa = l.numero_caixa
      AND NOT EXISTS (SELECT 1 FROM kaldo_ven.item_pedido_lote o
                        JOIN kaldo_ven.item_pedido i ON i.sequencial_item_pedido = o.sequencial_item_pedido

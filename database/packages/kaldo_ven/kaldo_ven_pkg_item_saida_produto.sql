@@ -8,7 +8,7 @@ CREATE OR REPLACE FUNCTION kaldo_ven_pkg_item_saida_produto.lote_compra(p_sequen
 AS $function$
   SELECT string_agg(l.lote, ', ' ORDER BY l.lote)
     FROM kaldo_ven.item_saida_produto_lote l
-   WHERE l.sequencial_item_saida_produto = p_sequencial_item_saida_produto
+   WHERE l.id_item_saida_produto = p_sequencial_item_saida_produto
 $function$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kaldo_ven_pkg_item_saida_produto TO kaldo_user;

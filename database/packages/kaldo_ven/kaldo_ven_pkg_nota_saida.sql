@@ -173,9 +173,9 @@ BEGIN
     -- A load list distributed by hand gets its notes' items in the note-generation
     -- dialog; until then its notes are empty headers.
     IF v_manual IS DISTINCT FROM 'C' THEN
-      INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto,
+      INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto,
                   sequencial_nota_saida, sequencial_item_pedido, sequencial_produto, quantidade)
-      SELECT x.chave, x.chave, v_nota, x.sequencial_item_pedido, x.sequencial_produto, x.quantidade_faturar
+      SELECT x.chave, v_nota, x.sequencial_item_pedido, x.sequencial_produto, x.quantidade_faturar
         FROM (SELECT nextval('kaldo_ven.sq_item_saida_produto') chave, i.sequencial_item_pedido, i.sequencial_produto,
                      i.quantidade_faturar
                 FROM kaldo_ven.item_pedido i WHERE i.sequencial_pedido = v_pedido.sequencial_pedido
@@ -231,9 +231,9 @@ BEGIN
   LOOP
     v_nota := kaldo_ven_pkg_nota_saida.cria_nota(v_dist.sequencial_pedido, v_dist.codigo_cliente, v_dist.valor,
                                                  COALESCE(p_data, LOCALTIMESTAMP(0)), 'M');
-    INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, id_item_saida_produto,
+    INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto,
                 sequencial_nota_saida, sequencial_produto, quantidade)
-    SELECT x.chave, x.chave, v_nota, x.sequencial_produto, x.quantidade
+    SELECT x.chave, v_nota, x.sequencial_produto, x.quantidade
       FROM (SELECT nextval('kaldo_ven.sq_item_saida_produto') chave, i.sequencial_produto, i.quantidade
               FROM kaldo_ven.distribuicao_marchant_item i
              WHERE i.id_distribuicao_marchant = v_dist.id_distribuicao_marchant

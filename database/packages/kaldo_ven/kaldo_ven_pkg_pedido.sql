@@ -193,10 +193,9 @@ BEGIN
   v_nota.observacoes_livros_fiscais := NULL;
   INSERT INTO kaldo_mat.nota_saida SELECT (v_nota).*;
   FOR v_item IN SELECT * FROM kaldo_ven.item_saida_produto WHERE sequencial_nota_saida = p_sequencial_nota_saida
-                 ORDER BY sequencial_item_saida_produto LOOP
-    v_antigo_item := COALESCE(v_item.id_item_saida_produto, v_item.sequencial_item_saida_produto);
+                 ORDER BY id_item_saida_produto LOOP
+    v_antigo_item := v_item.id_item_saida_produto;
     v_novo_item := nextval('kaldo_ven.sq_item_saida_produto');
-    v_item.sequencial_item_saida_produto := v_novo_item;
     v_item.id_item_saida_produto := v_novo_item;
     v_item.sequencial_nota_saida := v_novo;
     INSERT INTO kaldo_ven.item_saida_produto SELECT (v_item).*;

@@ -27,7 +27,7 @@ AS $function$
 BEGIN
   DELETE FROM master_kaldo_ven.consistencia_item_recepcao c
    USING master_kaldo_ven.item_pedido_lote l
-   WHERE l.sequencial_item_pedido_lote = p_id_item_pedido_lote
+   WHERE l.id_item_pedido_lote = p_id_item_pedido_lote
      AND c.numero_caixa = l.numero_caixa
      AND NOT EXISTS (SELECT 1 FROM master_kaldo_ven.item_pedido_lote o
                        JOIN master_kaldo_ven.item_pedido i ON i.sequencial_item_pedido = o.sequencial_item_pedido

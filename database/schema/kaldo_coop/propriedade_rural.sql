@@ -1,8 +1,6 @@
 -- The cooperative's rural properties an invoice can be addressed to.
 CREATE TABLE kaldo_coop.propriedade_rural (
-  sequencial_propriedade numeric NOT NULL,
-  -- the key the return invoices' screen carries (NOTA_ENTRADA.ID_PROPRIEDADE_RURAL)
-  id_propriedade_rural numeric,
+  id_propriedade_rural numeric NOT NULL,
   nome varchar(100),
   endereco varchar(100),
   bairro varchar(60),
@@ -14,5 +12,5 @@ CREATE TABLE kaldo_coop.propriedade_rural (
   inscricao_estadual varchar(20),
   inscricao_produtor varchar(20),
   telefone varchar(20),  -- the returns' Vordaline forms print it before the customer's
-  CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
+  CONSTRAINT propriedade_rural_pkey PRIMARY KEY (id_propriedade_rural)
 );

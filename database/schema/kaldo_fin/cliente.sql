@@ -19,7 +19,7 @@ CREATE TABLE kaldo_fin.cliente (
   ignorar_limite_credito_matriz numeric,
   limite_pedido numeric,
   tipo_limite_pedido varchar(1),
-  bloqueio_limite_cliente numeric,
+  bloqueio_limite numeric,
   limite_credito numeric,
   descricao_situacao varchar(40),
   cep varchar(9),

@@ -1,5 +1,5 @@
 CREATE TABLE kaldo_mat.nota_devolucao (
-  sequencial_nota_devolucao numeric NOT NULL,
+  id_nota_devolucao numeric NOT NULL,
   sequencial_nota_saida numeric,
   sequencial_transportadora numeric,
   tipo_frete varchar(1),
@@ -10,5 +10,5 @@ CREATE TABLE kaldo_mat.nota_devolucao (
   peso_liquido numeric,
   peso_bruto numeric,
   codigo_natureza_operacao numeric,
-  CONSTRAINT nota_devolucao_pkey PRIMARY KEY (sequencial_nota_devolucao)
+  CONSTRAINT nota_devolucao_pkey PRIMARY KEY (id_nota_devolucao)
 );

@@ -17,7 +17,6 @@ CREATE TABLE kaldo_mat.nota_entrada (
   data_entrada timestamp(0),
   codigo_cliente numeric,
   id_propriedade_rural numeric,
-  sequencial_propriedade numeric,
   total_produtos numeric,
   frete numeric,
   descontos numeric,

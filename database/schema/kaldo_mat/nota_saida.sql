@@ -11,7 +11,6 @@ CREATE TABLE kaldo_mat.nota_saida (
   codigo_cliente numeric,
   sq_pedido_remessa_conta_ordem numeric,
   sequencial_transportadora numeric,
-  sequencial_propriedade numeric,
   numero_nota numeric,
   origem varchar(1),
   situacao varchar(1),

@@ -1,6 +1,6 @@
 -- Outgoing notes, their items, return notes and rural delivery places.
 CREATE TABLE kaldo_pec.propriedade_rural (
-  sequencial_propriedade numeric NOT NULL,
+  id_propriedade_rural numeric NOT NULL,
   endereco varchar(100),
   cidade varchar(60),
   uf varchar(2),
@@ -15,10 +15,7 @@ CREATE TABLE kaldo_pec.propriedade_rural (
   nirf varchar(20),
   numero_car varchar(60),  -- rural environmental register
   id_entidade numeric,  -- the owner
-  -- The key under the name the stand-alone invoices join it by: the same value
-  -- as sequencial_propriedade.
-  id_propriedade_rural numeric GENERATED ALWAYS AS (sequencial_propriedade) STORED,
   cnpj_propriedade varchar(20),
   id_pecuarista numeric,
-  CONSTRAINT propriedade_rural_pkey PRIMARY KEY (sequencial_propriedade)
+  CONSTRAINT propriedade_rural_pkey PRIMARY KEY (id_propriedade_rural)
 );

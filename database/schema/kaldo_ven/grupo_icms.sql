@@ -1,21 +1,8 @@
--- ICMS groups: per group, order category and destination state, the tax
--- situation, rate, reduction, substitution factors and the printed remark.
+-- ICMS groups: one row per group; its rules by order category and destination
+-- region are the rows of kaldo_ven.item_grupo_icms.
 CREATE TABLE kaldo_ven.grupo_icms (
-  id_grupo_icms_regra numeric NOT NULL,
-  id_grupo_icms numeric,
+  sequencial_grupo_icms numeric NOT NULL,
   codigo_grupo varchar(10),
-  sequencial_categoria_pedido numeric,
-  uf_destino varchar(2),
-  codigo_situacao_tributaria varchar(3),
-  aliquota_icms numeric,
-  reducao_icms numeric,
-  substituicao numeric,
-  margem_substituicao numeric,
-  reducao_substituicao numeric,
-  anulacao_proporcional numeric,
-  icms_interno numeric,
-  observacao varchar(600),
-  -- The group's key as the products name it (produto.sequencial_grupo_icms).
-  sequencial_grupo_icms numeric,
-  CONSTRAINT grupo_icms_pkey PRIMARY KEY (id_grupo_icms_regra)
+  CONSTRAINT grupo_icms_pkey PRIMARY KEY (sequencial_grupo_icms)
 );
+COMMENT ON COLUMN kaldo_ven.grupo_icms.codigo_grupo IS 'The group''s code, printed in parentheses before its remark.';

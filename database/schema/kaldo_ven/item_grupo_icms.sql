@@ -14,5 +14,13 @@ CREATE TABLE kaldo_ven.item_grupo_icms (
   -- SUFRAMA discount applies to.
   codigo_regiao_uf numeric,
   regime_ricms_decreto_49113 numeric DEFAULT 0,  -- 1: the remark is for customers under the decree's regime
+  -- Our names: the rule's ICMS substitution (1 when the item's ICMS is
+  -- withheld), its value-added margin, base reduction, proportional annulment
+  -- and the destination's internal rate, in percent.
+  substituicao numeric,
+  margem_substituicao numeric,
+  reducao_substituicao numeric,
+  anulacao_proporcional numeric,
+  icms_interno numeric,
   CONSTRAINT item_grupo_icms_pkey PRIMARY KEY (sequencial_item_grupo_icms)
 );

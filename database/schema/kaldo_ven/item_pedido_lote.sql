@@ -3,12 +3,11 @@
 CREATE SEQUENCE kaldo_ven.sq_item_pedido_lote START WITH 27000;
 
 CREATE TABLE kaldo_ven.item_pedido_lote (
-  sequencial_item_pedido_lote numeric NOT NULL DEFAULT nextval('kaldo_ven.sq_item_pedido_lote'::regclass),
+  id_item_pedido_lote numeric NOT NULL DEFAULT nextval('kaldo_ven.sq_item_pedido_lote'::regclass),
   sequencial_item_pedido numeric,
   sequencial_produto numeric,
   lote varchar(30),
   volumes numeric,
-  id_item_pedido_lote numeric,
   id_lote varchar(60),
   peso numeric,
   numero_caixa varchar(20),
@@ -28,6 +27,6 @@ CREATE TABLE kaldo_ven.item_pedido_lote (
   conta_corrente_cancelada numeric,
   liberado numeric,
   usuario_criacao varchar(30),
-  CONSTRAINT item_pedido_lote_pkey PRIMARY KEY (sequencial_item_pedido_lote)
+  CONSTRAINT item_pedido_lote_pkey PRIMARY KEY (id_item_pedido_lote)
 );
 CREATE INDEX item_pedido_lote_item ON kaldo_ven.item_pedido_lote USING btree (sequencial_item_pedido);

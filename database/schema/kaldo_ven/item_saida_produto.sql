@@ -3,12 +3,11 @@ CREATE SEQUENCE kaldo_ven.sq_item_saida_produto START WITH 900000;
 -- Outgoing and service items the regeneration reads by origin.
 -- Items of an outgoing note and their batches.
 CREATE TABLE kaldo_ven.item_saida_produto (
-  sequencial_item_saida_produto numeric NOT NULL,
+  id_item_saida_produto numeric NOT NULL,
   sequencial_nota_saida numeric,
   sequencial_produto numeric,
   quantidade numeric,
   valor_unitario numeric,
-  id_item_saida_produto numeric,
   tipo_unidade_medida varchar(1),
   desconto numeric,
   peso numeric,
@@ -45,16 +44,7 @@ CREATE TABLE kaldo_ven.item_saida_produto (
   codigo_unidade_medida varchar(6),
   aliquota_icms numeric,
   base_calculo numeric,  -- the item's ICMS base, before the group's reduction
-  CONSTRAINT item_saida_produto_pkey PRIMARY KEY (sequencial_item_saida_produto)
+  CONSTRAINT item_saida_produto_pkey PRIMARY KEY (id_item_saida_produto)
 );
 CREATE INDEX item_saida_produto_nota ON kaldo_ven.item_saida_produto USING btree (sequencial_nota_saida);
 
--- The note editor writes only id_item_saida_produto; the older key follows it.
-CREATE FUNCTION kaldo_ven.item_saida_produto_chave() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-  NEW.sequencial_item_saida_produto := COALESCE(NEW.sequencial_item_saida_produto, NEW.id_item_saida_produto);
-  NEW.id_item_saida_produto := COALESCE(NEW.id_item_saida_produto, NEW.sequencial_item_saida_produto);
-  RETURN NEW;
-END $$;
-CREATE TRIGGER item_saida_produto_chave BEFORE INSERT ON kaldo_ven.item_saida_produto
-  FOR EACH ROW EXECUTE FUNCTION kaldo_ven.item_saida_produto_chave();

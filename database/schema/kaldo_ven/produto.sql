@@ -35,7 +35,6 @@ CREATE TABLE kaldo_ven.produto (
   descricao_faturamento varchar(100),
   descricao_exportacao varchar(100),
   tipo_frete varchar(1),
-  id_grupo_icms numeric,
   sequencial_produto_unidade numeric,
   substituicao_pis_cofins numeric,
   codigo_unidade_medida_faturam varchar(6),

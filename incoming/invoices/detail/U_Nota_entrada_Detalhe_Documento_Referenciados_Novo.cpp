@@ -219,20 +219,20 @@ constexpr const char* kPesquisaPecuarista = R"(SELECT /*PRG #1754*/ E.CODIGO_ENT
                  JOIN KALDO_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
                 WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 5))";
 
-constexpr const char* kPrimeiraPropriedade = R"(SELECT /*PRG #1754*/ P.SEQUENCIAL_PROPRIEDADE, P.DESCRICAO
+constexpr const char* kPrimeiraPropriedade = R"(SELECT /*PRG #1754*/ P.ID_PROPRIEDADE_RURAL, P.DESCRICAO
   FROM KALDO_PEC.PROPRIEDADE_RURAL P
  WHERE P.ID_ENTIDADE = :id_entidade
- ORDER BY P.SEQUENCIAL_PROPRIEDADE
+ ORDER BY P.ID_PROPRIEDADE_RURAL
  LIMIT 1)";
 
-constexpr const char* kPesquisaPropriedade = R"(SELECT /*PRG #1754*/ P.SEQUENCIAL_PROPRIEDADE "Propriedade Rural", P.INSCRICAO_PRODUTOR "Inscrição Produtor",
+constexpr const char* kPesquisaPropriedade = R"(SELECT /*PRG #1754*/ P.ID_PROPRIEDADE_RURAL "Propriedade Rural", P.INSCRICAO_PRODUTOR "Inscrição Produtor",
        P.CEP "Cep", P.CNPJ_PROPRIEDADE "CNPJ", concat(P.ENDERECO, ' ', P.NUMERO) "Endereço", P.TELEFONE "Telefone"
   FROM KALDO_PEC.PROPRIEDADE_RURAL P
  WHERE P.ID_ENTIDADE = :id_entidade)";
 
 constexpr const char* kDescricaoPropriedade = R"(SELECT /*PRG #1754*/ P.DESCRICAO
   FROM KALDO_PEC.PROPRIEDADE_RURAL P
- WHERE P.SEQUENCIAL_PROPRIEDADE = :sequencial_propriedade AND P.ID_ENTIDADE = :id_entidade)";
+ WHERE P.ID_PROPRIEDADE_RURAL = :id_propriedade_rural AND P.ID_ENTIDADE = :id_entidade)";
 
 // The CT-e in which the party has one of the five roles, authorised, not
 // held by another incoming note.
@@ -1010,7 +1010,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2Exit(TObject*)
     p.ParamByName(QStringLiteral("id_entidade")).SetAsString(campo("np_id_entidade")->AsString());
     p.Open();
     if (!p.IsEmpty()) {
-        campo("NP_ID_PROPRIEDADE_RURAL")->SetValue(p.FieldByName(QStringLiteral("SEQUENCIAL_PROPRIEDADE"))->Value());
+        campo("NP_ID_PROPRIEDADE_RURAL")->SetValue(p.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))->Value());
         campo("DESC_PROPRIEDADE_RURAL")->SetValue(p.FieldByName(QStringLiteral("DESCRICAO"))->Value());
         return;
     }
@@ -1042,7 +1042,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit3Exit(TObject*)
     TQuery q;
     q.SetDatabaseName(QStringLiteral("Data_Base"));
     q.SQL().SetText(QString::fromUtf8(kDescricaoPropriedade));
-    BindNumero(q.ParamByName(QStringLiteral("sequencial_propriedade")), propriedade->AsString());
+    BindNumero(q.ParamByName(QStringLiteral("id_propriedade_rural")), propriedade->AsString());
     q.ParamByName(QStringLiteral("id_entidade")).SetAsString(ds->FieldByName(QStringLiteral("np_id_entidade"))->AsString());
     q.Open();
     if (!Editando(ds)) ds->Edit();

@@ -93,7 +93,7 @@ VALUES (3301, ' 1001 ', 'PICANHA BOVINA RESFRIADA', 'CHILLED BEEF RUMP CAP', 'KG
        (3302, '1002', 'FRALDINHA "ESPECIAL"', 'FLANK STEAK', 'KG', 3301, 3301),
        (3303, '2001', 'MILHO EM GRÃO', 'CORN', 'SC', 3302, 3302);
 INSERT INTO kaldo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (3301, 3302, 40.00);
-INSERT INTO kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
+INSERT INTO kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
                                           valor_unitario, desconto, codigo_natureza_operacao, codigo_unidade_medida, tipo_unidade_medida,
                                           situacao_tributaria_icms, modalidade_icms, base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe,
                                           modalidade_icms_st, base_calculo_icms_st, aliquota_icms_st, valor_icms_st,
@@ -108,7 +108,7 @@ VALUES (33101, 33101, 3301, 20.5, 20.5, 40.00, NULL, 5101, 'KG', 'P', 0, 3, 820.
         NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
        (33104, 33103, 3303, 10, 600.01, 100.00, NULL, 5101, NULL, 'P', 41, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
         NULL, NULL, NULL, NULL, 7, NULL, NULL, NULL, 7, NULL, NULL, NULL);
-INSERT INTO kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote, sequencial_item_saida_produto, peso, lote)
+INSERT INTO kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, lote)
 VALUES (33101, 33104, 400.005, 'L-A'), (33102, 33104, 200.005, 'L-B');
 INSERT INTO kaldo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
                                         base_calculo, aliquota, imposto_debitado, observacoes)

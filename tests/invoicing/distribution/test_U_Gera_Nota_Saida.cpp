@@ -172,7 +172,7 @@ TEST_F(GeraNota, ComponentsAndSubstitutesGiveTheirPiecesAndRemovalRestoresTheTot
         EXPECT_TRUE(Gera(d, QStringLiteral("28011"), Item(QStringLiteral("2803"), QStringLiteral("1"))).Ok());
         const QString nota = QString::number(d.nota_saida, 'f', 0);
         auto pecas = [&](const QString& item) {
-            return OutraSessao(QStringLiteral("SELECT string_agg(sequencial_item_pedido_lote::text, ',' ORDER BY sequencial_item_pedido_lote) FROM "
+            return OutraSessao(QStringLiteral("SELECT string_agg(id_item_pedido_lote::text, ',' ORDER BY id_item_pedido_lote) FROM "
                                               "kaldo_ven.item_pedido_lote WHERE distribuido = 1 AND "
                                               "id_item_saida_produto = %1")
                                    .arg(item));

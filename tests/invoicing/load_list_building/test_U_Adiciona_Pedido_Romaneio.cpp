@@ -448,7 +448,7 @@ TEST_F(MontaRomaneio, LoadingOrderScreenNumbersBatchesAndKeepsLotOrders) {
         ASSERT_TRUE(ui.robot.CloseWindow(&t).Ok());
         EXPECT_EQ(t.ModalResult(), mrNone);
         // "<<" keeps an order with lot rows.
-        Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido) VALUES (29002, 29002)"));
+        Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (29002, 29002)"));
         t.Q_Pedido_Romaneio->Close();
         t.Q_Pedido_Romaneio->Open();
         ASSERT_TRUE(ui.robot.Run(t.DBGrid2, [&] { t.b_Remove_TodosClick(&t); }).Ok());

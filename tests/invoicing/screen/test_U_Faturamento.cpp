@@ -853,7 +853,7 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
     logo.save(&buf, "PNG");
     Executa(QStringLiteral("UPDATE kaldo_fis.empresa SET logotipo = decode('%1', 'hex') WHERE codigo_empresa = 1")
                 .arg(QString::fromLatin1(png.toHex())));
-    Executa(QStringLiteral("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido,"
+    Executa(QStringLiteral("INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
                            " sequencial_produto, lote, volumes) VALUES (901, 10041, 1, 'C-77', 12)"));
     // The driver's CPF is his entity's, not the one on the employee row.
     const QString entidadeAntes = Valor(QStringLiteral(
@@ -897,7 +897,7 @@ TEST_F(Faturamento, DeliveryOrderOfTwoLoadLists) {
     EXPECT_EQ(Valor("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM kaldo.clausula_in WHERE chave = 0"),
               QStringLiteral("1,2,3,4,5,6"));
     EXPECT_FALSE(f->Q_Ordem_Carregamento->Active());
-    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 901;"
+    Executa(QStringLiteral("DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote = 901;"
                            "UPDATE kaldo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 1;"
                            "UPDATE kaldo_rh.funcionario SET id_entidade = %1 WHERE codigo_funcionario = 10;"
                            "DELETE FROM kaldo_ven.entidade WHERE id_entidade = 9101")

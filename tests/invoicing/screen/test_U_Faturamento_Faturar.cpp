@@ -608,7 +608,7 @@ TEST_F(Faturar, AFailureAtTheManifestOrTheWebhookLeavesNothingOfTheInvoice) {
         "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
         "ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
-        "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+        "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
         "lote) VALUES (24001, 24101, 24001, 'L-24') ON CONFLICT DO NOTHING;"
         "INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url) VALUES (24001, 'VerantisWebhooks', "
         "'http://127.0.0.1:9/') ON CONFLICT DO NOTHING;"
@@ -616,7 +616,7 @@ TEST_F(Faturar, AFailureAtTheManifestOrTheWebhookLeavesNothingOfTheInvoice) {
     restaura_.push_back(QStringLiteral(
         "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 24001;"
-        "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 24001;"
+        "DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote = 24001;"
         "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 24001"));
     WebhookFalso::resposta = QStringLiteral("Recurso indisponível (503)");
     PesquisaTudo();
@@ -661,7 +661,7 @@ TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
         "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
         "ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
-        "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+        "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
         "lote, peso, codigo_almoxarifado) VALUES (24001, 24101, 24002, 'L-24', 11800, 1) ON CONFLICT DO NOTHING;"
         "INSERT INTO kaldo_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES (24001, "
         "'VerantisWebhooks', '") + fake.BaseUrl() + QStringLiteral("', 'integrador') ON CONFLICT DO NOTHING;"
@@ -673,7 +673,7 @@ TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
         "  FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001);"
         "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 24001;"
-        "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 24001;"
+        "DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote = 24001;"
         "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 24001"));
     fake.Responde(200, R"({"status":"Erro","message":"Produto P24002 sem cadastro"})");
     PesquisaTudo();

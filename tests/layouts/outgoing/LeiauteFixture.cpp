@@ -108,17 +108,16 @@ void LeiauteNota::InsertRows() {
     NotaFaturada::InsertRows();
     for (const char* l : {
              "delete from kaldo_ven.produto where sequencial_produto between 32000 and 32999",
-             "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida_desconto between 32000 and 32999",
+             "delete from kaldo_mat.nota_saida_desconto where id_nota_saida_desconto between 32000 and 32999",
              "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
-             " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida) values"
-             " (32001, '101', 'Dianteiro bovino resfriado', 'C', 32001, 32001, 32001, 'KG'),"
-             " (32002, '102', 'Traseiro bovino resfriado', 'C', 32001, 32001, 32001, 'KG')",
+             " id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida) values"
+             " (32001, '101', 'Dianteiro bovino resfriado', 'C', 32001, 32001, 'KG'),"
+             " (32002, '102', 'Traseiro bovino resfriado', 'C', 32001, 32001, 'KG')",
              "delete from kaldo_fis.classificacao_fiscal where id_classificacao_fiscal between 32000 and 32999",
              "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
              " values (32001, 'A', '02012010')",
-             "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra between 32000 and 32999",
-             "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
-             " sequencial_categoria_pedido, uf_destino) values (32001, 32001, 32001, 32001, 'MT')",
+             "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms between 32000 and 32999",
+             "insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (32001)",
              // The printed tax situation, rate and remark are the group's row for the
              // category and the region of the customer's state.
              "insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
@@ -128,12 +127,12 @@ void LeiauteNota::InsertRows() {
              " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, observacao)"
              " select 32001, 32001, 32001, e.codigo_regiao_uf, '020', 12,"
              " 'Base de calculo reduzida conforme o regulamento' from kaldo_mat.estado e where e.uf = 'MT'",
-             "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+             "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
              " sequencial_produto, quantidade, valor_unitario, peso) values"
              " (32001, 32011, 32001, 2, 10, 50), (32002, 32011, 32002, 1, 20, 25),"
              " (32003, 32012, 32001, 1, 10, 10), (32004, 32016, 32001, 1, 10, 4)",
-             "insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-             " sequencial_item_saida_produto, peso, lote) values (32001, 32001, 50, 'L1'), (32002, 32002, 25, 'L2'),"
+             "insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+             " id_item_saida_produto, peso, lote) values (32001, 32001, 50, 'L1'), (32002, 32002, 25, 'L2'),"
              " (32003, 32003, 10, 'L3'), (32004, 32004, 4, 'L4')",
              "update kaldo_mat.nota_saida set observacoes_corpo = null, base_icms = 1000, imposto_icms = 120,"
              " frete = 0, despesas_acessorias = 0, valor_total_ipi = 0, quantidade_volumes = 3,"

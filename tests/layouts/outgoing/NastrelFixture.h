@@ -26,9 +26,9 @@ protected:
     void Limpa() {
         for (const char* t : {"kaldo_fin.relacionamento_titulo_receber where sequencial_titulo_receber",
                               "kaldo_fin.titulo_receber where sequencial_titulo_receber",
-                              "kaldo_ven.item_saida_produto_lote where sequencial_item_saida_lote",
-                              "kaldo_ven.item_saida_produto where sequencial_item_saida_produto",
-                              "kaldo_mat.nota_saida_desconto where sequencial_nota_saida_desconto",
+                              "kaldo_ven.item_saida_produto_lote where id_item_saida_produto_lote",
+                              "kaldo_ven.item_saida_produto where id_item_saida_produto",
+                              "kaldo_mat.nota_saida_desconto where id_nota_saida_desconto",
                               "kaldo_ven.item_tabela_preco where id_item_tabela_preco"})
             Run(QStringLiteral("delete from %1 between 38000 and 38299").arg(QString::fromLatin1(t)));
     }
@@ -45,19 +45,19 @@ protected:
     }
     // n discount rows on note 32011, one body line each.
     void Descontos(int n) {
-        Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida_desconto between 38200 and 38299"));
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+        Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where id_nota_saida_desconto between 38200 and 38299"));
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                            " sequencial_nota_saida, tipo, percentual, valor) select 38200 + g, 32011, 'DC', 1, -1"
                            " from generate_series(1, %1) g").arg(n));
     }
     // Note 32011 with n items of product 101 (1 unit, 5 kg at 10) instead of its two.
     void Itens(int n) {
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                            " sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 38100 + g, 32011, 32001, 1, 10, 5 from generate_series(1, %1) g").arg(n));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                           " sequencial_item_saida_produto, peso, lote) select 38100 + g, 38100 + g, 5, 'L'"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                           " id_item_saida_produto, peso, lote) select 38100 + g, 38100 + g, 5, 'L'"
                            " from generate_series(1, %1) g").arg(n));
     }
     // The note printed again from the start: generated, the sequence back at 905.

@@ -19,11 +19,11 @@ namespace {
 class Calmquin : public LeiauteNota {
 protected:
     void Itens(int nota, int quantos) {
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = %1)").arg(nota));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = %1").arg(nota));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32500 + g, %1, 32001, 1, 10, 5 from generate_series(1, %2) g").arg(nota).arg(quantos));
     }

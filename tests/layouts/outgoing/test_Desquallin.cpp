@@ -95,24 +95,24 @@ protected:
     // classification A, or (`classificacoes`) each of its own.
     void Produtos(int nota, int quantos, bool classificacoes = false) {
         const int base = nota == kNotaGerada ? 32500 : 32700;
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = %1)").arg(nota));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = %1").arg(nota));
         Run(QStringLiteral("insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao,"
                            " codigo_ncm) select 32100 + g, chr(65 + g), lpad(g::text, 8, '0')"
                            " from generate_series(1, 30) g on conflict do nothing"));
         Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-                           " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida)"
-                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, %1, 32001, 32001, 'KG'"
+                           " id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida)"
+                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, %1, 32001, 'KG'"
                            " from generate_series(1, 30) g on conflict do nothing")
                 .arg(classificacoes ? QStringLiteral("32100 + g") : QStringLiteral("32001")));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select %1 + g, %2, 32100 + g, 1, 10, 1 from generate_series(1, %3) g")
                 .arg(base).arg(nota).arg(quantos));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                           " sequencial_item_saida_produto, peso, lote)"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                           " id_item_saida_produto, peso, lote)"
                            " select %1 + g, %1 + g, 1, 'L' from generate_series(1, %2) g").arg(base).arg(quantos));
     }
     // The tax remark of the note's ICMS group: `tamanho` characters, none for 0.
@@ -487,7 +487,7 @@ TEST_F(CemLinhas, LobrainTextRowsForeignCustomerAndTheDriverLine) {
     // A "." row prints no text; a discount of 12,50 prints its amount at 145.
     Run(QStringLiteral("update kaldo_ven.parametros set observacao_local_entrega = '.' where codigo_empresa = 32001"));
     Run(QStringLiteral("update kaldo_ven.pedido set sequencial_local_entrega = 32001 where sequencial_pedido = 32011"));
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                        " tipo, percentual, valor) values (32001, 32011, 'DC', 1, 12.5)"));
     Run(QStringLiteral("update kaldo_fin.cliente set uf = null, tipo_pessoa = 'E' where codigo_cliente = 32001"));
     Run(QStringLiteral("update kaldo_ven.romaneio set codigo_motorista = null where sequencial_romaneio = 32001"));

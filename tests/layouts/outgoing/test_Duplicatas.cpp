@@ -317,8 +317,8 @@ TEST_F(DuplicatasRD, VordalineAbatementWithTheAgreementMarkThePropertyAndThreeRe
              "delete from kaldo_ven.item_pedido where sequencial_item_pedido = 32001",
              "insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, desconto_contratual)"
              " values (32001, 32011, 2)",
-             "delete from kaldo_coop.propriedade_rural where sequencial_propriedade = 32001",
-             "insert into kaldo_coop.propriedade_rural (sequencial_propriedade, endereco, cidade, cep, uf,"
+             "delete from kaldo_coop.propriedade_rural where id_propriedade_rural = 32001",
+             "insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco, cidade, cep, uf,"
              " inscricao_produtor) values (32001, 'Estrada do Sitio, km 3', 'Chapada', '78195-000', 'MT', 'PR-3201')",
              "insert into kaldo_fin.venda_pdv (id_venda_pdv, id_propriedade_rural) values (32001, 32001)",
              "update kaldo_fin.relacionamento_titulo_receber set id_venda_pdv = 32001 where sequencial_titulo_receber = 32001",

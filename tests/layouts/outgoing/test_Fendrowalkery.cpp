@@ -127,7 +127,7 @@ TEST_F(Fendrowalkery, TheSpeciesColumnFollowsTheLastItemRow) {
     for (const Caso& c : {Caso{1, "CAIXAS"}, Caso{0.5, "CAIXAS"}, Caso{3, "DIVERSOS"}}) {
         SCOPED_TRACE(c.ultima);
         // Product 102 is the last row; the first has 2.
-        Run(QStringLiteral("update kaldo_ven.item_saida_produto set quantidade = %1 where sequencial_item_saida_produto = 32002")
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set quantidade = %1 where id_item_saida_produto = 32002")
                 .arg(c.ultima));
         Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', nota_saida = 900 where sequencial_nota_saida = 32011"));
         Prepara({kNotaGerada});

@@ -21,11 +21,11 @@ namespace {
 class Halvestrominades : public LeiauteNota {
 protected:
     void Itens(int nota, int quantos, double quantidade = 1) {
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = %1)").arg(nota));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = %1").arg(nota));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32500 + g, %1, 32001, %3, 10, 5 from generate_series(1, %2) g")
                 .arg(nota).arg(quantos).arg(quantidade));
@@ -187,14 +187,14 @@ protected:
                  "delete from kaldo_ven.item_romaneio where sequencial_nota_saida between 32000 and 32999",
                  "insert into kaldo_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida, sequencial_pedido, tipo_item)"
                  " select 32001, 32000 + k, 32000 + k, 'GE' from generate_series(11, 16) k",
-                 "delete from kaldo_ven.item_pedido_lote where sequencial_item_pedido_lote between 32000 and 32999",
+                 "delete from kaldo_ven.item_pedido_lote where id_item_pedido_lote between 32000 and 32999",
                  "delete from kaldo_ven.item_pedido where sequencial_item_pedido between 32000 and 32999",
                  "delete from kaldo_ven.conta_corrente_produto where seq_conta_corrente between 32000 and 32999",
                  "insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido)"
                  " select 32000 + k, 32000 + k from generate_series(11, 16) k",
                  "insert into kaldo_ven.conta_corrente_produto (seq_conta_corrente, documento)"
                  " select 32000 + k * 2 + j, 0 from generate_series(11, 16) k, generate_series(0, 1) j",
-                 "insert into kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido,"
+                 "insert into kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
                  " sequencial_conta_corrente) select 32000 + k * 2 + j, 32000 + k, 32000 + k * 2 + j"
                  " from generate_series(11, 16) k, generate_series(0, 1) j",
                  "delete from kaldo_fin.indice_valor where codigo_indice between 32000 and 32999",
@@ -221,11 +221,11 @@ protected:
     }
     // `produtos` products of 10,00 without remarks, and no remark rows.
     void SoProdutos(int produtos) {
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = 32011)"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32500 + g, 32011, 32001, 1, 10, 5 from generate_series(1, %1) g").arg(produtos));
         Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes = null where sequencial_nota_saida = 32011"));

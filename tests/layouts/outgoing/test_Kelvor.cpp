@@ -40,15 +40,15 @@ protected:
     }
     // `quantos` product rows of 5 kg at 10,00 (total 50,00 each) on note 32011.
     void Itens(int quantos) {
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = 32011)"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32500 + g, 32011, 32001, 1, 10, 5 from generate_series(1, %1) g").arg(quantos));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                           " sequencial_item_saida_produto, peso, lote)"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                           " id_item_saida_produto, peso, lote)"
                            " select 32500 + g, 32500 + g, 5, 'L' from generate_series(1, %1) g").arg(quantos));
     }
     void Kelv() { Impressao_Nota_Saida_Kelvor(&F_Nota_Faturada); }
@@ -263,9 +263,9 @@ TEST_F(Kelvor, TenClassificationsPrintEightInTheGridAndTenOnTheNcmLine) {
     Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
                        " id_classificacao_fiscal, codigo_unidade_medida)"
                        " select 32100 + g, (200 + g)::text, 'Produto ' || g, 32100 + g, 'KG' from generate_series(1, 10) g"));
-    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in (32001, 32002)"));
+    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in (32001, 32002)"));
     Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade, valor_unitario, peso)"
                        " select 32100 + g, 32011, 32100 + g, 1, 10, 1 from generate_series(1, 10) g"));
     Prepara({kNotaGerada});

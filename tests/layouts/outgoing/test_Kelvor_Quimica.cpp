@@ -28,17 +28,17 @@ protected:
     }
     // `quantos` product rows of 5 kg at 10,00 (total 50,00 each) on the note.
     void Itens(int nota, int quantos) {
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = %1)").arg(nota));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = %1").arg(nota));
         const int base = nota == 32011 ? 32500 : 32600;
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select %3 + g, %1, 32001, 1, 10, 5 from generate_series(1, %2) g")
                 .arg(nota).arg(quantos).arg(base));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                           " sequencial_item_saida_produto, peso, lote)"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                           " id_item_saida_produto, peso, lote)"
                            " select %1 + g, %1 + g, 5, 'L' from generate_series(1, %2) g")
                 .arg(base).arg(quantos));
     }

@@ -74,7 +74,7 @@ protected:
         // 3 delivery-place lines: 29 body lines, the remark's third line the 26th.
         Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = concat('Primeira linha', chr(13),"
                            " chr(10), 'Segunda linha', chr(13), chr(10), 'Terceira linha') where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                            " sequencial_nota_saida, tipo, percentual, valor) select 32000 + g, 32011, 'DC', 1, -1"
                            " from generate_series(1, 20) g"));
     }

@@ -324,7 +324,7 @@ TEST_F(SegundaFamilia, TaxNumbersAndRemarkSlices) {
 TEST_F(SegundaFamilia, TheScreensTextsGiveTheColumnsTheLayoutsRead) {
     Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = concat('Linha um', chr(13), chr(10), 'linha dois')"
                        " where sequencial_item_grupo_icms = 32001"));
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                        " tipo, percentual, valor) values (32001, 32011, 'PR', 5, 2.5)"));
     TF_Nota_Faturada* n = Prepara({});
     const auto abre = [](TQuery* q, const char* parametro) {

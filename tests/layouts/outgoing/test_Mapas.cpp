@@ -77,7 +77,7 @@ const char* const kNotaDoMapa[] = {
     "update kaldo_rh.funcionario set id_entidade = 32003 where codigo_funcionario = 32001",
     "update kaldo_fin.local_entrega set filial = 'Filial Centro 32' where sequencial_local_entrega = 32001",
     "update kaldo_ven.parametros set serie = '2' where codigo_empresa = 32001",
-    "update kaldo_ven.grupo_icms set codigo_grupo = 'G1' where id_grupo_icms_regra = 32001",
+    "update kaldo_ven.grupo_icms set codigo_grupo = 'G1' where sequencial_grupo_icms = 32001",
     "update kaldo_ven.romaneio set placa_veiculo = 'QZX3J21' where sequencial_romaneio = 32001",
     "update kaldo_ven.parametros set imprime_frete_nota = 1, utiliza_selo_fiscal = 1 where codigo_empresa = 32001",
     "update kaldo_fin.titulo_receber set valor = 734.31 where sequencial_titulo_receber = 32002",
@@ -97,20 +97,19 @@ const char* const kNotaDoMapa[] = {
     "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
     " values (32002, 'B', '02013000')",
     "update kaldo_fis.classificacao_fiscal set aliquota_ipi = 10 where id_classificacao_fiscal = 32002",
-    "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms,"
-    " sequencial_categoria_pedido, uf_destino) values (32002, 32002, 32002, 32001, 'MT')",
+    "insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (32002)",
     "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
     " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota)"
     " select 32002, 32002, 32001, e.codigo_regiao_uf, '041', 7 from kaldo_mat.estado e where e.uf = 'MT'",
-    "update kaldo_ven.produto set id_classificacao_fiscal = 32002, id_grupo_icms = 32002, sequencial_grupo_icms = 32002,"
+    "update kaldo_ven.produto set id_classificacao_fiscal = 32002, sequencial_grupo_icms = 32002,"
     " codigo_unidade_medida = 'CX'"
     " where sequencial_produto = 32002",
-    "update kaldo_ven.item_saida_produto set valor_unitario = 21, valor_ipi = 52.50 where sequencial_item_saida_produto = 32002",
-    "update kaldo_ven.item_saida_produto set valor_ipi = 25 where sequencial_item_saida_produto = 32001",
+    "update kaldo_ven.item_saida_produto set valor_unitario = 21, valor_ipi = 52.50 where id_item_saida_produto = 32002",
+    "update kaldo_ven.item_saida_produto set valor_ipi = 25 where id_item_saida_produto = 32001",
     "update kaldo_ven.item_saida_produto set codigo_natureza_operacao = 5932 where sequencial_nota_saida = 32011",
     "update kaldo_fin.representante set fone = '(65) 3232-3232' where codigo_representante = 32001",
     "update kaldo_fis.classificacao_fiscal set aliquota_ipi = 5 where id_classificacao_fiscal = 32001",
-    "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
+    "insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo,"
     " percentual, valor) values (32001, 32011, 'PR', 5, 12.34)",
 };
 

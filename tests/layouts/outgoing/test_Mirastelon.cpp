@@ -19,7 +19,7 @@ protected:
     // Note 32016 (one product and the seal line) with `n` discount rows.
     void Descontos(int n) {
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 32016"));
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                            " sequencial_nota_saida, tipo, percentual, valor) select 32600 + g, 32016, 'DC', 1, -1"
                            " from generate_series(1, %1) g").arg(n));
     }
@@ -87,7 +87,7 @@ TEST_F(Mirastelon, SeventeenRowsTakeOnePageEighteenCarryToASecondSheet) {
 TEST_F(Mirastelon, ACarriedTotalOfZeroWaitsForTheRowAfterTheFirstWithAValue) {
     // The product and 16 discounts at 0 fill the first page; 24 discounts of 1 follow.
     Descontos(40);
-    Run(QStringLiteral("update kaldo_mat.nota_saida_desconto set valor = case when sequencial_nota_saida_desconto <= 32616"
+    Run(QStringLiteral("update kaldo_mat.nota_saida_desconto set valor = case when id_nota_saida_desconto <= 32616"
                        " then 0 else 1 end where sequencial_nota_saida = 32016"));
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_unitario = 0 where sequencial_nota_saida = 32016"));
     Imprime({kNotaGerada2});
@@ -104,7 +104,7 @@ TEST_F(Mirastelon, ACarriedTotalOfZeroWaitsForTheRowAfterTheFirstWithAValue) {
 
 TEST_F(Mirastelon, EachNoteIsItsOwnJobAndNumbersItsSheetsFromOne) {
     Descontos(16);
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                        " sequencial_nota_saida, tipo, percentual, valor) select 32700 + g, 32011, 'DC', 1, -1"
                        " from generate_series(1, 14) g"));   // 6 rows and 14: 20
     Imprime({kNotaGerada, kNotaGerada2});
@@ -155,9 +155,9 @@ TEST_F(Mirastelon, NineClassificationPairsPrintEightAndTheCarrierDocument) {
     Run(QStringLiteral("insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
                        " select 32800 + g, chr(65 + g), concat('0201', g) from generate_series(1, 9) g"));
     Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
-                       " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida) select 32800 + g, 200 + g,"
-                       " concat('Corte ', g), 'C', 32800 + g, 32001, 32001, 'UN' from generate_series(1, 9) g"));
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+                       " id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida) select 32800 + g, 200 + g,"
+                       " concat('Corte ', g), 'C', 32800 + g, 32001, 'UN' from generate_series(1, 9) g"));
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade, valor_unitario, peso) select 32800 + g, 32016, 32800 + g, 1, 1, 1"
                        " from generate_series(1, 9) g"));
     Run(QStringLiteral("update kaldo_ven.transportadora set cgc = 'ISENTO', tipo_pessoa = 'J' where sequencial_transportadora = 32001"));

@@ -44,7 +44,7 @@ class Continuos : public LeiauteNota {
 protected:
     // `n` discount lines (of -1,00 each) in the body of note 32011.
     void Descontos(int n, int nota = kNotaGerada) {
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                            " sequencial_nota_saida, tipo, percentual, valor) select %1 + g, %2, 'DC', 1, -1"
                            " from generate_series(1, %3) g")
                 .arg(32200 + (nota - kNotaGerada) * 50)
@@ -229,7 +229,7 @@ const char* const kFrete = "update kaldo_mat.nota_saida set frete = 50, aliquota
 const char* const kEmpresaMS = "update kaldo_fis.empresa set uf = 'MS' where codigo_empresa = 32001";
 // Thirteen product rows, each below its list price in the fiscal price table.
 const char* const kPauta =
-    "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
     " sequencial_produto, quantidade, valor_unitario, peso)"
     " select 32300 + g, 32011, 32001, 1, 10, 5 from generate_series(1, 11) g;"
     "update kaldo.config_kaldo set tabela_pauta = 32001;"
@@ -247,9 +247,9 @@ const char* const kClassificacoes =
     "insert into kaldo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
     " select 32001 + g, chr(65 + g), concat('0201201', g) from generate_series(1, 4) g;"
     "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, tipo_frete,"
-    " id_classificacao_fiscal, id_grupo_icms, sequencial_grupo_icms, codigo_unidade_medida)"
-    " select 32002 + g, (102 + g)::text, concat('Corte ', g), 'C', 32001 + g, 32001, 32001, 'KG' from generate_series(1, 4) g;"
-    "insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    " id_classificacao_fiscal, sequencial_grupo_icms, codigo_unidade_medida)"
+    " select 32002 + g, (102 + g)::text, concat('Corte ', g), 'C', 32001 + g, 32001, 'KG' from generate_series(1, 4) g;"
+    "insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
     " sequencial_produto, quantidade, valor_unitario, peso)"
     " select 32400 + g, 32011, 32002 + g, 1, 10, 5 from generate_series(1, 4) g";
 

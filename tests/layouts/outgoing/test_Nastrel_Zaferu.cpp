@@ -94,7 +94,7 @@ TEST_F(Zaferu, ARefusedSetupEndsTheRunBeforeAnyNumber) {
 TEST_F(Zaferu, TwentyBodyLinesPrintTwentyOneRefuseTheNote) {
     auto descontos = [this](int n) {
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                            " sequencial_nota_saida, tipo, percentual, valor) select 32000 + g, 32011, 'DC', 1, -1"
                            " from generate_series(1, %1) g").arg(n));
     };
@@ -107,7 +107,7 @@ TEST_F(Zaferu, TwentyBodyLinesPrintTwentyOneRefuseTheNote) {
     // One more line refuses the next note; its work goes back.
     Run(QStringLiteral("update kaldo_mat.nota_saida_desconto set sequencial_nota_saida = 32016"
                        " where sequencial_nota_saida = 32011"));
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                        " sequencial_nota_saida, tipo, percentual, valor) select 32100 + g, 32016, 'DC', 1, -1"
                        " from generate_series(1, 6) g"));   // 1 item, the seal, 19 discounts and the remark: 22
     LimpaClausulaIn(0);
@@ -168,7 +168,7 @@ TEST_F(Zaferu, ForeignCustomerFiveInstalmentsAndTheDispatch) {
 
 TEST_F(Zaferu, ElevenProductsFillTheSecondBlockAndALongOriginLineTakesThreePieces) {
     Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto, quantidade, valor_unitario, peso)"
                        " select 32100 + g, 32011, 32001, 1, 10, 5 from generate_series(1, 11) g"));
     Run(QStringLiteral("update kaldo_fis.empresa set razao_social = concat('Frigorifico ', repeat('Nastrel ', 11))"

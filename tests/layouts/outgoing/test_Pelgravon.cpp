@@ -34,11 +34,11 @@ protected:
     // `quantos` product rows of one unit at 10,00 on note 32011, its remark row gone.
     void Itens(int quantos) {
         Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes = null where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = 32011)"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32500 + g, 32011, 32001, 1, 10, 5 from generate_series(1, %1) g").arg(quantos));
     }
@@ -116,8 +116,8 @@ TEST_F(Pelgravon, TwentyAndEighteenRowsOnPagesOfEighteen) {
 TEST_F(Pelgravon, RemarkRowsCountTwiceAndAFullPageBreaksOnceThePagesAreSpent) {
     // Sixteen products, each with its tax-substitution line: 32 rows (two pages by count), 48 lines.
     Itens(16);
-    Run(QStringLiteral("update kaldo_ven.grupo_icms set substituicao = 1, margem_substituicao = 30, icms_interno = 17"
-                       " where id_grupo_icms_regra = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_grupo_icms set substituicao = 1, margem_substituicao = 30, icms_interno = 17"
+                       " where sequencial_item_grupo_icms = 32001"));
     Lista(QStringLiteral("32011"));
     EsperaSetup();
     Pelg();

@@ -43,15 +43,15 @@ protected:
     }
     // `quantos` product rows of 5 kg at 10,00 (total 50,00 each) on note 32011.
     void Itens(int quantos) {
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in"
-                           " (select sequencial_item_saida_produto from kaldo_ven.item_saida_produto"
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in"
+                           " (select id_item_saida_produto from kaldo_ven.item_saida_produto"
                            "  where sequencial_nota_saida = 32011)"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                            " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32500 + g, 32011, 32001, 1, 10, 5 from generate_series(1, %1) g").arg(quantos));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                           " sequencial_item_saida_produto, peso, lote)"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                           " id_item_saida_produto, peso, lote)"
                            " select 32500 + g, 32500 + g, 5, 'L' from generate_series(1, %1) g").arg(quantos));
     }
     // Each invoice's set-up answered, then its preview closed; the page models kept.
@@ -81,12 +81,12 @@ protected:
                            " codigo_ncm) select 32100 + g, chr(65 + g), lpad(g::text, 8, '0') from generate_series(1, %1) g")
                 .arg(quantas));
         Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento,"
-                           " id_classificacao_fiscal, codigo_unidade_medida, id_grupo_icms, sequencial_grupo_icms)"
-                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, 32100 + g, 'UN', 32001, 32001"
+                           " id_classificacao_fiscal, codigo_unidade_medida, sequencial_grupo_icms)"
+                           " select 32100 + g, (200 + g)::text, 'Produto ' || g, 32100 + g, 'UN', 32001"
                            " from generate_series(1, %1) g").arg(quantas));
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_produto in (32001, 32002)"));
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto in (32001, 32002)"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32011"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                            " sequencial_produto, quantidade, valor_unitario, peso)"
                            " select 32100 + g, 32011, 32100 + g, 1, 10, 1 from generate_series(1, %1) g").arg(quantas));
     }
@@ -239,7 +239,7 @@ TEST_F(Plemarok, AValidSuframaRegistrationPrintsNoRatesAndItsRows) {
     Run(QStringLiteral("update kaldo_ven.categoria_pedido set valida_suframa = 1 where sequencial_categoria_pedido = 32001"));
     Run(QStringLiteral("update kaldo_fin.cliente set suframa = 'SF-3201', data_validade_suframa = timestamp '2026-12-31'"
                        " where codigo_cliente = 32001"));
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                        " tipo, percentual, valor) values (32050, 32011, 'SF', 7, 70)"));
     Prepara({kNotaGerada});
     Plem();

@@ -27,16 +27,16 @@ protected:
     // Note 32016 with `produtos` product rows and `descontos` discount rows, no group remark.
     void Corpo(int produtos, int descontos) {
         Run(QStringLiteral("update kaldo_ven.item_grupo_icms set observacao = null where sequencial_item_grupo_icms = 32001"));
-        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where sequencial_item_saida_lote between 32500 and 32599"));
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto_lote between 32500 and 32599"));
         Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_nota_saida = 32016"));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                            " sequencial_produto, quantidade, valor_unitario, peso) select 32500 + g, 32016, 32001, 1, 10, 1"
                            " from generate_series(1, %1) g").arg(produtos));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (sequencial_item_saida_lote,"
-                           " sequencial_item_saida_produto, peso, lote) select 32500 + g, 32500 + g, 1, 'L'"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                           " id_item_saida_produto, peso, lote) select 32500 + g, 32500 + g, 1, 'L'"
                            " from generate_series(1, %1) g").arg(produtos));
         Run(QStringLiteral("delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 32016"));
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto,"
                            " sequencial_nota_saida, tipo, percentual, valor) select 32600 + g, 32016, 'DC', g, -g"
                            " from generate_series(1, %1) g").arg(descontos));
         Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', nota_saida = 905 where sequencial_nota_saida = 32016"));
@@ -92,7 +92,7 @@ TEST_F(Vordaline, TwentyUnitsFillAPageTheTwentyFirstRowCarriesToTheNext) {
 TEST_F(Vordaline, ACarriedTotalOfZeroWaitsForTheRowAfterTheFirstWithAValue) {
     Corpo(42, 0);
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_unitario = 0"
-                       " where sequencial_item_saida_produto between 32501 and 32520"));
+                       " where id_item_saida_produto between 32501 and 32520"));
     Imprime(QStringLiteral("32016"));
     ASSERT_EQ(Job().Paginas.size(), 3u);
     EXPECT_EQ(Comeca(Job(), 1, QStringLiteral("A TRANSPORTAR")), QStringList{"39:A TRANSPORTAR....    0,00"});
@@ -202,8 +202,8 @@ TEST_F(Vordaline, SixZeroNumbersAreSkippedAndTypedNumbersCountOn) {
 }
 
 TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
-    Run(QStringLiteral("delete from kaldo_coop.propriedade_rural where sequencial_propriedade between 32000 and 32999"));
-    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (sequencial_propriedade, endereco, bairro, cidade, cnpj, uf)"
+    Run(QStringLiteral("delete from kaldo_coop.propriedade_rural where id_propriedade_rural between 32000 and 32999"));
+    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco, bairro, cidade, cnpj, uf)"
                        " values (32001, 'Fazenda Boa Vista', 'Zona rural', 'Sorriso', '39001001000190', 'MT'),"
                        " (32002, 'Sitio Sem CNPJ', 'Zona rural', 'Sinop', null, 'MT')"));
     Run(QStringLiteral("update kaldo_fin.cliente set tipo_pessoa = 'F', cgc = '39012345678' where codigo_cliente = 32001"));
@@ -220,7 +220,7 @@ TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', sequencial_propriedade = %1"
+        Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', id_propriedade_rural = %1"
                            " where sequencial_nota_saida = 32011").arg(QString::fromUtf8(c.propriedade)));
         Imprime(QStringLiteral("32011"), true);
         EXPECT_EQ(Em(Job(), 1, 11, 101), QString::fromUtf8(c.documento));
@@ -228,7 +228,7 @@ TEST_F(Vordaline, TheNewFormsDocumentFollowsThePropertyAndItsIpiColumns) {
         if (&c == &casos[0]) Fotografa(*F_Nota_Faturada->RDprint1, QStringLiteral("vordaline_novo"));
     }
     // The plain form groups the same document by the customer's kind alone.
-    Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', sequencial_propriedade = 32001 where sequencial_nota_saida = 32011"));
+    Run(QStringLiteral("update kaldo_mat.nota_saida set situacao = 'G', id_propriedade_rural = 32001 where sequencial_nota_saida = 32011"));
     Imprime(QStringLiteral("32011"));
     EXPECT_EQ(Em(Job(), 1, 11, 101), QStringLiteral("390.010.010-00"));
     // An item without IPI: "0%" and a zero amount.

@@ -55,13 +55,13 @@ protected:
                  "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 11000 and 29999",
                  "delete from kaldo_ven.item_saida_produto where sequencial_nota_saida between 11000 and 29999",
                  "delete from kaldo_mat.nota_saida where sequencial_nota_saida between 11000 and 29999",
-                 "delete from kaldo_coop.propriedade_rural where sequencial_propriedade between 1100 and 2999",
+                 "delete from kaldo_coop.propriedade_rural where id_propriedade_rural between 1100 and 2999",
                  "delete from kaldo_ven.produto where sequencial_produto between 11100 and 11199",
                  "delete from kaldo_ven.transportadora where sequencial_transportadora = 1111",
                  "delete from kaldo_fin.cliente where codigo_cliente between 1111 and 1113",
                  "delete from kaldo_ven.entidade where id_entidade between 1111 and 1113",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms in (1111, 1112)",
-                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra in (1111, 1112)",
+                 "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms in (1111, 1112)",
                  "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao = 1202",
                  "delete from kaldo_ven.categoria_pedido where sequencial_categoria_pedido = 1111",
                  "delete from kaldo.config_kaldo",
@@ -72,7 +72,7 @@ protected:
                  "insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3), ('SP', 4), ('EX', 3)"
                  " on conflict (uf) do update set codigo_regiao_uf = excluded.codigo_regiao_uf",
                  "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome) values (1202, 'DEVOLUCAO DE VENDA')",
-                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (1111, 1111), (1112, 1112)",
+                 "insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (1111), (1112)",
                  "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
                  " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, observacao) values"
                  " (1111, 1111, 1111, 3, '000', 12, null), (1112, 1112, 1111, 3, '090', 0, 'Remessa A' || chr(13) || chr(10) || 'Remessa B')",
@@ -117,7 +117,7 @@ protected:
                                " (%1, %2, %3, %4, 1111, timestamp '2026-02-01' + make_interval(days => %5))")
                     .arg(id * 10 + k).arg(7000 + id * 10 + k).arg(d.empresa).arg(d.cliente).arg(k));
         if (d.notas > 0 && d.itens > 0)
-            Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto,"
+            Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto,"
                                " sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario, desconto)"
                                " select %1 * 100 + g, %1 * 10 + 1, 11100 + g, g, 25.5, 0 from generate_series(1, %2) g")
                     .arg(id).arg(d.itens));
@@ -147,7 +147,7 @@ protected:
                     .arg(id).arg(d.itens));
     }
     void Desconto(int id, int chave, const char* tipo, double percentual, double valor) {
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                            " tipo, percentual, valor) values (%1, %2, '%3', %4, %5)")
                 .arg(chave).arg(id * 10 + 1).arg(QString::fromLatin1(tipo)).arg(percentual).arg(valor));
     }

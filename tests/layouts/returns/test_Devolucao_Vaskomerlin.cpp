@@ -49,8 +49,8 @@ protected:
                  "delete from kaldo_mat.familia where codigo_familia = 111",
                  "delete from kaldo_ven.linha where sequencial_linha = 111",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms = 1113",
-                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 1113",
-                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (1113, 1113)",
+                 "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms = 1113",
+                 "insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (1113)",
                  "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
                  " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota) values (1113, 1113, 1111, 3, '040', null)",
                  "insert into kaldo_mat.familia (codigo_familia, descricao) values (111, 'Carnes')",

@@ -40,7 +40,7 @@ protected:
                            " values (11199, 1112, null) on conflict (sequencial_produto) do nothing"));
         Run(QStringLiteral("update kaldo_ven.produto set descricao_faturamento = %1 where sequencial_produto = 11199")
                 .arg(QString::fromUtf8(descricao)));
-        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                            " sequencial_produto) values (%1, %2, 11199)").arg(id * 100 + 99).arg(id * 10 + 1));
         Run(QStringLiteral("insert into kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item,"
                            " id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario)"

@@ -203,7 +203,7 @@ TEST_F(DevolucoesKelvor, TheCurrentReturnOfCompanySixHandsEveryReturnToTheChemic
 
 TEST_F(DevolucoesKelvor, TheChemicalFormCarriesTheIpiAndBreaksBackToLineNineteen) {
     Devolucao({.id = 2101, .empresa = 6, .itens = 20});
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 1234.5 where sequencial_item_saida_produto = 210101"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 1234.5 where id_item_saida_produto = 210101"));
     Run(QStringLiteral("update kaldo_ven.produto set aliquota_ipi = 5 where sequencial_produto = 11101"));
     Desconto(2101, 21011, "PR", 5, 12.75);
     Seleciona({2101});

@@ -220,9 +220,9 @@ TEST_F(Devolucoes, TheItemLimitStopsTheDocumentUnmarkedAfterTheEarlierOnesWentOu
 }
 
 TEST_F(Devolucoes, ARuralPropertyOnEveryDocumentBoundAsTextWithNullAsZero) {
-    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, endereco,"
+    Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco,"
                        " bairro, cidade, cep, uf, inscricao_produtor) values"
-                       " (1701, 1701, 'Estrada d''Água Boa'' || ''x', null, 'Nobres', '78460-000', 'MT', 'PR-55')"));
+                       " (1701, 'Estrada d''Água Boa'' || ''x', null, 'Nobres', '78460-000', 'MT', 'PR-55')"));
     Devolucao({.id = 1701});
     Devolucao({.id = 1702, .cliente = 1113});
     Seleciona({1701, 1702});
@@ -301,11 +301,11 @@ TEST_F(Devolucoes, WithoutTheReturnScreenNastrelFailsNamingItAndContinuoWarnsOnc
 TEST_F(Devolucoes, AnItemWithoutItsNoteItemOrItsIcmsRuleIsLeftOutAndARemarkRowTakesItsLines) {
     Devolucao({.id = 2101, .itens = 3});
     // Item 2 is not on the returned note; item 3's product has no rule for the region.
-    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where sequencial_item_saida_produto = 210102"));
+    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto where id_item_saida_produto = 210102"));
     Run(QStringLiteral("update kaldo_ven.produto set sequencial_grupo_icms = null where sequencial_produto = 11103"));
     // A remark row: a product without code under the remark's rule.
     Run(QStringLiteral("insert into kaldo_ven.produto (sequencial_produto, sequencial_grupo_icms) values (11199, 1112)"));
-    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
                        " sequencial_produto) values (210199, 21011, 11199)"));
     Run(QStringLiteral("insert into kaldo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,"
                        " sequencial_produto, quantidade, peso, valor_unitario) values (210199, 21011, 11199, 1, 1, 1)"));

@@ -20,7 +20,7 @@ protected:
                  "delete from kaldo_ven.pedido where sequencial_pedido between 11000 and 29999",
                  "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao in (5102, 5101)",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms in (1113, 1114)",
-                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra in (1113, 1114)",
+                 "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms in (1113, 1114)",
                  "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, nome, codigo_natureza_reversa) values"
                  " (5102, 'VENDA', 1202), (5101, 'VENDA DE PRODUCAO', 1201.5)",
                  "update kaldo_ven.item_grupo_icms set codigo_natureza_operacao = 5102",
@@ -151,7 +151,7 @@ TEST_F(Plemarok, ProductRowsTakeTheOrderItemsDescriptionAndUnitAndTheReverseNatu
     // second order item of another product billed as product 11103.
     Run(QStringLiteral("update kaldo_ven.item_pedido set unidade_medida_faturamento = 'CX',"
                        " descricao_faturamento = 'Caixa de picanha porcionada 12 x 500 g' where sequencial_item_pedido = 130102"));
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_unidade_medida = 'CX' where sequencial_item_saida_produto = 130102"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_unidade_medida = 'CX' where id_item_saida_produto = 130102"));
     Run(QStringLiteral("update kaldo_ven.item_pedido set sequencial_produto = 11130, sequencial_produto_faturamento = 11103"
                        " where sequencial_item_pedido = 130103"));
     // A second order item of the first product, alike: the item still prints once.
@@ -319,7 +319,7 @@ TEST_F(Plemarok, ThreeOfTheReferencedNotesThenTheFiscalRemarksOnlyWhenTheTotalsD
 
 TEST_F(Plemarok, FiscalRemarksPastTheLastLineStayInThePageModelButNotInThePrinterBytes) {
     // Four rules of 210 characters each: twelve lines from line 64, the last three past line 72.
-    Run(QStringLiteral("insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (1113, 1113), (1114, 1114)"));
+    Run(QStringLiteral("insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (1113), (1114)"));
     Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
                        " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota, codigo_natureza_operacao)"
                        " values (1113, 1113, 1111, 3, '000', 12, 5102), (1114, 1114, 1111, 3, '000', 12, 5102)"));
@@ -425,7 +425,7 @@ TEST_F(Plemarok, GoldenOfATwoSheetReturnWithItsPrinterBytes) {
     Devolucao({.id = 1901, .itens = 13, .notas = 2});
     Run(QStringLiteral("update kaldo_ven.item_pedido set unidade_medida_faturamento = 'UN',"
                        " descricao_faturamento = 'Kit churrasco completo' where sequencial_item_pedido = 190102"));
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_unidade_medida = 'UN' where sequencial_item_saida_produto = 190102"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set codigo_unidade_medida = 'UN' where id_item_saida_produto = 190102"));
     Desconto(1901, 19011, "SF", 7, 42.75);
     Run(QStringLiteral("update kaldo_mat.tributacao_entrada set base_calculo = 900 where sequencial_tributacao_entrada = 19011"));
     Imprime(1901);

@@ -46,7 +46,7 @@ protected:
             Run(QStringLiteral("update kaldo_mat.nota_saida set sequencial_pedido = %1 where sequencial_nota_saida = %1").arg(nota));
         }
         Run(QStringLiteral("insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
-                           " select sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto"
+                           " select id_item_saida_produto, sequencial_nota_saida, sequencial_produto"
                            " from kaldo_ven.item_saida_produto where sequencial_nota_saida between %1 and %2")
                 .arg(d.id * 10).arg(d.id * 10 + 9));
     }
@@ -162,7 +162,7 @@ TEST_F(Torvanic, OrderItemsGiveTheBillingUnitDescriptionAndProduct) {
              "update kaldo_ven.item_pedido set unidade_medida_faturamento = 'CX' where sequencial_item_pedido = 260102",
              "update kaldo_ven.item_pedido set descricao_faturamento = 'Picanha maturada premium embalada a vacuo'"
              " where sequencial_item_pedido = 260103",
-             "update kaldo_ven.item_saida_produto set codigo_unidade_medida = 'PC' where sequencial_item_saida_produto = 260104",
+             "update kaldo_ven.item_saida_produto set codigo_unidade_medida = 'PC' where id_item_saida_produto = 260104",
              // Sold as another product, billed as 11105.
              "update kaldo_ven.item_pedido set sequencial_produto = 11130, sequencial_produto_faturamento = 11105"
              " where sequencial_item_pedido = 260105",

@@ -35,9 +35,9 @@ protected:
     }
     // The invoice's rural property, with or without its documents and phone.
     void Propriedade(int id, bool documentos) {
-        Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, endereco,"
+        Run(QStringLiteral("insert into kaldo_coop.propriedade_rural (id_propriedade_rural, endereco,"
                            " bairro, cidade, cep, uf, cnpj, inscricao_estadual, telefone) values"
-                           " (%1, %1, 'Fazenda Boa Vista', 'Zona Rural', 'Sorriso', '78890000', 'MT', %2, %3, %4)")
+                           " (%1, 'Fazenda Boa Vista', 'Zona Rural', 'Sorriso', '78890000', 'MT', %2, %3, %4)")
                 .arg(id)
                 .arg(documentos ? QStringLiteral("'22333444000155'") : QStringLiteral("null"))
                 .arg(documentos ? QStringLiteral("'13.222.333-4'") : QStringLiteral("null"))
@@ -336,7 +336,7 @@ TEST_F(Vordaline, RatesOfBothFormsAndTheNewFormsIpiColumns) {
     Run(QStringLiteral("update kaldo_ven.item_grupo_icms set aliquota = null, observacao = null where sequencial_item_grupo_icms = 1112"));
     Devolucao({.id = 3001, .itens = 2});
     SegundoGrupo(2, 2);
-    Run(QStringLiteral("update kaldo_ven.item_saida_produto set aliquota_ipi = 10, valor_ipi = 1234.5 where sequencial_item_saida_produto = 300101"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set aliquota_ipi = 10, valor_ipi = 1234.5 where id_item_saida_produto = 300101"));
     Seleciona({3001});
     EXPECT_FALSE(Imprime(&Impressao_Nota_Devolucao_Vordaline));
     EXPECT_EQ(Em(19, 133), QStringLiteral("  12%"));

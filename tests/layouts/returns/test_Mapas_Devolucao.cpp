@@ -188,7 +188,7 @@ public:
         Run(QStringLiteral("update kaldo_mat.nota_saida set observacoes_corpo = rpad('Mercadoria devolvida pelo cliente ', 200,"
                            " '0123456789') where sequencial_nota_saida = 11011"));
         Run(QStringLiteral("update kaldo_ven.produto set aliquota_ipi = 10 where sequencial_produto = 11101"));
-        Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 2.55 where sequencial_item_saida_produto = 110101"));
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set valor_ipi = 2.55 where id_item_saida_produto = 110101"));
     }
     // The order-item forms' own sources: an order behind each note with an order item for
     // each returned product, the items' nature with its reverse, a fiscal

@@ -91,8 +91,8 @@ protected:
                  "delete from kaldo_ven.produto where sequencial_produto between 1061 and 1069",
                  "insert into kaldo_ven.produto (sequencial_produto, codigo_produto, id_classificacao_fiscal,"
                  " sequencial_grupo_icms) select 1060 + g, (1060 + g)::text, 1060 + g, 1061 from generate_series(1, 3) g",
-                 "delete from kaldo_pec.propriedade_rural where sequencial_propriedade = 1061",
-                 "insert into kaldo_pec.propriedade_rural (sequencial_propriedade, descricao) values (1061, 'Fazenda Umbrax')",
+                 "delete from kaldo_pec.propriedade_rural where id_propriedade_rural = 1061",
+                 "insert into kaldo_pec.propriedade_rural (id_propriedade_rural, descricao) values (1061, 'Fazenda Umbrax')",
                  "delete from kaldo_mat.nota_saida where sequencial_nota_saida between 10600 and 10699"
                  " or sequencial_nota_saida >= 1060000",
                  "delete from kaldo_mat.item_nota_servico where sequencial_nota_saida between 10600 and 10699"

@@ -19,8 +19,8 @@ protected:
                  "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 10600 and 10699",
                  "delete from kaldo_mat.observacao_imposto where sequencial_observacao_imposto between 1061 and 1069",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_grupo_icms = 1061",
-                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 1061",
-                 "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (1061, 1061)",
+                 "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms = 1061",
+                 "insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (1061)",
                  "insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('ZY', 1061) on conflict (uf) do nothing",
                  "insert into kaldo_fis.situacao_tributaria (codigo_situacao_tributaria, descricao) values ('000', 'Tributada')"
                  " on conflict do nothing",
@@ -43,7 +43,7 @@ protected:
                            " values (%1, 1061, 1061, 1061, '000', '%2', %3)").arg(chave).arg(texto, reducao));
     }
     void Desconto(int seq, int chave, const char* tipo, double percentual, double valor) {
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                            " tipo, percentual, valor) values (%1, %2, '%3', %4, %5)")
                 .arg(chave).arg(seq).arg(QString::fromLatin1(tipo)).arg(percentual).arg(valor));
     }

@@ -28,7 +28,7 @@ protected:
                  "insert into kaldo_mat.nota_saida_sequencia values (9, 500)",
                  "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida between 10400 and 10499",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 10400 and 10499",
-                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra between 10400 and 10499",
+                 "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms between 10400 and 10499",
                  "update kaldo_ven.produto set sequencial_grupo_icms = null where sequencial_produto between 1041 and 1049",
              })
             Run(QString::fromUtf8(l));
@@ -46,7 +46,7 @@ protected:
     void ObservacaoIcms(const QString& expr) {
         Run(QStringLiteral("insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
                            " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)"));
-        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (10401, 10401)"));
+        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (10401)"));
         Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
                            " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, observacao)"
                            " select 10401, 10401, 1041, codigo_regiao_uf, '000', %1 from kaldo_mat.estado where uf = 'MT'")
@@ -299,7 +299,7 @@ protected:
                            " inscricao_estadual = '13.104.104-1' where codigo_cliente = 1041"));
     }
     void Descontos(int seq) {
-        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+        Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                            " tipo, percentual, valor) values (%1 * 10 + 1, %1, 'PR', 2, 10), (%1 * 10 + 2, %1, 'ES', 1.5, 7.5),"
                            " (%1 * 10 + 3, %1, 'CO', 0, 3), (%1 * 10 + 4, %1, 'TR', 10, 1)").arg(seq));
     }
@@ -375,7 +375,7 @@ TEST_F(Jorpalenz, TwelveRowsOpenAnEmptySecondFormAndTheFirstTitleCanMakeThirteen
     enviados.clear();
     InsertRows();
     NotaJorpalenz(10402, 124, 10);
-    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida,"
+    Run(QStringLiteral("insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida,"
                        " tipo, percentual, valor) values (104021, 10402, 'PR', 2, 10)"));
     Titulos(10402);
     Seleciona({10402});

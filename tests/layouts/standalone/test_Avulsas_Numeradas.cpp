@@ -39,8 +39,8 @@ protected:
         AvulsaTest::InsertRows();
         for (const char* l : {
                  "update kaldo.config_kaldo set controla_formulario = 0",
-                 "delete from kaldo_pec.propriedade_rural where sequencial_propriedade between 1071 and 1072",
-                 "insert into kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, numero, bairro, descricao)"
+                 "delete from kaldo_pec.propriedade_rural where id_propriedade_rural between 1071 and 1072",
+                 "insert into kaldo_pec.propriedade_rural (id_propriedade_rural, endereco, numero, bairro, descricao)"
                  " values (1071, 'Estrada Vicinal', 'km 9', 'Zona Rural', 'Fazenda Boa Vista'),"
                  " (1072, 'Estrada Velha', '3', '', null)",
              })

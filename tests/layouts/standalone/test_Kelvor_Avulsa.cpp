@@ -32,7 +32,7 @@ protected:
                  " numero = '10', bairro = 'Centro', cidade = 'Cuiabá', cep = '78000-000',"
                  " inscricao_estadual = '13.104.104-1' where codigo_cliente = 1041",
                  "delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms between 10451 and 10459",
-                 "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 10451",
+                 "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms = 10451",
                  "update kaldo_ven.produto set sequencial_grupo_icms = null where sequencial_produto between 1041 and 1049",
                  "delete from kaldo_mat.natureza_operacao where codigo_natureza_operacao between 5941 and 5943",
                  "insert into kaldo_mat.natureza_operacao (codigo_natureza_operacao, descricao) values"
@@ -67,7 +67,7 @@ protected:
     void ObservacaoIcms(int chave, const QString& texto, int regime = 0) {
         Run(QStringLiteral("insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
                            " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)"));
-        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (10451, 10451)"
+        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (10451)"
                            " on conflict do nothing"));
         Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
                            " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, observacao,"

@@ -48,8 +48,8 @@ protected:
                  "delete from kaldo_ven.parametros where codigo_empresa in (1, 6, 60)",
                  "insert into kaldo_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota,"
                  " percentual_base, imprime_frete_nota) values (1, 1, 0, 0, 0), (6, 2, 1, 0, 0), (60, 3, 0, 12, 1)",
-                 "delete from kaldo_pec.propriedade_rural where sequencial_propriedade = 1121",
-                 "insert into kaldo_pec.propriedade_rural (sequencial_propriedade, endereco, numero, cep,"
+                 "delete from kaldo_pec.propriedade_rural where id_propriedade_rural = 1121",
+                 "insert into kaldo_pec.propriedade_rural (id_propriedade_rural, endereco, numero, cep,"
                  " inscricao_produtor) values (1121, 'Estrada do Gado', 'km 12', '78112-000', 'PR-112')",
                  "delete from kaldo_fin.cep where cep = '78112-000'",
                  "insert into kaldo_fin.cep (cep, codigo_cidade) values ('78112-000', 1121)",

@@ -66,8 +66,8 @@ const char* const kNotaDoMapa[] = {
     "insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
     " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, observacao)"
     " values (10401, 10401, 1041, 5, '000', 'Reducao de base conforme o convenio ICMS 89/05')",
-    "delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 10401",
-    "insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, id_grupo_icms, sequencial_grupo_icms) values (10401, 10401, 10401)",
+    "delete from kaldo_ven.grupo_icms where sequencial_grupo_icms = 10401",
+    "insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (10401)",
     "update kaldo_ven.produto set sequencial_grupo_icms = 10401 where sequencial_produto = 1041",
 };
 
@@ -196,7 +196,7 @@ const char* const kNotaEmTexto[] = {
     " aliquota, imposto_debitado) values (10405, 10401, 1, 1, 6933, 10, 12, 1.2)",
     "update kaldo_mat.item_nota_servico set quantidade = 1234 where sequencial_item_nota_servico = 1040102",
     "delete from kaldo_mat.nota_saida_desconto where sequencial_nota_saida = 10401",
-    "insert into kaldo_mat.nota_saida_desconto (sequencial_nota_saida_desconto, sequencial_nota_saida, tipo,"
+    "insert into kaldo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo,"
     " percentual, valor) values (104011, 10401, 'ES', 1.5, 7.5), (104012, 10401, 'PR', 12, 10)",
     "update kaldo_fin.titulo_receber set sequencial_nota_saida = 10401 where sequencial_titulo_receber in (1040101, 1040102)",
     "insert into kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_vencimento, valor,"

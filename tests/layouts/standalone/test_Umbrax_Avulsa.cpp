@@ -282,8 +282,8 @@ TEST_F(GateAvulsa, UmbraxASecondNoteStartsItsAmountsAtZero) {
 
 TEST_F(GateAvulsa, UmbraxTwentyObservationLinesPrintAndTwentyOneRefuseTheNote) {
     Run(QStringLiteral("insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('ZY', 1061) on conflict (uf) do nothing"));
-    Run(QStringLiteral("delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 1061"));
-    Run(QStringLiteral("insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (1061, 1061)"));
+    Run(QStringLiteral("delete from kaldo_ven.grupo_icms where sequencial_grupo_icms = 1061"));
+    Run(QStringLiteral("insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (1061)"));
     Run(QStringLiteral("delete from kaldo_ven.item_grupo_icms where sequencial_grupo_icms = 1061"));
     // Six remarks of three lines each.
     Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"

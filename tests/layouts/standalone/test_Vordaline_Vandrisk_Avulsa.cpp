@@ -51,14 +51,12 @@ protected:
                  "update kaldo_fin.cliente set razao_social = 'Foreign Meats Inc', endereco = 'Main Street',"
                  " numero = '1', cidade = 'Miami', cep = '33101', fone = '1305', inscricao_estadual = 'X'"
                  " where codigo_cliente = 1043",
-                 // The host's key is the property's ID_PROPRIEDADE_RURAL, not its row key.
-                 "delete from kaldo_coop.propriedade_rural where sequencial_propriedade in (1081, 1082, 91081, 91082)",
-                 "insert into kaldo_coop.propriedade_rural (sequencial_propriedade, id_propriedade_rural, nome, endereco,"
+                 "delete from kaldo_coop.propriedade_rural where id_propriedade_rural in (1081, 1082)",
+                 "insert into kaldo_coop.propriedade_rural (id_propriedade_rural, nome, endereco,"
                  " bairro, cidade, cep, uf, cnpj, inscricao_estadual, inscricao_produtor) values"
-                 " (91081, 1081, 'Fazenda Boa Vista', 'Estrada Vicinal km 9', 'Zona Rural', 'Sorriso', '78890000', 'MT',"
+                 " (1081, 'Fazenda Boa Vista', 'Estrada Vicinal km 9', 'Zona Rural', 'Sorriso', '78890000', 'MT',"
                  "  '10810810001081', null, 'PR-1081'),"
-                 " (91082, 1082, 'Sítio Sem Nada', 'Linha 4', null, null, '78891000', null, null, '13.108.2', 'PR-1082'),"
-                 " (1081, null, 'Outra Fazenda', 'Rua Errada 1', 'Errado', 'Errada', '11111111', 'SP', null, null, 'PR-X')",
+                 " (1082, 'Sítio Sem Nada', 'Linha 4', null, null, '78891000', null, null, '13.108.2', 'PR-1082')",
                  "delete from kaldo_agr.propriedade_rural where id_propriedade_rural = 1083",
                  "insert into kaldo_agr.propriedade_rural (id_propriedade_rural, nome, inscricao_estadual, endereco,"
                  " cidade, uf, cep) values (1083, 'Chácara Agro', '13.108.3', 'Rodovia MT 10', 'Sinop', 'MT', '78550000')",
@@ -90,8 +88,8 @@ protected:
     void ObservacaoIcms(const QString& texto) {
         Run(QStringLiteral("insert into kaldo_mat.estado (uf, codigo_regiao_uf) values ('MT', 3)"
                            " on conflict (uf) do update set codigo_regiao_uf = coalesce(kaldo_mat.estado.codigo_regiao_uf, 3)"));
-        Run(QStringLiteral("delete from kaldo_ven.grupo_icms where id_grupo_icms_regra = 10481"));
-        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (id_grupo_icms_regra, sequencial_grupo_icms) values (10481, 10481)"));
+        Run(QStringLiteral("delete from kaldo_ven.grupo_icms where sequencial_grupo_icms = 10481"));
+        Run(QStringLiteral("insert into kaldo_ven.grupo_icms (sequencial_grupo_icms) values (10481)"));
         Run(QStringLiteral("delete from kaldo_ven.item_grupo_icms where sequencial_item_grupo_icms = 10481"));
         Run(QStringLiteral("insert into kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms,"
                            " sequencial_categoria_pedido, destino, codigo_situacao_tributaria, observacao)"

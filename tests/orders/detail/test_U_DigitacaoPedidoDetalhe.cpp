@@ -1126,7 +1126,7 @@ TEST(TruncaCasas, KeepsEveryTwoDecimalPriceAndCutsTheRest) {
 // head office's, a negative one means none; the day counts the chain.
 TEST_F(DetalhePedido, TheThreeLimitChecks) {
     Run(Q("INSERT INTO kaldo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, bloqueio_por_limite) VALUES (7701, 'Venda', 1)"));
-    Run(Q("UPDATE kaldo_fin.cliente SET limite_credito = 100, bloqueio_limite_cliente = 1, limite_pedido = 150, "
+    Run(Q("UPDATE kaldo_fin.cliente SET limite_credito = 100, bloqueio_limite = 1, limite_pedido = 150, "
           "cgc = '11', cgc_matriz = '22' WHERE codigo_cliente = 7701"));
     Run(Q("UPDATE kaldo_fin.cliente SET cgc = '22', limite_pedido = 300 WHERE codigo_cliente = 7703"));
     Run(Q("INSERT INTO kaldo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7703, 'Cartão', 'CT')"));
@@ -1170,7 +1170,7 @@ TEST_F(DetalhePedido, TheThreeLimitChecks) {
     Fecha();
     // A client not blocked by the limit is never stopped by the credit.
     Run(Q("UPDATE kaldo_ven.pedido SET id_especie_cobranca = 7701 WHERE sequencial_pedido = 7701"));
-    Run(Q("UPDATE kaldo_fin.cliente SET bloqueio_limite_cliente = 0 WHERE codigo_cliente = 7701"));
+    Run(Q("UPDATE kaldo_fin.cliente SET bloqueio_limite = 0 WHERE codigo_cliente = 7701"));
     Abre(7701);
     EXPECT_FALSE(form->UltrapassouLimiteCredito(100000, false));
 }

@@ -1854,7 +1854,7 @@ TEST_F(EditorItemComplemento, TheSalesOrderAndTheSlaughterDestination) {
         EXPECT_TRUE(item->FieldByName(Q("DESCRICAO_DESTINO_ABATE"))->AsString().isEmpty());
     });
     // An item with boxes read keeps the strip locked; the check changes the flag only.
-    Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido) VALUES (88101, 88101)"));
+    Run(Q("INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (88101, 88101)"));
     Run(Q("UPDATE kaldo_ven.item_pedido SET id_ordem_venda = 88101 WHERE sequencial_item_pedido = 88101"));
     Run(Q("UPDATE kaldo_ven.produto SET tipo_classificacao = NULL WHERE sequencial_produto = 88101"));
     form->Q_Item_Pedido->Close();

@@ -86,7 +86,7 @@ protected:
                  "DELETE FROM kaldo_fin.especie_cobranca WHERE id_especie_cobranca BETWEEN 8000 AND 8099",
                  "DELETE FROM kaldo_ven.condicao_desconto WHERE id_condicao_desconto BETWEEN 8000 AND 8099",
                  "DELETE FROM kaldo_ven.item_grupo_icms WHERE sequencial_item_grupo_icms BETWEEN 8000 AND 8099",
-                 "DELETE FROM kaldo_ven.grupo_icms WHERE id_grupo_icms_regra BETWEEN 8000 AND 8099",
+                 "DELETE FROM kaldo_ven.grupo_icms WHERE sequencial_grupo_icms BETWEEN 8000 AND 8099",
                  "DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 8000 AND 8099",
                  "DELETE FROM kaldo_ven.categoria_pedido_representante WHERE codigo_representante BETWEEN 8000 AND 8099",
                  "DELETE FROM kaldo_ven.categoria_pedido_cliente WHERE codigo_cliente BETWEEN 8000 AND 8099",
@@ -170,8 +170,8 @@ protected:
               "(8002, 'Venda Nova', 1, 0, 0, 1), (8003, 'Desativada', 0, 0, 0, 0), (8004, 'Com Sefaz', 1, 0, 1, 0)"));
         Run(Q("INSERT INTO kaldo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) "
               "VALUES (8001, 8001), (8002, 8001), (8004, 8001)"));
-        Run(Q("INSERT INTO kaldo_ven.grupo_icms (id_grupo_icms_regra, codigo_grupo, sequencial_grupo_icms) VALUES "
-              "(8001, 'G80', 8001), (8002, 'G81', 8002)"));
+        Run(Q("INSERT INTO kaldo_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo) VALUES "
+              "(8001, 'G80'), (8002, 'G81')"));
         Run(Q("INSERT INTO kaldo_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, "
               "sequencial_categoria_pedido, destino) VALUES (8001, 8001, 8001, 80), (8002, 8002, 8001, 80), "
               "(8003, 8001, 8002, 80), (8004, 8002, 8002, 80), (8005, 8001, 8004, 80), (8006, 8002, 8004, 80)"));
@@ -436,7 +436,7 @@ TEST_F(GravacaoPedido, TheRefusalsInOrderWithTheirTextsAndFocus) {
          {}, nullptr},
         {"credit limit",
          Ambos(Sql("UPDATE kaldo_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 8002"),
-               Sql("UPDATE kaldo_fin.cliente SET limite_credito = -5, bloqueio_limite_cliente = 1 WHERE codigo_cliente = 8001")),
+               Sql("UPDATE kaldo_fin.cliente SET limite_credito = -5, bloqueio_limite = 1 WHERE codigo_cliente = 8001")),
          Campo("SEQUENCIAL_CATEGORIA_PEDIDO", 8002), mtWarning, Q("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"),
          Q(".:: Advertência ::."), nullptr},
         {"per-order limit", Sql("UPDATE kaldo_fin.cliente SET limite_pedido = 50 WHERE codigo_cliente = 8001"), nada, mtWarning,

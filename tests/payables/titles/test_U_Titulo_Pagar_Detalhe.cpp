@@ -657,10 +657,10 @@ TEST_F(DetalheTest, ThePaymentHistoryListsEveryKindAndTheUnmodalisedPaymentsNetR
           " (752200, 752200, CURRENT_DATE - 9, 100, 2, 0, NULL, 752200, 'pago no caixa'),"
           " (752201, 752200, CURRENT_DATE - 8, 50, 0, 0, 7, 752201, NULL)"));
     Run(Q("INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (752001, 501)"));
-    Run(Q("INSERT INTO kaldo_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (752001, 752001)"));
+    Run(Q("INSERT INTO kaldo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (752001, 752001)"));
     Run(Q("INSERT INTO kaldo_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor, juros, desconto,"
           " observacao) VALUES (752200, 752200, CURRENT_DATE - 7, 20, 0, 0, 'abatido na devolução')"));
-    Run(Q("INSERT INTO kaldo_mat.nota_devolucao_abatimento (id_nota_devolucao_abatimento, sequencial_nota_devolucao,"
+    Run(Q("INSERT INTO kaldo_mat.nota_devolucao_abatimento (id_nota_devolucao_abatimento, id_nota_devolucao,"
           " id_pagamento_fatura) VALUES (752001, 752001, 752200)"));
     Run(Q("INSERT INTO kaldo_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, valor, situacao,"
           " data_criacao, observacao) VALUES (752200, 752200, CURRENT_DATE - 6, 40, 'P', CURRENT_DATE - 6, 'aguarda a diretoria'),"
