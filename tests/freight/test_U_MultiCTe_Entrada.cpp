@@ -376,6 +376,8 @@ struct Falha {
     const char* fatura = "<vOrig>1250.40</vOrig>";   // the invoice's original value
     const char* de = "";   // any other text of the fixture, written as `para`
     const char* para = "";
+    const char* antes = "";   // a statement run before the resolve
+    const char* notaAntes = "";   // the number/key of a note that statement left in the company
 };
 
 class Falhas : public Entrada, public ::testing::WithParamInterface<Falha> {};
@@ -393,6 +395,7 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
         xml.replace(QString::fromUtf8(f.de), QString::fromUtf8(f.para));
     }
     const bool v2 = QByteArray(f.xml) == "cte_200.xml";
+    if (*f.antes) Run(QString::fromUtf8(f.antes));
     PoeCTes(xml, Fixture("cte_400.xml"), v2 ? kChave200 : kChave300);
     Resolve();
     const QString chave = QString::fromLatin1(v2 ? kChave200 : kChave300);
@@ -408,7 +411,7 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
     }
     EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1);
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
-    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Notas(), QString::fromLatin1(f.notaAntes) + QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
     EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101"), QStringLiteral("1"));
     EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
                     "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
@@ -441,9 +444,26 @@ INSTANTIATE_TEST_SUITE_P(
               "<protCTe versao=\"3.00\"><infProt><chCTe>51261291987654000110570020000031010000031010</chCTe><cStat>100</cStat>"
               "</infProt></protCTe>",
               ""},
+        // A version-2 text the received-document check passes but the version-2 screen does not read as a CT-e:
+        // its first CTe element is of another namespace.
+        Falha{"V2QueATelaNaoLe", "cte_200.xml",
+              QStringLiteral("Erro ao importar XML: O XML informado não é um CT-e processado (cteProc). - Chave de Acesso: "
+                             "<chave>"),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1250.40</vOrig>", "<CTe xmlns=",
+              "<o:CTe xmlns:o=\"urn:outro\"/><CTe xmlns="},
         Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Entidade não cadastrada"), "<CNPJ>91000000000100</CNPJ>"},
         // A refusal inside the save's transaction: nothing of the note stays. (The CFOP comes from the
         // automatic ICMS rule, so an unmapped CFOP of the XML no longer refuses.)
+        // The transported NF-e's own entry is still open: refused before the save, in the row, not in a box.
+        Falha{"NotaReferenciadaAberta", "cte_300.xml",
+              QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" "
+                             "não está \"FECHADA\"!\rChave de acesso: 51261291123456000191550010000009991000009995\r"
+                             "É necessário fechar essa nota primeiro."),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1250.40</vOrig>", "<infCarga>",
+              "<infDoc><infNFe><chave>51261291123456000191550010000009991000009995</chave></infNFe></infDoc><infCarga>",
+              "INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+              "chave_acesso_nfe, situacao) VALUES (91599, 9101, 999, '51261291123456000191550010000009991000009995', 'A')",
+              "999/51261291123456000191550010000009991000009995,"},
         Falha{"TitulosNaoConferem", "cte_300.xml",
               QStringLiteral("Erro ao importar nota 3101 - Valor dos Títulos não confere com os itens da nota."),
               "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1200.00</vOrig>"}),
@@ -548,6 +568,35 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     EXPECT_TRUE(automaticaNaTela);
     confere("versão 2");
     EXPECT_QSTR(Notas(), QStringLiteral("3101/%1").arg(QString::fromLatin1(kChave300)));
+}
+
+// The Multi CT-e tab stores what its import raises; a related note still open is raised as its text, never a box.
+TEST_F(Entrada, TheListsImportRaisesARelatedNoteStillOpenAsItsTextWithoutABox) {
+    const char* const nfe = "51261291123456000191550010000009991000009995";
+    Run(QStringLiteral("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+                       "chave_acesso_nfe, situacao) VALUES (91599, 9101, 999, '%1', 'A')")
+            .arg(QString::fromLatin1(nfe)));
+    kaldo::TF_Nota_Entrada_Novo lista(nullptr);
+    lista.AfterConstruction();
+    lista.codEmpresa = 9101;
+    lista.FormShow(&lista);
+    kaldo::TImportacaoMultiCTe c = Cte300(5001, kaldo::TTabelaMultiCTe::Item);
+    c.Xml.replace(QLatin1String("<infCarga>"), QStringLiteral("<infDoc><infNFe><chave>%1</chave></infNFe></infDoc><infCarga>")
+                                                   .arg(QString::fromLatin1(nfe)));
+    QString falha = QStringLiteral("no error");
+    try {
+        lista.ImportaMultiCTe(c);
+    } catch (const EAbort&) {
+        falha = QStringLiteral("silent abort");
+    } catch (const Exception& e) {
+        falha = e.Message();
+    }
+    EXPECT_QSTR(falha, QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos "
+                                      "Referenciados\" não está \"FECHADA\"!\rChave de acesso: %1\rÉ necessário fechar essa "
+                                      "nota primeiro.")
+                           .arg(QString::fromLatin1(nfe)));
+    EXPECT_QSTR(Notas(), QStringLiteral("999/%1").arg(QString::fromLatin1(nfe)));
+    EXPECT_FALSE(kaldo::ImportacaoAutomatica);
 }
 
 TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWritesUnderTheProtocolPassed) {
