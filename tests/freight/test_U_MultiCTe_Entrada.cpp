@@ -183,6 +183,17 @@ protected:
                       Doc(3102, 5002, QString::fromLatin1(kChave400), xml2, "11/12/2026 16:05:12")});
     }
     void Resolve() { ASSERT_TRUE(ui.robot.Click(form->btnResolveNFe).Ok()); }
+    // Each entered note opens in the detail screen, modally, as the list hands it over; closed as it came.
+    QStringList abertas;
+    void FechaDetalhe(int vezes = 1) {
+        for (int i = 0; i < vezes; ++i)
+            ui.ExpectModal<kaldo::TF_Nota_Entrada_Detalhe_Novo>([this](kaldo::TF_Nota_Entrada_Detalhe_Novo& d) {
+                vcl::TDataSet* q = kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada;
+                abertas << q->FieldByName(QStringLiteral("NOTA_ENTRADA"))->AsString();
+                if (q->State() != vcl::dsBrowse) q->Cancel();
+                ui.robot.Click(d.B_Sair);
+            });
+    }
     // order:CTE_LOG_ERROS, by order.
     QString Erros() {
         return Valor("SELECT string_agg(concat(sequencial_pedido, ':', cte_log_erros), ' | ' ORDER BY sequencial_pedido) "
@@ -211,7 +222,9 @@ const QString kVermelho = QStringLiteral("Houveram inconsistências na importaç
 
 TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionAndTitles) {
     PoeCTes();
+    FechaDetalhe(2);
     Resolve();
+    EXPECT_EQ(abertas, QStringList({QStringLiteral("3101"), QStringLiteral("3102")}));
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 2) << Erros().toStdString();
     EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
     const QString hoje = vcl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), vcl::Date());
@@ -292,6 +305,7 @@ TEST_F(Entrada, AKeyAlreadyInTheListIsSkippedWithoutAWord) {
     PoeCTes();
     Run(QStringLiteral("INSERT INTO kaldo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('%1', 9101)")
             .arg(QString::fromLatin1(kChave300)));
+    FechaDetalhe();
     Resolve();
     EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
     EXPECT_EQ(Linhas(clBlack).filter(QStringLiteral("Iniciando importação")).size(), 1);
@@ -324,6 +338,7 @@ TEST_P(Checks, AFailedCheckKeepsTheKeyWritesItsTextAndStopsTheStageTheNextResolv
     EXPECT_TRUE(Linhas(clGreen).filter(kVerde).isEmpty());
     // Mended: the first CT-e stays out (its key is listed), the second is entered.
     Executa(c.conserto);
+    FechaDetalhe();
     Resolve();
     EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
     EXPECT_QSTR(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
@@ -358,6 +373,7 @@ TEST_F(Entrada, AnAccountWithoutCostCentresNeedsNoCostObjectAndItsRowHasNone) {
     Run("UPDATE kaldo_ven.parametros SET multicte_objeto_custo = 0 WHERE codigo_empresa = 9101");
     Run("UPDATE kaldo_fis.conta_contabil SET possui_centro_custo = 0 WHERE codigo_conta_contabil = 9150");
     PoeCTes();
+    FechaDetalhe(2);
     Resolve();
     EXPECT_QSTR(Valor("SELECT string_agg(concat(o.codigo_empenho, ':', COALESCE(o.codigo_objeto_custo::text, 'null')), ',') "
                     "FROM kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING "
@@ -397,6 +413,7 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
     const bool v2 = QByteArray(f.xml) == "cte_200.xml";
     if (*f.antes) Run(QString::fromUtf8(f.antes));
     PoeCTes(xml, Fixture("cte_400.xml"), v2 ? kChave200 : kChave300);
+    FechaDetalhe();
     Resolve();
     const QString chave = QString::fromLatin1(v2 ? kChave200 : kChave300);
     // "*" stands for the XML parser's own words.
@@ -493,8 +510,10 @@ TEST_F(Entrada, ACTeOfVersion200IsEnteredThroughTheVersion2Screen) {
         if (kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->State() != vcl::dsBrowse) kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->Cancel();
         ui.robot.Click(d.B_Sair);
     });
+    FechaDetalhe();
     Resolve();
     EXPECT_QSTR(aberta, QStringLiteral("3103"));
+    EXPECT_EQ(abertas, QStringList({QStringLiteral("3102")}));
     EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
     EXPECT_QSTR(Notas(), QStringLiteral("3102/%1,3103/%2").arg(QString::fromLatin1(kChave400), QString::fromLatin1(chave)));
 }
@@ -536,6 +555,7 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     lista.codEmpresa = 9101;
     lista.FormShow(&lista);
     kaldo::TImportacaoMultiCTe c = Cte300(5001, kaldo::TTabelaMultiCTe::Item);
+    FechaDetalhe();
     EXPECT_TRUE(lista.ImportaMultiCTe(c));
     confere("nota importada");
     c.TemXml = false;
@@ -619,6 +639,7 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
     kaldo::TImportacaoMultiCTe c = Cte300(9150, kaldo::TTabelaMultiCTe::Complementar);
     c.Categoria = lista.Q_ParametroMultiCte->FieldByName(QStringLiteral("MULTICTE_COMP_CATEGORIA"))->AsFloat();
     c.DataEntrada = c.DataEmissao;
+    FechaDetalhe();
     ASSERT_TRUE(lista.ImportaMultiCTe(c));
     EXPECT_QSTR(Valor("SELECT concat_ws('|', to_char(n.data_entrada, 'DD/MM/YYYY HH24:MI'), "
                     "n.sequencial_categoria_entrada, i.codigo_material, i.codigo_natureza_operacao, "
@@ -644,6 +665,7 @@ TEST_F(Entrada, PictureOfTheLogAfterAnEntryWithOneInconsistency) {
     xml.replace(QLatin1String("<vOrig>1250.40</vOrig>"), QLatin1String("<vOrig>1200.00</vOrig>"));
     form->RichProgresso->Lines()->Clear();
     PoeCTes(xml);
+    FechaDetalhe();
     Resolve();
     EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1) << Erros().toStdString();
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
