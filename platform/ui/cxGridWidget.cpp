@@ -97,6 +97,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     TcxGrid* grid_;
@@ -500,6 +501,12 @@ void GridTree::resizeEvent(QResizeEvent* e) {
     grid_->ViewChanged();
 }
 
+// Auto-width columns take the width the grid has once it shows.
+void GridTree::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    grid_->ViewChanged();
+}
+
 // --------------------------------------------------------------- footer and bands
 
 void FooterBar::paintEvent(QPaintEvent*) {
@@ -771,7 +778,8 @@ void TcxGrid::ViewChanged() {
     QHeaderView* h = t->horizontalHeader();
     const auto& cols = s->displayColumns;
     w_->applyingWidths = true;
-    if (v->OptionsView()->ColumnAutoWidth()) {
+    // A grid not showing (on a hidden tab) has no width of its own yet: its columns keep theirs.
+    if (v->OptionsView()->ColumnAutoWidth() && t->isVisible()) {
         // The width shared by the columns' widths; a column that would fall below its
         // MinWidth keeps it and the others share what is left.
         const int n = static_cast<int>(cols.size());
