@@ -7,6 +7,7 @@
 
 #include "core/U_KALDO_Consultas.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
+#include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml_import/U_RegraImpostoEntrada.h"
 #include "incoming/xml_import/U_XML_Recebido.h"
@@ -147,10 +148,16 @@ QString TF_MultiCTe::VersaoXML(const QString& texto, const QString& tipo) { retu
 
 void TF_MultiCTe::CarregaXML(const QString& texto, const QString& tipo) {
     const QString versao = VersaoXML(texto, tipo);
-    if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) return;
-    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo tela(nullptr);
-    tela.XMLDocument1->XML() << texto;
-    tela.ExecutaWS(tipo);
+    // Read by the screen that will enter it, so its refusal is told as a read failure.
+    if (versao == QLatin1String("3.00") || versao == QLatin1String("4.00")) {
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo tela(nullptr);
+        tela.XMLDocument1->XML() << texto;
+        tela.ExecutaWS(tipo);
+    } else {
+        TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo tela(nullptr);
+        tela.XMLDocument1->XML() << texto;
+        tela.ExecutaWS(tipo);
+    }
 }
 
 bool TF_MultiCTe::ImportaXmlMultiCTE(double CodigoEmpresa, const QString& ChaveAcesso, double) {

@@ -144,6 +144,8 @@ TDataModule_Library::TDataModule_Library(vcl::TComponent* owner) : vcl::TCompone
     folha(Default, QStringLiteral("Default"));
     Default2 = Main_StyleRepository->CreateStyleSheet<vcl::TcxGridBandedTableViewStyleSheet>(QStringLiteral("Default2"));
     folha(Default2, QStringLiteral("Default2"));
+    SubGrid = Main_StyleRepository->CreateStyleSheet<vcl::TcxGridBandedTableViewStyleSheet>(QStringLiteral("SubGrid"));
+    folha(SubGrid, QStringLiteral("SubGrid"));
 }
 
 TDataModule_Library::~TDataModule_Library() = default;

@@ -62,12 +62,13 @@ public:
     TcxLocalizer* cxLocalizer = nullptr;
     // The grid styles (cxStyle1 ... cxStyle23) and the style sheets screens
     // assign to their grid views: Default for table views, Default2 for
-    // banded table views.
+    // banded table views, SubGrid for the banded detail views of master rows.
     vcl::TcxStyleRepository* Main_StyleRepository = nullptr;
     static constexpr int kEstilos = 23;
     vcl::TcxStyle* Estilo(int numero) const { return estilos_.value(numero - 1); }
     vcl::TcxGridTableViewStyleSheet* Default = nullptr;
     vcl::TcxGridBandedTableViewStyleSheet* Default2 = nullptr;
+    vcl::TcxGridBandedTableViewStyleSheet* SubGrid = nullptr;
 
     void DataModuleCreate(vcl::TComponent* Sender);
     void Database1AfterConnect(vcl::TComponent* Sender);

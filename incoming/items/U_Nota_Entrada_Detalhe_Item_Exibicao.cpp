@@ -243,8 +243,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     // 20
     if (campo("UTILIZACAO")->AsString().isEmpty()) campo("UTILIZACAO")->SetAsString(QStringLiteral("C"));
-    // 21 (the addition list comes with its area; the travel expenses follow the distribution reopened above)
+    // 21 (the travel expenses follow the distribution reopened above). The additions are this item's
+    // even when the import tab stays the active page and its show does not run again.
     Reabre(Q_Localizacao_Bem, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), chaveItem);
+    AbreAdicoes();
     AbreUnidades();
     Qtde_Old = Redonda(4, Num(i, "QUANTIDADE_CONVERSAO"));
     UNIDADE_MEDIDA_OLD = Texto(i, "CODIGO_UNIDADE_MEDIDA");

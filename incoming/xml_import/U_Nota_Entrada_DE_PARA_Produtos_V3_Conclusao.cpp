@@ -102,9 +102,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EntregaNotaGravada(double nota, T
             throw EAposGravacao(QStringLiteral("Erro ao importar nota ") + NumeroNota +
                                 QString::fromUtf8(" - Multi CTe importado com inconsistências"));
         }
-        // Unattended, nobody is there to edit the note: it stays in the list (a modal editor
-        // per document would hold the freight platform's run on each CT-e).
-        if (lista && e.AbreDetalhe && !ImportacaoAutomatica) {
+        if (lista && e.AbreDetalhe) {
             passo = QStringLiteral("abrir a nota");
             e.AbreDetalhe();
         }

@@ -1645,6 +1645,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusasAntesDaGravacao() {
                                    "Referenciados\" não está \"FECHADA\"!\rChave de acesso: ") +
                     chave + QStringLiteral("\rÉ necessário fechar essa nota primeiro.");
             if (!m.isEmpty()) {
+                // Unattended, the refusal is the row's error, not a box nobody answers.
+                if (ImportacaoAutomatica) throw Exception(m);
                 MessageDlg(m, mtError, TMsgDlgButtons() << mbOK);
                 Abort();
             }

@@ -270,6 +270,13 @@ private:
     QString buttonHint_;
 };
 
+// A memo cell (BlobEditKind bekMemo): the cell shows the text on one line and
+// its drop-down button opens the whole text below the cell.
+class TcxBlobEditProperties : public TcxCustomEditProperties {
+public:
+    const char* ClassName() const override { return "TcxBlobEditProperties"; }
+};
+
 // --------------------------------------------------------------- rows
 // A row of a view as the screens walk it (TcxCustomGridRow). A value that
 // stays valid until the view rebuilds its rows; `->` works as on a pointer.
@@ -308,8 +315,13 @@ using TcxCustomGridRow = TcxGridRow;
 using TcxCustomGridRecord = TcxGridRow;
 
 // --------------------------------------------------------------- columns
+// When a cell's editor button shows: on the focused cell, never, or on every row.
+enum TcxGridItemShowEditButtons { isebDefault, isebNever, isebAlways };
+
 class TcxGridColumnOptions {
 public:
+    TcxGridItemShowEditButtons ShowEditButtons() const { return showEditButtons_; }
+    void SetShowEditButtons(TcxGridItemShowEditButtons v) { showEditButtons_ = v; }
     bool Editing() const { return editing_; }
     void SetEditing(bool v) { editing_ = v; }
     bool Focusing() const { return focusing_; }
@@ -326,6 +338,7 @@ public:
     void SetHorzSizing(bool v) { horzSizing_ = v; }
 
 private:
+    TcxGridItemShowEditButtons showEditButtons_ = isebDefault;
     bool editing_ = true, focusing_ = true, sorting_ = true, filtering_ = true, grouping_ = true,
          moving_ = true, horzSizing_ = true;
 };
@@ -372,6 +385,9 @@ public:
     void SetCaption(const QString& c);
     int Width() const { return width_; }
     void SetWidth(int w);
+    // The least width ColumnAutoWidth leaves the column (0: none).
+    int MinWidth() const { return minWidth_; }
+    void SetMinWidth(int w);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
     TAlignment HeaderAlignmentHorz() const { return headerAlignment_; }
@@ -429,6 +445,7 @@ private:
     TcxCustomGridTableView* view_ = nullptr;
     QString caption_;
     int width_ = 64;
+    int minWidth_ = 0;
     bool visible_ = true;
     TAlignment headerAlignment_ = taLeftJustify;
     TcxGridColumnOptions options_;
@@ -835,6 +852,7 @@ using TcxGridFocusedRecordChangedEvent = std::function<void(TcxCustomGridTableVi
 using TcxGridFocusedItemChangedEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* APrevFocusedItem,
                                                           TcxGridColumn* AFocusedItem)>;
 using TcxGridColumnEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AColumn)>;
+using TcxGridRecordEvent = std::function<void(TcxCustomGridTableView* Sender, TcxCustomGridRecord ARecord)>;
 
 class TcxCustomGridTableView : public TComponent {
     VCL_CLASS(TcxCustomGridTableView, TComponent)
@@ -893,6 +911,11 @@ public:
     QString CellHint(int rowIndex, TcxGridColumn* column);
     // Expands or collapses a group row, or the details of a master row.
     void UserToggleGroup(int rowIndex);
+    // The drop-down button of a memo cell: its whole text opens below the cell.
+    void UserDropDownMemo(int rowIndex, TcxGridColumn* column);
+    // The memo drop-down open now, and its text (empty when none is open).
+    bool MemoDroppedDown() const;
+    QString MemoDropDownText() const;
     // Clicks the new-item row: the row being edited is posted and a record appended.
     void UserClickNewItemRow();
     // Enter (or Shift+Enter) with GoToNextCellOnEnter, Tab with FocusCellOnTab:
@@ -909,6 +932,8 @@ public:
     TKeyPressEvent OnKeyPress;
     TcxGridColumnEvent OnColumnHeaderClick;
     TNotifyEvent OnSelectionChanged;
+    // A group row or a master row was collapsed (by the user or by code, one row at a time).
+    TcxGridRecordEvent OnCollapsed;
 
     // internal
     cxgrid::ViewState* State() const { return state_.get(); }

@@ -8,6 +8,8 @@
 #include "platform/ui/cxGridData.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
+#include <QWidget>
 
 #include <set>
 
@@ -140,6 +142,9 @@ public:
     // Records as last seen by the focus tracking.
     int lastFocusedRecord = -1;
     int builtCount = 0;   // records when the rows were last built
+    // The memo drop-down open over one of the view's cells, and the text it shows.
+    QPointer<QWidget> memoDropDown;
+    QString memoDropDownText;
 
 private:
     std::vector<int> selection_;
@@ -162,6 +167,9 @@ protected:
 private:
     ViewState* state_;
 };
+
+// Opens the whole text of a memo cell in a read-only drop-down below the cell.
+void ShowMemoDropDown(ViewState* s, int row, TcxGridColumn* c, const QString& text);
 
 // Qt roles the delegate reads from the model. RowKindRole: 0 data, 1 group,
 // 2 new-item row, 3 detail header, 4 detail row, 5 detail footer.

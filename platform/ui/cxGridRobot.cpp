@@ -90,7 +90,8 @@ ActionResult EditCell(Robot& robot, TcxCustomGridTableView* view, int row, TcxGr
 ActionResult ClickButton(Robot& robot, TcxCustomGridTableView* view, int row, TcxGridColumn* column, int buttonIndex) {
     ActionResult c = CheckRow(view, row);
     if (!c.Ok()) return c;
-    if (!column || !column->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(view, row)))
+    if (!column || !(column->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(view, row)) ||
+                     column->RecordPropertiesAs<TcxBlobEditProperties>(TcxGridRow(view, row))))
         return NotPossible(QStringLiteral("the cell has no button"));
     return Act(robot, view->Control(), [=] { view->UserClickButton(row, column, buttonIndex); });
 }

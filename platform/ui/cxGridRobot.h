@@ -26,6 +26,7 @@ ActionResult SelectRows(Robot& robot, TcxCustomGridTableView* view, const std::v
 ActionResult ClickTitle(Robot& robot, TcxCustomGridTableView* view, TcxGridColumn* column);
 ActionResult DblClickCell(Robot& robot, TcxCustomGridTableView* view, int row, TcxGridColumn* column);
 ActionResult EditCell(Robot& robot, TcxCustomGridTableView* view, int row, TcxGridColumn* column, const QString& text);
+// A button-edit cell's button, or a memo cell's drop-down button.
 ActionResult ClickButton(Robot& robot, TcxCustomGridTableView* view, int row, TcxGridColumn* column, int buttonIndex = 0);
 // Expands or collapses a group row, or the detail rows of a master row.
 ActionResult ToggleGroup(Robot& robot, TcxCustomGridTableView* view, int row);

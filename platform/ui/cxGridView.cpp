@@ -135,13 +135,15 @@ void TcxGridRow::Expand(bool recursive) const {
 
 void TcxGridRow::Collapse(bool recursive) const {
     if (!*this) return;
+    const bool estava = Expanded();
     const auto r = view_->State()->engine.Row(index_);
     if (r.group < 0) {
         if (view_->State()->HasDetails()) view_->State()->SetMasterExpanded(r.record, false);
-        return;
+    } else {
+        view_->State()->engine.SetExpanded(r.group, false, recursive);
+        view_->State()->model.ResetAll();
     }
-    view_->State()->engine.SetExpanded(r.group, false, recursive);
-    view_->State()->model.ResetAll();
+    if (estava && view_->OnCollapsed) view_->OnCollapsed(view_, *this);
 }
 
 Variant TcxGridRow::Values(int itemIndex) const {
@@ -264,6 +266,12 @@ void TcxGridColumn::SetCaption(const QString& c) {
 void TcxGridColumn::SetWidth(int w) {
     if (w == width_) return;
     width_ = std::max(0, w);
+    Changed(true);
+}
+
+void TcxGridColumn::SetMinWidth(int w) {
+    if (w == minWidth_) return;
+    minWidth_ = std::max(0, w);
     Changed(true);
 }
 
@@ -1164,6 +1172,10 @@ void TcxCustomGridTableView::UserClickHeader(TcxGridColumn* column) {
 
 void TcxCustomGridTableView::UserClickButton(int rowIndex, TcxGridColumn* column, int buttonIndex) {
     if (!column) return;
+    if (column->RecordPropertiesAs<TcxBlobEditProperties>(TcxGridRow(this, rowIndex))) {
+        UserDropDownMemo(rowIndex, column);
+        return;
+    }
     auto* p = column->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(this, rowIndex));
     if (!p) return;
     controller_.SetFocusedColumn(column);
@@ -1176,6 +1188,18 @@ QString TcxCustomGridTableView::CellHint(int rowIndex, TcxGridColumn* column) {
     auto* p = column->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(this, rowIndex));
     return p ? p->ButtonHint() : QString();
 }
+
+void TcxCustomGridTableView::UserDropDownMemo(int rowIndex, TcxGridColumn* column) {
+    TcxGridRow r(this, rowIndex);
+    if (!column || !r.IsData() || !column->RecordPropertiesAs<TcxBlobEditProperties>(r)) return;
+    controller_.SetFocusedColumn(column);
+    state_->FocusRow(rowIndex);
+    cxgrid::ShowMemoDropDown(state_.get(), rowIndex, column, state_->CellText(r.RecordIndex(), column));
+}
+
+bool TcxCustomGridTableView::MemoDroppedDown() const { return state_->memoDropDown && state_->memoDropDown->isVisible(); }
+
+QString TcxCustomGridTableView::MemoDropDownText() const { return MemoDroppedDown() ? state_->memoDropDownText : QString(); }
 
 void TcxCustomGridTableView::UserToggleGroup(int rowIndex) {
     TcxGridRow r = viewData_.Rows(rowIndex);
@@ -1275,7 +1299,7 @@ ViewState::ViewState(TcxCustomGridTableView* v) : view(v), model(this), link(std
     engine.SetSource(this);
 }
 
-ViewState::~ViewState() = default;
+ViewState::~ViewState() { delete memoDropDown.data(); }
 
 TDataSet* ViewState::DataSet() const { return link ? link->DataSet() : nullptr; }
 

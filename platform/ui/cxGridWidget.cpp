@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace vcl {
@@ -71,6 +73,17 @@ private:
 };
 
 void DrawExpander(QPainter* p, const QRect& box, bool expanded);
+
+// A memo cell's drop-down button: on every row with isebAlways, never with
+// isebNever, else on the focused cell.
+bool MemoButtonShown(ViewState* s, int row, TcxGridColumn* c) {
+    switch (c->Options()->ShowEditButtons()) {
+    case isebAlways: return true;
+    case isebNever: return false;
+    default: return row == s->FocusedRow() && c == s->focusedColumn;
+    }
+}
+QRect MemoButtonRect(const QRect& cell) { return QRect(cell.right() - cell.height() + 2, cell.top() + 1, cell.height() - 2, cell.height() - 2); }
 void PaintExtraRow(QPainter* p, const QRect& r, TcxCustomGridTableView* view, const cxgrid::ShownRow& shown);
 
 class GridTree : public QTableView {
@@ -84,6 +97,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     TcxGrid* grid_;
@@ -296,6 +310,14 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
         }
     }
     const bool focusRow = row == s->FocusedRow();
+    if (c->RecordPropertiesAs<TcxBlobEditProperties>(TcxGridRow(view, row)) && MemoButtonShown(s, row, c)) {
+        const QRect b = MemoButtonRect(r);
+        p->fillRect(b, kHeaderFace);
+        p->setPen(QColor(120, 120, 120));
+        p->drawRect(b.adjusted(0, 0, -1, -1));
+        p->setPen(Qt::black);
+        p->drawText(b, Qt::AlignCenter, QStringLiteral("▾"));
+    }
     if (focusRow && c == s->focusedColumn) {
         if (c->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(view, row))) {
             const QRect b(r.right() - r.height() + 2, r.top() + 1, r.height() - 2, r.height() - 2);
@@ -413,6 +435,11 @@ void GridTree::mousePressEvent(QMouseEvent* e) {
         });
         return;
     }
+    if (c && c->RecordPropertiesAs<TcxBlobEditProperties>(TcxGridRow(v, row)) &&
+        (MemoButtonShown(s, row, c) || wasFocusedCell) && MemoButtonRect(visualRect(idx)).contains(e->position().toPoint())) {
+        GuardedCall(v, [&] { v->UserDropDownMemo(row, c); });
+        return;
+    }
     if (c && c->RecordPropertiesAs<TcxButtonEditProperties>(TcxGridRow(v, row)) && wasFocusedCell) {
         const QRect r = visualRect(idx);
         if (e->position().toPoint().x() >= r.right() - r.height()) {
@@ -471,6 +498,12 @@ void GridTree::resizeEvent(QResizeEvent* e) {
         const int focus = v->State()->model.QtRow(v->State()->FocusedRow());
         if (focus >= 0 && focus < model()->rowCount()) ShowFocusedRow(this, focus);
     }
+    grid_->ViewChanged();
+}
+
+// Auto-width columns take the width the grid has once it shows.
+void GridTree::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
     grid_->ViewChanged();
 }
 
@@ -745,16 +778,44 @@ void TcxGrid::ViewChanged() {
     QHeaderView* h = t->horizontalHeader();
     const auto& cols = s->displayColumns;
     w_->applyingWidths = true;
-    if (v->OptionsView()->ColumnAutoWidth()) {
-        int total = 0;
-        for (TcxGridColumn* c : cols) total += c->Width();
+    // A grid not showing (on a hidden tab) has no width of its own yet: its columns keep theirs.
+    if (v->OptionsView()->ColumnAutoWidth() && t->isVisible()) {
+        // The width shared by the columns' widths; a column that would fall below its
+        // MinWidth keeps it and the others share what is left.
+        const int n = static_cast<int>(cols.size());
         const int avail = t->viewport()->width();
-        int used = 0;
-        for (int i = 0; i < static_cast<int>(cols.size()) && i < h->count(); ++i) {
-            int w = total > 0 ? cols[static_cast<size_t>(i)]->Width() * avail / total : avail / static_cast<int>(cols.size());
-            if (i + 1 == static_cast<int>(cols.size())) w = avail - used;
-            used += w;
-            if (h->sectionSize(i) != w) h->resizeSection(i, std::max(w, 8));
+        std::vector<int> larguras(static_cast<size_t>(n), 0);
+        std::vector<char> noMinimo(static_cast<size_t>(n), 0);
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            int total = 0, resto = avail, livres = 0, ultimo = -1;
+            for (int i = 0; i < n; ++i) {
+                if (noMinimo[static_cast<size_t>(i)]) {
+                    resto -= cols[static_cast<size_t>(i)]->MinWidth();
+                } else {
+                    total += cols[static_cast<size_t>(i)]->Width();
+                    ++livres;
+                    ultimo = i;
+                }
+            }
+            int used = 0;
+            for (int i = 0; i < n; ++i) {
+                TcxGridColumn* c = cols[static_cast<size_t>(i)];
+                int w = c->MinWidth();
+                if (!noMinimo[static_cast<size_t>(i)]) {
+                    w = i == ultimo ? resto - used : total > 0 ? c->Width() * resto / total : resto / livres;
+                    used += w;
+                    if (w < c->MinWidth()) {
+                        noMinimo[static_cast<size_t>(i)] = 1;
+                        mudou = true;
+                    }
+                }
+                larguras[static_cast<size_t>(i)] = w;
+            }
+        }
+        for (int i = 0; i < n && i < h->count(); ++i) {
+            const int w = std::max(larguras[static_cast<size_t>(i)], 8);
+            if (h->sectionSize(i) != w) h->resizeSection(i, w);
         }
     } else {
         for (int i = 0; i < static_cast<int>(cols.size()) && i < h->count(); ++i)
@@ -964,5 +1025,37 @@ std::vector<TcxGrid::TShownRow> TcxGrid::ShownRows() const {
     }
     return out;
 }
+
+namespace cxgrid {
+
+void ShowMemoDropDown(ViewState* s, int row, TcxGridColumn* c, const QString& text) {
+    TcxGrid* grid = s->view->Control();
+    auto* tree = grid ? static_cast<QTableView*>(grid->TreeWidget()) : nullptr;
+    if (!tree) return;
+    QRect cell;
+    const auto& cols = s->displayColumns;
+    const auto col = std::find(cols.begin(), cols.end(), c);
+    if (col != cols.end()) {
+        const QModelIndex idx = s->model.index(s->model.QtRow(row), static_cast<int>(col - cols.begin()));
+        cell = tree->visualRect(idx);
+    }
+    if (!s->memoDropDown) {
+        // A popup of the grid: a click outside closes it, as the original's drop-downs do.
+        auto* memo = new QPlainTextEdit(tree);
+        memo->setWindowFlags(Qt::Popup);
+        memo->setReadOnly(true);
+        memo->setObjectName(QStringLiteral("memoDropDown"));
+        s->memoDropDown = memo;
+    }
+    auto* memo = static_cast<QPlainTextEdit*>(s->memoDropDown.data());
+    memo->setPlainText(text);
+    s->memoDropDownText = text;
+    const int largura = std::max(cell.width(), 250);
+    memo->resize(largura, 120);
+    memo->move(tree->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint(0, 0)));
+    memo->show();
+}
+
+} // namespace cxgrid
 
 } // namespace vcl

@@ -183,6 +183,17 @@ protected:
                       Doc(3102, 5002, QString::fromLatin1(kChave400), xml2, "11/12/2026 16:05:12")});
     }
     void Resolve() { ASSERT_TRUE(ui.robot.Click(form->btnResolveNFe).Ok()); }
+    // Each entered note opens in the detail screen, modally, as the list hands it over; closed as it came.
+    QStringList abertas;
+    void FechaDetalhe(int vezes = 1) {
+        for (int i = 0; i < vezes; ++i)
+            ui.ExpectModal<kaldo::TF_Nota_Entrada_Detalhe_Novo>([this](kaldo::TF_Nota_Entrada_Detalhe_Novo& d) {
+                vcl::TDataSet* q = kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada;
+                abertas << q->FieldByName(QStringLiteral("NOTA_ENTRADA"))->AsString();
+                if (q->State() != vcl::dsBrowse) q->Cancel();
+                ui.robot.Click(d.B_Sair);
+            });
+    }
     // order:CTE_LOG_ERROS, by order.
     QString Erros() {
         return Valor("SELECT string_agg(concat(sequencial_pedido, ':', cte_log_erros), ' | ' ORDER BY sequencial_pedido) "
@@ -211,7 +222,9 @@ const QString kVermelho = QStringLiteral("Houveram inconsistências na importaç
 
 TEST_F(Entrada, A300AndA400CTeBecomeOneFreightNoteEachWithItemTaxesDistributionAndTitles) {
     PoeCTes();
+    FechaDetalhe(2);
     Resolve();
+    EXPECT_EQ(abertas, QStringList({QStringLiteral("3101"), QStringLiteral("3102")}));
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 2) << Erros().toStdString();
     EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
     const QString hoje = vcl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), vcl::Date());
@@ -292,6 +305,7 @@ TEST_F(Entrada, AKeyAlreadyInTheListIsSkippedWithoutAWord) {
     PoeCTes();
     Run(QStringLiteral("INSERT INTO kaldo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('%1', 9101)")
             .arg(QString::fromLatin1(kChave300)));
+    FechaDetalhe();
     Resolve();
     EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
     EXPECT_EQ(Linhas(clBlack).filter(QStringLiteral("Iniciando importação")).size(), 1);
@@ -324,6 +338,7 @@ TEST_P(Checks, AFailedCheckKeepsTheKeyWritesItsTextAndStopsTheStageTheNextResolv
     EXPECT_TRUE(Linhas(clGreen).filter(kVerde).isEmpty());
     // Mended: the first CT-e stays out (its key is listed), the second is entered.
     Executa(c.conserto);
+    FechaDetalhe();
     Resolve();
     EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
     EXPECT_QSTR(Erros(), QStringLiteral("91001:") + c.mensagem + QStringLiteral(" | 91002:"));
@@ -358,6 +373,7 @@ TEST_F(Entrada, AnAccountWithoutCostCentresNeedsNoCostObjectAndItsRowHasNone) {
     Run("UPDATE kaldo_ven.parametros SET multicte_objeto_custo = 0 WHERE codigo_empresa = 9101");
     Run("UPDATE kaldo_fis.conta_contabil SET possui_centro_custo = 0 WHERE codigo_conta_contabil = 9150");
     PoeCTes();
+    FechaDetalhe(2);
     Resolve();
     EXPECT_QSTR(Valor("SELECT string_agg(concat(o.codigo_empenho, ':', COALESCE(o.codigo_objeto_custo::text, 'null')), ',') "
                     "FROM kaldo_mat.objeto_custo_item_entrada o JOIN kaldo_mat.nota_entrada n USING "
@@ -376,6 +392,8 @@ struct Falha {
     const char* fatura = "<vOrig>1250.40</vOrig>";   // the invoice's original value
     const char* de = "";   // any other text of the fixture, written as `para`
     const char* para = "";
+    const char* antes = "";   // a statement run before the resolve
+    const char* notaAntes = "";   // the number/key of a note that statement left in the company
 };
 
 class Falhas : public Entrada, public ::testing::WithParamInterface<Falha> {};
@@ -393,7 +411,9 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
         xml.replace(QString::fromUtf8(f.de), QString::fromUtf8(f.para));
     }
     const bool v2 = QByteArray(f.xml) == "cte_200.xml";
+    if (*f.antes) Run(QString::fromUtf8(f.antes));
     PoeCTes(xml, Fixture("cte_400.xml"), v2 ? kChave200 : kChave300);
+    FechaDetalhe();
     Resolve();
     const QString chave = QString::fromLatin1(v2 ? kChave200 : kChave300);
     // "*" stands for the XML parser's own words.
@@ -408,7 +428,7 @@ TEST_P(Falhas, TheTextGoesToTheOrderTheLineIsRedOnlyTheKeyIsWrittenAndTheNextCTe
     }
     EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1);
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);
-    EXPECT_QSTR(Notas(), QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
+    EXPECT_QSTR(Notas(), QString::fromLatin1(f.notaAntes) + QStringLiteral("3102/%1").arg(QString::fromLatin1(kChave400)));
     EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_fin.titulo_pagar WHERE codigo_empresa = 9101"), QStringLiteral("1"));
     EXPECT_QSTR(Valor("SELECT count(*) FROM kaldo_mat.item_entrada i JOIN kaldo_mat.nota_entrada n USING "
                     "(sequencial_nota_entrada) WHERE n.codigo_empresa = 9101"),
@@ -441,9 +461,26 @@ INSTANTIATE_TEST_SUITE_P(
               "<protCTe versao=\"3.00\"><infProt><chCTe>51261291987654000110570020000031010000031010</chCTe><cStat>100</cStat>"
               "</infProt></protCTe>",
               ""},
+        // A version-2 text the received-document check passes but the version-2 screen does not read as a CT-e:
+        // its first CTe element is of another namespace.
+        Falha{"V2QueATelaNaoLe", "cte_200.xml",
+              QStringLiteral("Erro ao importar XML: O XML informado não é um CT-e processado (cteProc). - Chave de Acesso: "
+                             "<chave>"),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1250.40</vOrig>", "<CTe xmlns=",
+              "<o:CTe xmlns:o=\"urn:outro\"/><CTe xmlns="},
         Falha{"FornecedorDesconhecido", "cte_300.xml", QStringLiteral("Entidade não cadastrada"), "<CNPJ>91000000000100</CNPJ>"},
         // A refusal inside the save's transaction: nothing of the note stays. (The CFOP comes from the
         // automatic ICMS rule, so an unmapped CFOP of the XML no longer refuses.)
+        // The transported NF-e's own entry is still open: refused before the save, in the row, not in a box.
+        Falha{"NotaReferenciadaAberta", "cte_300.xml",
+              QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" "
+                             "não está \"FECHADA\"!\rChave de acesso: 51261291123456000191550010000009991000009995\r"
+                             "É necessário fechar essa nota primeiro."),
+              "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1250.40</vOrig>", "<infCarga>",
+              "<infDoc><infNFe><chave>51261291123456000191550010000009991000009995</chave></infNFe></infDoc><infCarga>",
+              "INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+              "chave_acesso_nfe, situacao) VALUES (91599, 9101, 999, '51261291123456000191550010000009991000009995', 'A')",
+              "999/51261291123456000191550010000009991000009995,"},
         Falha{"TitulosNaoConferem", "cte_300.xml",
               QStringLiteral("Erro ao importar nota 3101 - Valor dos Títulos não confere com os itens da nota."),
               "<CNPJ>91987654000110</CNPJ>", "<CFOP>5353</CFOP>", "<vOrig>1200.00</vOrig>"}),
@@ -473,8 +510,10 @@ TEST_F(Entrada, ACTeOfVersion200IsEnteredThroughTheVersion2Screen) {
         if (kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->State() != vcl::dsBrowse) kaldo::F_Nota_Entrada_Novo->Q_Nota_Entrada->Cancel();
         ui.robot.Click(d.B_Sair);
     });
+    FechaDetalhe();
     Resolve();
     EXPECT_QSTR(aberta, QStringLiteral("3103"));
+    EXPECT_EQ(abertas, QStringList({QStringLiteral("3102")}));
     EXPECT_QSTR(Erros(), QStringLiteral("91001: | 91002:"));
     EXPECT_QSTR(Notas(), QStringLiteral("3102/%1,3103/%2").arg(QString::fromLatin1(kChave400), QString::fromLatin1(chave)));
 }
@@ -516,6 +555,7 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     lista.codEmpresa = 9101;
     lista.FormShow(&lista);
     kaldo::TImportacaoMultiCTe c = Cte300(5001, kaldo::TTabelaMultiCTe::Item);
+    FechaDetalhe();
     EXPECT_TRUE(lista.ImportaMultiCTe(c));
     confere("nota importada");
     c.TemXml = false;
@@ -550,6 +590,35 @@ TEST_F(Entrada, TheHandlerInForceBeforeIsBackAfterEveryPathAndTheAutomaticFlagIs
     EXPECT_QSTR(Notas(), QStringLiteral("3101/%1").arg(QString::fromLatin1(kChave300)));
 }
 
+// The Multi CT-e tab stores what its import raises; a related note still open is raised as its text, never a box.
+TEST_F(Entrada, TheListsImportRaisesARelatedNoteStillOpenAsItsTextWithoutABox) {
+    const char* const nfe = "51261291123456000191550010000009991000009995";
+    Run(QStringLiteral("INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, "
+                       "chave_acesso_nfe, situacao) VALUES (91599, 9101, 999, '%1', 'A')")
+            .arg(QString::fromLatin1(nfe)));
+    kaldo::TF_Nota_Entrada_Novo lista(nullptr);
+    lista.AfterConstruction();
+    lista.codEmpresa = 9101;
+    lista.FormShow(&lista);
+    kaldo::TImportacaoMultiCTe c = Cte300(5001, kaldo::TTabelaMultiCTe::Item);
+    c.Xml.replace(QLatin1String("<infCarga>"), QStringLiteral("<infDoc><infNFe><chave>%1</chave></infNFe></infDoc><infCarga>")
+                                                   .arg(QString::fromLatin1(nfe)));
+    QString falha = QStringLiteral("no error");
+    try {
+        lista.ImportaMultiCTe(c);
+    } catch (const EAbort&) {
+        falha = QStringLiteral("silent abort");
+    } catch (const Exception& e) {
+        falha = e.Message();
+    }
+    EXPECT_QSTR(falha, QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos "
+                                      "Referenciados\" não está \"FECHADA\"!\rChave de acesso: %1\rÉ necessário fechar essa "
+                                      "nota primeiro.")
+                           .arg(QString::fromLatin1(nfe)));
+    EXPECT_QSTR(Notas(), QStringLiteral("999/%1").arg(QString::fromLatin1(nfe)));
+    EXPECT_FALSE(kaldo::ImportacaoAutomatica);
+}
+
 TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWritesUnderTheProtocolPassed) {
     Run(QStringLiteral("INSERT INTO kaldo_ven.multicte_complementar (id_multicte_complementar, protocolo_integracao, "
                        "cte_chave_acesso) VALUES (9150, 9150, '%1'), (9151, 9151, 'CHAVE9151')")
@@ -570,6 +639,7 @@ TEST_F(Entrada, TheListsImportOfAComplementaryCTeTakesItsDateAndCategoryAndWrite
     kaldo::TImportacaoMultiCTe c = Cte300(9150, kaldo::TTabelaMultiCTe::Complementar);
     c.Categoria = lista.Q_ParametroMultiCte->FieldByName(QStringLiteral("MULTICTE_COMP_CATEGORIA"))->AsFloat();
     c.DataEntrada = c.DataEmissao;
+    FechaDetalhe();
     ASSERT_TRUE(lista.ImportaMultiCTe(c));
     EXPECT_QSTR(Valor("SELECT concat_ws('|', to_char(n.data_entrada, 'DD/MM/YYYY HH24:MI'), "
                     "n.sequencial_categoria_entrada, i.codigo_material, i.codigo_natureza_operacao, "
@@ -595,6 +665,7 @@ TEST_F(Entrada, PictureOfTheLogAfterAnEntryWithOneInconsistency) {
     xml.replace(QLatin1String("<vOrig>1250.40</vOrig>"), QLatin1String("<vOrig>1200.00</vOrig>"));
     form->RichProgresso->Lines()->Clear();
     PoeCTes(xml);
+    FechaDetalhe();
     Resolve();
     EXPECT_EQ(Linhas(clRed).filter(kVermelho).size(), 1) << Erros().toStdString();
     EXPECT_EQ(Linhas(clGreen).filter(kVerde).size(), 1);

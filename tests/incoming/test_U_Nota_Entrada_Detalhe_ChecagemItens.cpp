@@ -338,6 +338,12 @@ TEST_F(ChecagemItens, TheWarehouseTheCostDistributionAndTheImportDeclarationAreC
     NoPrimeiroItem([&](Detalhe& d, TDataSet& i, Editor&) {
         auto f = [&](const char* c) { return i.FieldByName(Q(c)); };
         EXPECT_EQ(d.ValidaAlmoxarifado(136602, 1364, 136302), Q("Almoxarifado de Embalagens"));
+        // Only a stock row switched off (0) refuses: one never set (null) is active, as the column's default says.
+        const QString ativo = Valor(Q("SELECT ativo FROM kaldo_mat.estoque WHERE codigo_almoxarifado = 136602 AND codigo_material = 136302"));
+        Run(Q("UPDATE kaldo_mat.estoque SET ativo = NULL WHERE codigo_almoxarifado = 136602 AND codigo_material = 136302"));
+        EXPECT_EQ(d.ValidaAlmoxarifado(136602, 1364, 136302), Q("Almoxarifado de Embalagens"));
+        Run(Q("UPDATE kaldo_mat.estoque SET ativo = %1 WHERE codigo_almoxarifado = 136602 AND codigo_material = 136302")
+                .arg(ativo.isEmpty() ? Q("NULL") : ativo));
         ui.ExpectMessage(mtError, Q("ATENÇÃO: O almoxarifado 136603 não pertence a empresa 1364, ou não pertence ao material 136302! "
                                     "Por favor, verifique! "));
         EXPECT_EQ(d.ValidaAlmoxarifado(136603, 1364, 136302), QString());

@@ -5,6 +5,7 @@
 // four divergences: 136701 open, 136702 resolved, 136703 in a pending
 // occurrence, 136704 in a resolved one. Note 3702 (136702) has no composite item.
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "library/U_Datamodule_Library.h"
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ComCtrls.h"
@@ -108,6 +109,11 @@ TEST_F(ConferenciaNota, TheConsoleMovesDivergencesTakenIntoOccurrencesToTheirOwn
 
 TEST_F(ConferenciaNota, TheReceptionIsComparedPerMaterialWithItsProductsUnder) {
     Altera(136701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        // The conference grids wear the library's sheets: table, banded and the products' sub-grid.
+        ASSERT_NE(DataModule_Library->SubGrid, nullptr);
+        EXPECT_EQ(d.view_Conferencia->Styles()->StyleSheet(), DataModule_Library->Default);
+        EXPECT_EQ(d.view_RecepcaoFisica->Styles()->StyleSheet(), DataModule_Library->Default2);
+        EXPECT_EQ(d.view_RecepcaoFisicaDet->Styles()->StyleSheet(), DataModule_Library->SubGrid);
         ASSERT_TRUE(ui.robot.SelectTab(d.TabSheetConferencia).Ok());
         // Every master row is opened on its products and the first is focused.
         TcxGridViewData* linhas = d.view_RecepcaoFisica->ViewData();

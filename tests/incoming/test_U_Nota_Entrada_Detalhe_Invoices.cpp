@@ -133,6 +133,12 @@ TEST_F(InvoicesNota, TabMovesBetweenTheFocusableCellsAndWrapsToTheNextRow) {
 TEST_F(InvoicesNota, ARowWithoutInvoicePassesAndTheCloseAsksWhenTheSumDiffersFromTheTotal) {
     // Equal to the total: no question.
     Altera(147018, [&](Detalhe&) {});
+    // Without any invoice the sum is null, neither greater nor less than the total: no question either.
+    Run(Q("CREATE TEMP TABLE invoices_147018 AS SELECT * FROM kaldo_mat.nota_entrada_invoice WHERE sequencial_nota_entrada = 147018"));
+    Run(Q("DELETE FROM kaldo_mat.nota_entrada_invoice WHERE sequencial_nota_entrada = 147018"));
+    Altera(147018, [&](Detalhe& d) { EXPECT_TRUE(d.TabInvoice->TabVisible()); });
+    Run(Q("INSERT INTO kaldo_mat.nota_entrada_invoice SELECT * FROM invoices_147018"));
+    Run(Q("DROP TABLE invoices_147018"));
     Altera(147018, [&](Detalhe& d) {
         d.PageControl1->SetActivePage(d.TabInvoice);
         EXPECT_TRUE(ui.robot.Click(d.SpeedButton4).Ok());

@@ -168,6 +168,42 @@ TEST_F(ImportacaoItem, AnAdditionNeedsItsNumberThenItsMakerAndIsStoredUnderTheIt
     });
 }
 
+// The editor is one form for every item: an item opened on the import tab, with the distribution tab hidden,
+// lists its own additions, not those of the item opened before it.
+TEST_F(ImportacaoItem, TheNextItemOpenedOnTheImportTabListsItsOwnAdditions) {
+    Run(Q("CREATE TEMP TABLE item_copia AS SELECT * FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 168001"));
+    Run(Q("UPDATE item_copia SET sequencial_item_entrada = 168009"));
+    Run(Q("INSERT INTO kaldo_mat.item_entrada SELECT * FROM item_copia"));
+    Run(Q("DROP TABLE item_copia"));
+    auto adicoes = [](Editor& e) {
+        QStringList r;
+        for (e.Q_Adicao->First(); !e.Q_Adicao->Eof(); e.Q_Adicao->Next())
+            r << e.Q_Adicao->FieldByName(Q("SEQUENCIAL_ITEM_ENTRADA"))->AsString();
+        return r;
+    };
+    NaNota(168001, [&](Detalhe& d) {
+        ui.ExpectModal<Editor>([&](Editor& e) {
+            EXPECT_FALSE(e.TabSheet2->TabVisible());
+            ASSERT_TRUE(ui.robot.SelectTab(e.TS_Importacao).Ok());
+            ASSERT_TRUE(ui.robot.SelectTab(e.TS_Adicao).Ok());
+            EXPECT_EQ(adicoes(e), QStringList({Q("168001")}));
+            if (Editando(e.MainTable)) e.MainTable->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), 168001));
+        EXPECT_TRUE(ui.robot.Click(d.b_modifica_item).Ok());
+        ui.ExpectModal<Editor>([&](Editor& e) {
+            EXPECT_EQ(e.PageControl1->ActivePage(), e.TS_Importacao);
+            EXPECT_EQ(adicoes(e), QStringList());
+            if (Editando(e.MainTable)) e.MainTable->Cancel();
+            ui.robot.Click(e.B_Sair);
+        });
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate(Q("SEQUENCIAL_ITEM_ENTRADA"), 168009));
+        EXPECT_TRUE(ui.robot.Click(d.b_modifica_item).Ok());
+    });
+    Run(Q("DELETE FROM kaldo_mat.item_entrada WHERE sequencial_item_entrada = 168009"));
+}
+
 TEST_F(ImportacaoItem, AnAdditionToANewItemStoresTheItemFirstAndTakesItsKey) {
     NaNota(168001, [&](Detalhe& d) {
         ui.ExpectModal<Editor>([&](Editor& e) {

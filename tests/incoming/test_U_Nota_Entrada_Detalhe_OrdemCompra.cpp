@@ -15,6 +15,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxGridRobot.h"
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 
@@ -338,6 +339,17 @@ TEST_F(OrdensCompraNota, TheHistoryListsTheNotesOfTheOrderItemWithTheirSums) {
         });
         EXPECT_TRUE(ui.robot.Click(d.b_Historico_OC).Ok());
         EXPECT_EQ(F_Nota_Entrada_Detalhe_OC_Novo, nullptr);
+        // The order items unfold under the item; folding the row up again hides the history button.
+        TcxGridViewData* linhas = d.view_ItensEntrada->ViewData();
+        int linha = -1;
+        for (int i = 0; i < linhas->RowCount(); ++i)
+            if (linhas->Rows(i).Focused()) linha = i;
+        ASSERT_GE(linha, 0);
+        ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, d.view_ItensEntrada, linha).Ok());
+        ASSERT_TRUE(linhas->Rows(linha).Expanded());
+        EXPECT_TRUE(d.b_Historico_OC->Visible());
+        ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, d.view_ItensEntrada, linha).Ok());
+        EXPECT_FALSE(d.b_Historico_OC->Visible());
     });
 }
 

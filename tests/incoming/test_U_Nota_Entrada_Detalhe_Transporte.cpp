@@ -411,14 +411,16 @@ TEST_F(TransporteNota, AFreightNoteAddsAndDeletesTheGoodsNotesItCarries) {
             ui.ExpectConfirm(pergunta, mrYes);
             ui.robot.Click(r.B_Grava);
         });
-        d.Adiciona4Click(d.Adiciona4);
+        // The freight grid's own pop-up adds the note.
+        EXPECT_EQ(d.grd_Frete->PopupMenu(), d.PopupFrete);
+        EXPECT_TRUE(ui.robot.Click(d.Adiciona4).Ok());
         ASSERT_TRUE(ui.Done()) << ui.Failures().join(u'\n').toStdString();
         EXPECT_EQ(Valor(carregadas), Q("141002,141003,141005,141007"));
         EXPECT_EQ(f->RecordCount(), 4);
         // Delete through the base question.
         ASSERT_TRUE(f->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), 141005));
         ui.ExpectConfirm(Q("Deseja excluir registro?"), mrNo);
-        d.Exclui4Click(d.Exclui4);
+        EXPECT_TRUE(ui.robot.Click(d.Exclui4).Ok());
         EXPECT_EQ(Valor(carregadas), Q("141002,141003,141005,141007"));
         for (int nota : {141005, 141007}) {
             ASSERT_TRUE(f->Locate(Q("SEQUENCIAL_NOTA_ENTRADA"), nota));

@@ -13,6 +13,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxCanvas.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/cxGridRobot.h"
 #include "platform/ui/ui.h"
 #include "tests/incoming/NotaEntradaFixture.h"
 #include "tests/support/ScreenFixture.h"
@@ -548,6 +549,26 @@ TEST_F(AbaMultiCte, EachRefusalIsStoredInTheRowsOwnTable) {
                                    chave);
     EXPECT_EQ(Valor(Q("SELECT count(*) FROM kaldo_mat.nota_entrada WHERE chave_acesso_nfe = '%1'").arg(chave)), Q("0"));
     EXPECT_FALSE(form->pnlGerandoNota->Visible());
+}
+
+TEST_F(AbaMultiCte, TheColumnsFillTheWidthAndTheErrorDropsItsWholeTextDownFromItsButtonOnEveryRow) {
+    AbreMultiCte();
+    TcxGridDBBandedTableView* v = form->view_MultiCTE;
+    EXPECT_TRUE(v->OptionsView()->ColumnAutoWidth());
+    EXPECT_EQ(v->GetColumnByFieldName(Q("CTE_CHAVE_ACESSO"))->MinWidth(), 320);
+    TcxGridColumn* erro = v->GetColumnByFieldName(Q("CTE_LOG_ERROS"));
+    ASSERT_NE(erro->PropertiesAs<TcxBlobEditProperties>(), nullptr);
+    EXPECT_TRUE(erro->Properties()->ReadOnly());
+    EXPECT_EQ(erro->Options()->ShowEditButtons(), isebAlways);
+    const QString texto = Importa(136101);
+    ASSERT_FALSE(texto.isEmpty());
+    int linha = -1;
+    for (int i = 0; i < v->ViewData()->RowCount(); ++i)
+        if (VarToStr(v->ViewData()->Rows(i).Values(erro->Index())) == texto) linha = i;
+    ASSERT_GE(linha, 0);
+    ASSERT_TRUE(vcl::test::ClickButton(ui.robot, v, linha, erro).Ok());
+    EXPECT_TRUE(v->MemoDroppedDown());
+    EXPECT_EQ(v->MemoDropDownText(), texto);
 }
 
 TEST_F(AbaMultiCte, PositioningOpensTheXmlTabByKeyOrTheNotesTabAndAnOpenNote) {

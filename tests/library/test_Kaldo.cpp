@@ -396,6 +396,11 @@ TEST(DataModule, HoldsTheImageListsAndTheGridStylesWithTheirSheets) {
     EXPECT_EQ(dm.FindComponent("Default"), dm.Default);
     EXPECT_EQ(dm.FindComponent("Default2"), dm.Default2);
     EXPECT_EQ(dynamic_cast<vcl::TcxGridBandedTableViewStyleSheet*>(dm.Default), nullptr);
+    // The sub-grids' banded sheet, as the details of a master row wear it.
+    ASSERT_NE(dm.SubGrid, nullptr);
+    EXPECT_EQ(dm.FindComponent("SubGrid"), dm.SubGrid);
+    EXPECT_NE(dynamic_cast<vcl::TcxGridBandedTableViewStyleSheet*>(dm.SubGrid), nullptr);
+    EXPECT_NE(dm.SubGrid->Styles()->Content(), nullptr);
 
     // A screen's view takes the sheet's styles where it sets none of its own.
     Grade g;

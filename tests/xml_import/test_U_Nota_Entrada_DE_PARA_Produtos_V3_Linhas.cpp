@@ -1827,9 +1827,11 @@ TEST_F(EntregaV3, TheNoteIsNarrowedInTheListClosedToldAndOpened) {
         EXPECT_EQ(r, c.automatico && c.mensagem ? Q(c.mensagem) : Q("<importada>")) << r.toStdString();
         EXPECT_EQ(NotaImportadaComInconsistencia, c.inconsistente);
         EXPECT_TRUE(NotaGeradaPorXml);
-        // The key is given as soon as it is taken, then again after the commit; unattended, the detail stays shut.
-        EXPECT_EQ(chamadas, c.automatico ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
-                                         : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"), Q("detalhe")}));
+        // The key is given as soon as it is taken, then again after the commit; the detail opens also unattended,
+        // unless the unattended close failed and the save raised.
+        EXPECT_EQ(chamadas, c.automatico && c.inconsistente
+                                ? QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha")})
+                                : QStringList({Q("chave"), Q("chave"), Q("lista"), Q("fecha"), Q("detalhe")}));
         EXPECT_EQ(Notas(), 1);
         EXPECT_EQ(QString::number(chave), Valor1(Q("select sequencial_nota_entrada from kaldo_mat.nota_entrada "
                                                    "where codigo_empresa = 159")));

@@ -613,6 +613,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDatasetItens() {
     Q_Item_Entrada->BeforeDelete = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete);
     Q_Item_Entrada->AfterDelete = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete);
     Q_Item_Entrada->BeforeScroll = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeScroll);
+    view_ItensEntrada->OnCollapsed = [this](TcxCustomGridTableView* v, TcxCustomGridRecord r) { view_ItensEntradaCollapsed(v, r); };
     Q_Item_Entrada->AfterScroll = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll);
     DS_Item_Entrada->OnStateChange = Method(this, &TF_Nota_Entrada_Detalhe_Novo::DS_Item_EntradaStateChange);
 }
@@ -952,6 +953,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(TDataSet* ds) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeScroll(TDataSet*) { view_ItensEntrada->ViewData()->Collapse(true); }
+
+void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaCollapsed(TcxCustomGridTableView*, const TcxGridRow&) {
+    b_Historico_OC->SetVisible(false);
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(TDataSet* ds) {
     if (vSelecao) return;

@@ -535,6 +535,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {
     F_Nota_Entrada_Detalhe_Tributacao_Novo = new TF_Nota_Entrada_Detalhe_Tributacao_Novo(nullptr);
     F_Nota_Entrada_Detalhe_Documentos_Novo = new TF_Nota_Entrada_Detalhe_Documentos_Novo(nullptr);
     F_Nota_Entrada_Detalhe_Anexos_Novo = new TF_Nota_Entrada_Detalhe_Anexos_Novo(nullptr);
+    // The library's sheets, found by name: this unit sits below the library.
+    if (TComponent* dm = Application ? Application->FindComponent(QStringLiteral("DataModule_Library")) : nullptr) {
+        auto folha = [dm](const char* nome) {
+            return dynamic_cast<TcxGridTableViewStyleSheet*>(dm->FindComponent(QString::fromLatin1(nome)));
+        };
+        view_Conferencia->Styles()->SetStyleSheet(folha("Default"));
+        view_RecepcaoFisica->Styles()->SetStyleSheet(folha("Default2"));
+        view_RecepcaoFisicaDet->Styles()->SetStyleSheet(folha("SubGrid"));
+    }
     codigo_fornecedor_pesquisa_lupa = 0;
     GrCusto->SetHeight(TabSheetCusto->Height() / 2);
 }

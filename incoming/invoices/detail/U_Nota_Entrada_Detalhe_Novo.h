@@ -46,6 +46,7 @@ class TIdHTTP;
 namespace vcl {
 class TcxCustomGridTableView;
 class TcxGridTableDataCellViewInfo;
+class TcxGridRow;
 class TGridCanvas;
 class TReport;
 class TReportBand;
@@ -441,6 +442,7 @@ public:
     void Q_Item_EntradaBeforeDelete(vcl::TDataSet* DataSet);
     void Q_Item_EntradaAfterDelete(vcl::TDataSet* DataSet);
     void Q_Item_EntradaBeforeScroll(vcl::TDataSet* DataSet);
+    void view_ItensEntradaCollapsed(vcl::TcxCustomGridTableView* Sender, const vcl::TcxGridRow& ARecord);
     void Q_Item_EntradaAfterScroll(vcl::TDataSet* DataSet);
     void DS_Item_EntradaStateChange(vcl::TObject* Sender);
     // Recomputes the unit cost of every item of the note (the close uses it).

@@ -253,6 +253,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTransporte() {
     Exclui4->OnClick = Method(this, &TF_Nota_Entrada_Detalhe_Novo::Exclui4Click);
     grd_Frete = Make<TcxGrid>(this, TabSheetFrete, QStringLiteral("grd_Frete"), {0, 30, 1176, 240});
     grd_Frete->SetAlign(alClient);
+    grd_Frete->SetPopupMenu(PopupFrete);
     view_Frete = grd_Frete->CreateView<TcxGridDBTableView>(QStringLiteral("view_Frete"));
     view_Frete->DataController()->SetDataSource(DS_Frete_Nota);
     view_Frete->DataController()->SetKeyFieldNames(QStringLiteral("SEQUENCIAL_FRETE_NOTA_ENTRADA"));

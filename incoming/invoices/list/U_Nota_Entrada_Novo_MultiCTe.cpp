@@ -129,6 +129,7 @@ void TF_Nota_Entrada_Novo::CriaAbaMultiCTe() {
     v->OptionsData()->SetDeleting(false);
     v->OptionsData()->SetEditing(false);
     v->OptionsView()->SetGroupByBox(false);
+    v->OptionsView()->SetColumnAutoWidth(true);
     v->Bands()->Add()->SetCaption(QStringLiteral("Multi CTe"));
     v->Bands()->Add()->SetCaption(QStringLiteral("Nota Entrada"));
     struct ColunaCte {
@@ -149,9 +150,11 @@ void TF_Nota_Entrada_Novo::CriaAbaMultiCTe() {
         col->SetCaption(S(c.titulo));
         col->SetWidth(c.largura);
         col->Position()->SetBandIndex(c.banda);
+        if (QLatin1String(c.campo) == QLatin1String("CTE_CHAVE_ACESSO")) col->SetMinWidth(320);
         if (QLatin1String(c.campo) == QLatin1String("CTE_LOG_ERROS")) {
-            auto* memo = col->SetPropertiesClass<TcxMemoProperties>();
+            auto* memo = col->SetPropertiesClass<TcxBlobEditProperties>();
             memo->SetReadOnly(true);
+            col->Options()->SetShowEditButtons(isebAlways);
         }
     }
     v->OnDblClick = Method(this, &TF_Nota_Entrada_Novo::view_MultiCTEDblClick);

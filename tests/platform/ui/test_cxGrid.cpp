@@ -7,7 +7,9 @@
 #include "platform/ui/cxGridRobot.h"
 #include "platform/ui/ui.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QWidget>
 
@@ -677,4 +679,103 @@ TEST_F(cxGridTest, ARecordsOwnPropertiesGiveAButtonOnlyWhereTheHandlerSaysSo) {
     EXPECT_EQ(tv->ViewData()->Rows(0).DisplayTexts(form->Tipo->Index()), QStringLiteral("A"));
     EXPECT_EQ(tv->CellHint(0, form->Regiao), QString());
     form->Tipo->OnGetProperties = nullptr;
+}
+
+TEST_F(cxGridTest, AMemoCellsButtonShownOnEveryRowDropsItsWholeTextDownFromAnyRow) {
+    TcxGridDBTableView* tv = form->tv;
+    form->Q_Romaneio->Edit();
+    form->Q_Romaneio->FieldByName(QStringLiteral("REGIAO"))->SetAsString(QStringLiteral("Sul\r\nLinha dois"));
+    form->Q_Romaneio->Post();
+    auto* memo = form->Regiao->SetPropertiesClass<TcxBlobEditProperties>();
+    memo->SetReadOnly(true);
+    form->Regiao->Options()->SetShowEditButtons(isebAlways);
+    auto* tree = static_cast<QTableView*>(form->cxGrid1->TreeWidget());
+    auto clica = [&](int linha, bool noBotao) {
+        const QRect celula = tree->visualRect(tree->model()->index(linha, 2));
+        ASSERT_TRUE(celula.isValid());
+        const QPoint ponto = noBotao ? QPoint(celula.right() - 4, celula.center().y()) : QPoint(celula.left() + 4, celula.center().y());
+        QMouseEvent press(QEvent::MouseButtonPress, ponto, tree->viewport()->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &press);
+    };
+    auto romaneio = [&] { return form->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger(); };
+    // The text of the cell only focuses it.
+    clica(1, false);
+    EXPECT_EQ(romaneio(), 102);
+    EXPECT_FALSE(tv->MemoDroppedDown());
+    // A text cell has no such button.
+    EXPECT_TRUE(vcl::test::ClickButton(ui.robot, tv, 1, form->Tipo).Impossible());
+    ASSERT_TRUE(vcl::test::ClickButton(ui.robot, tv, 0, form->Regiao).Ok());
+    EXPECT_EQ(romaneio(), 101);
+    EXPECT_TRUE(tv->MemoDroppedDown());
+    EXPECT_EQ(tv->MemoDropDownText(), QStringLiteral("Sul\r\nLinha dois"));
+    // The button of a row not focused: the row is focused and its text drops down.
+    clica(3, true);
+    EXPECT_EQ(romaneio(), 104);
+    EXPECT_TRUE(tv->MemoDroppedDown());
+    EXPECT_EQ(tv->MemoDropDownText(), QStringLiteral("Leste"));
+}
+
+TEST_F(cxGridTest, CollapsingAGroupOrAMasterRowTellsTheViewOnceAndExpandingDoesNot) {
+    TcxGridDBTableView* tv = form->tv;
+    std::vector<QString> recolhidas;
+    tv->OnCollapsed = [&](TcxCustomGridTableView* v, TcxCustomGridRecord r) {
+        EXPECT_EQ(v, tv);
+        recolhidas.push_back(r.IsData() ? QString::number(r.Values(form->Romaneio->Index()).toInt()) : r.GroupText());
+    };
+    // Master rows, with a detail level.
+    auto* itens = new TMemTable(form);
+    itens->FieldDefs().Add(QStringLiteral("SEQUENCIAL_ROMANEIO"), ftInteger);
+    itens->CreateDataSet();
+    itens->AppendRecord({101});
+    auto* ds = new TDataSource(form);
+    ds->SetDataSet(itens);
+    TcxGridLevel* nivel = form->cxGrid1->Levels()->Items(0)->Add(QStringLiteral("lvlItens"));
+    auto* dv = new TcxGridDBTableView(form);
+    nivel->SetGridView(dv);
+    dv->DataController()->SetDataSource(ds);
+    dv->DataController()->SetDetailKeyFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    dv->DataController()->SetMasterKeyFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, tv, 0).Ok());
+    EXPECT_TRUE(recolhidas.empty());
+    ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, tv, 0).Ok());
+    EXPECT_EQ(recolhidas, (std::vector<QString>{QStringLiteral("101")}));
+    // A row already collapsed, collapsed again by code: nothing to tell.
+    tv->ViewData()->Rows(0).Collapse(false);
+    EXPECT_EQ(recolhidas.size(), 1u);
+    nivel->SetVisible(false);
+    // Group rows.
+    recolhidas.clear();
+    form->Regiao->SetGroupIndex(0);
+    tv->ViewData()->Expand(true);
+    ASSERT_TRUE(tv->ViewData()->Rows(0).Expanded());
+    const QString grupo = tv->ViewData()->Rows(0).GroupText();
+    ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, tv, 0).Ok());
+    EXPECT_EQ(recolhidas, (std::vector<QString>{grupo}));
+    tv->OnCollapsed = nullptr;
+}
+
+TEST_F(cxGridTest, AutoWidthColumnsFillTheGridAndKeepTheirMinimum) {
+    TcxGridDBTableView* tv = form->tv;
+    for (TcxGridColumn* c : {static_cast<TcxGridColumn*>(form->cxRomaneio), static_cast<TcxGridColumn*>(form->Romaneio),
+                             static_cast<TcxGridColumn*>(form->Regiao), static_cast<TcxGridColumn*>(form->Peso),
+                             static_cast<TcxGridColumn*>(form->Tipo)})
+        c->SetWidth(100);
+    form->Regiao->SetMinWidth(320);
+    tv->OptionsView()->SetColumnAutoWidth(true);
+    auto* tree = static_cast<QTableView*>(form->cxGrid1->TreeWidget());
+    struct Caso {
+        int largura;   // of the grid
+    };
+    for (const Caso& c : {Caso{640}, Caso{420}}) {
+        SCOPED_TRACE(c.largura);
+        form->cxGrid1->SetAlign(alNone);
+        form->cxGrid1->SetBounds(0, 0, c.largura, 300);
+        tv->LayoutChanged();
+        const int area = tree->viewport()->width();
+        int soma = 0;
+        for (int i = 0; i < tree->horizontalHeader()->count(); ++i) soma += tree->horizontalHeader()->sectionSize(i);
+        EXPECT_EQ(soma, area);
+        EXPECT_GE(tree->horizontalHeader()->sectionSize(2), 320);
+    }
 }
