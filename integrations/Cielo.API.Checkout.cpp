@@ -1,4 +1,5 @@
 #include "integrations/Cielo.API.Checkout.h"
+#include "integrations/U_TokenIntegracao.h"
 
 #include "core/U_KALDO_Texto.h"
 #include "integrations/VerantisCheckout.API.Conn.h"
@@ -62,8 +63,7 @@ constexpr const char* kPedido = R"(SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, 
                               OR EXTRACT(DAY FROM P.DATA_EMISSAO) BETWEEN PAR.EMISSAO_INICIAL AND PAR.EMISSAO_FINAL)) PC
  WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
 
-constexpr const char* kDadosAPI = R"(SELECT ID_INTEGRACAO_API, NOME, TRIM(USUARIO) USUARIO,
-       TRIM(TOKEN) TOKEN, VALIDADE_TOKEN
+constexpr const char* kDadosAPI = R"(SELECT ID_INTEGRACAO_API, NOME, TRIM(USUARIO) USUARIO
   FROM KALDO_MAT.INTEGRACAO_API
  WHERE ID_INTEGRACAO_API = :id_integracao_api)";
 
@@ -383,8 +383,11 @@ void TCieloCheckout::GaranteToken(TVerantisCheckoutConn& conn, const QString& id
     TDadosAPI->Close();
     TDadosAPI->ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(vcl::StrToFloatDef(idApi, 0));
     TDadosAPI->Open();
-    const vcl::TField* validade = TDadosAPI->FieldByName(QStringLiteral("VALIDADE_TOKEN"));
-    if (!TDadosAPI->IsEmpty() && !validade->IsNull() && vcl::Now() < validade->AsDateTime()) return;
+    // The token lives in this workstation's memory, never in the table.
+    TTokenIntegracao guardado;
+    if (!TDadosAPI->IsEmpty() && TokenGuardado(vcl::StrToFloatDef(idApi, 0), guardado) && guardado.Validade != 0 &&
+        vcl::Now() < guardado.Validade)
+        return;
 
     bool renovado = false;
     try {
@@ -403,17 +406,8 @@ void TCieloCheckout::GaranteToken(TVerantisCheckoutConn& conn, const QString& id
                 if (token && token->is_string() && expira &&
                     (expira->is_number_integer() || (expira->is_string() && vcl::TryStrToInt(TextoJson(expira), segundos)))) {
                     if (expira->is_number_integer()) segundos = expira->get<long long>();
-                    vcl::TParams p;
-                    p.CreateParam(vcl::ftString, QStringLiteral("token"), vcl::ptInput)
-                        .SetAsString(QString::fromStdString(token->get<std::string>()));
-                    p.CreateParam(vcl::ftDateTime, QStringLiteral("validade"), vcl::ptInput)
-                        .SetAsDateTime(vcl::Now() + static_cast<double>(segundos) / 86400.0);
-                    p.CreateParam(vcl::ftFloat, QStringLiteral("id"), vcl::ptInput)
-                        .SetAsFloat(vcl::StrToFloatDef(idApi, 0));
-                    conn.FDConnection()->Execute(QStringLiteral("UPDATE KALDO_MAT.INTEGRACAO_API\n"
-                                                                "   SET TOKEN = :token, VALIDADE_TOKEN = :validade\n"
-                                                                " WHERE ID_INTEGRACAO_API = :id"),
-                                                 &p);
+                    GuardaToken(vcl::StrToFloatDef(idApi, 0), QString::fromStdString(token->get<std::string>()),
+                                vcl::Now() + static_cast<double>(segundos) / 86400.0);
                     renovado = true;
                 }
             }

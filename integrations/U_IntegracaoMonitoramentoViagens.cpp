@@ -1,4 +1,5 @@
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/U_TokenIntegracao.h"
 #include "core/U_SegredosInstalacao.h"
 
 #include "integrations/U_IntegracaoMonitoramentoRavex.h"
@@ -159,7 +160,6 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
        A.NOME INTEGRACAO,
        TRIM(A.DOMINIO) OPERADOR,
        A.USUARIO,
-       TRIM(A.TOKEN) TOKEN,
        UPPER(R.NOME_RECURSO) NOME_RECURSO,
        CONCAT(A.URL, R.STORED_PROCEDURE) RECURSO,
        R.ID_INTEGRACAO_RECURSO,
@@ -170,8 +170,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
    AND UPPER(R.NOME_RECURSO) = UPPER(:nome_recurso)
  ORDER BY R.ID_INTEGRACAO_RECURSO
  LIMIT 1)"));
-    Q_ValidaToken = Consulta(this, "Q_ValidaToken", QStringLiteral(R"(SELECT TRIM(A.TOKEN) TOKEN,
-       R.PONTEIRO_INTEGRACAO PONTEIRO,
+    Q_ValidaToken = Consulta(this, "Q_ValidaToken", QStringLiteral(R"(SELECT R.PONTEIRO_INTEGRACAO PONTEIRO,
        TO_CHAR(TO_TIMESTAMP(TO_CHAR(R.PONTEIRO_INTEGRACAO, 'dd/mm/yyyy hh24:mi:ss'), 'dd/mm/yyyy hh24:mi:ss')
                + INTERVAL '120 minutes', 'dd/mm/yyyy hh24:mi:ss') VALIDADE_TOKEN,
        R.FREQUENCIA
@@ -423,12 +422,14 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& ARecurso, do
     Q_ValidaToken->ParamByName(QStringLiteral("nome_recurso")).SetAsString(ARecurso);
     Q_ValidaToken->Open();
     bool valido = false;
-    if (!Q_ValidaToken->IsEmpty() && !Nulo(Q_ValidaToken, "TOKEN") && !Nulo(Q_ValidaToken, "VALIDADE_TOKEN")) {
+    // The token lives in this workstation's memory, never in the table.
+    TTokenIntegracao guardado;
+    if (!Q_ValidaToken->IsEmpty() && TokenGuardado(AIdAPI, guardado) && !Nulo(Q_ValidaToken, "VALIDADE_TOKEN")) {
         TDateTime validade;
         // Both sides to the second: the pointer keeps no fraction.
         const TDateTime agora = StrToDateTime(Agora());
         if (TryStrToDateTime(Texto(Q_ValidaToken, "VALIDADE_TOKEN"), validade) && !(agora > validade)) {
-            accessToken = Texto(Q_ValidaToken, "TOKEN");
+            accessToken = guardado.Token;
             valido = true;
         }
     }
@@ -483,11 +484,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& ARecurso, do
             return false;
         }
         accessToken = token;
-        Grava(QStringLiteral("UPDATE KALDO_MAT.INTEGRACAO_API SET TOKEN = :token WHERE ID_INTEGRACAO_API = :id_integracao_api"),
-                [&](TQuery& q) {
-                    q.ParamByName(QStringLiteral("token")).SetAsString(token);
-                    q.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(AIdAPI);
-                });
+        GuardaToken(AIdAPI, token);
         GravaLogIntegracao(QStringLiteral("Authenticate"), 0, QStringLiteral("Atualização Token"), retornoRegistrado,
                            envioRegistrado, N, status, AIdAPI);
     }

@@ -1,4 +1,5 @@
 #include "integrations/VerantisCheckout.API.Conn.h"
+#include "integrations/U_TokenIntegracao.h"
 #include "core/U_SegredosInstalacao.h"
 
 #include "integrations/Webhooks.API.Conn.h"
@@ -40,8 +41,7 @@ TVerantisCheckoutConn::TVerantisCheckoutConn(vcl::TComponent* owner) : vcl::TCom
     RESTClient->HandleRedirects = true;
     OAuth2Authenticator->TokenType = vcl::TOAuth2TokenType::ttBEARER;
     TDadosAPI = NovaConsulta(this, nome_,
-                             {QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO,"),
-                              QStringLiteral("       TRIM(TOKEN) TOKEN"),
+                             {QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO"),
                               QStringLiteral("  FROM KALDO_MAT.INTEGRACAO_API"),
                               QStringLiteral(" WHERE ID_INTEGRACAO_API = :id_integracao_api")});
     TIntegracaoRecurso = NovaConsulta(
@@ -188,7 +188,9 @@ QString TVerantisCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
             RESTClient->Authenticator = HTTPBasicAuthenticator;
         } else {
             OAuth2Authenticator->TokenType = vcl::TOAuth2TokenType::ttBEARER;
-            OAuth2Authenticator->AccessToken = TDadosAPI->FieldByName(QStringLiteral("TOKEN"))->AsString();
+            TTokenIntegracao guardado;
+            OAuth2Authenticator->AccessToken =
+                TokenGuardado(vcl::StrToFloatDef(AIdAPI, 0), guardado) ? guardado.Token : QString();
             RESTClient->Authenticator = OAuth2Authenticator;
         }
         const QString l = AOperacao.left(1);

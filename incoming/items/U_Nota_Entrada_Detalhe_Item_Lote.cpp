@@ -36,7 +36,7 @@ constexpr const char* kPesquisaProdutos = R"(SELECT /*PRG #1757*/ P.Codigo_Produ
   FROM KALDO_VEN.PRODUTO P
   LEFT JOIN KALDO_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA
  WHERE P.CODIGO_MATERIAL = :material
-   AND UPPER(P.DESCRICAO) LIKE :WordSearch
+   AND UPPER(P.DESCRICAO) LIKE :WordSearch ESCAPE ''
  ORDER BY P.DESCRICAO)";
 // Only those whose unit is not the material's.
 constexpr const char* kPesquisaProdutosOutraUnidade = R"(SELECT /*PRG #1757*/ P.Codigo_Produto "Codigo", P.DESCRICAO "Descrição",
@@ -46,7 +46,7 @@ constexpr const char* kPesquisaProdutosOutraUnidade = R"(SELECT /*PRG #1757*/ P.
   LEFT JOIN KALDO_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA
  WHERE P.CODIGO_MATERIAL = :material
    AND P.CODIGO_UNIDADE_MEDIDA <> M.CODIGO_UNIDADE_MEDIDA
-   AND UPPER(P.DESCRICAO) LIKE :WordSearch
+   AND UPPER(P.DESCRICAO) LIKE :WordSearch ESCAPE ''
  ORDER BY P.DESCRICAO)";
 // The chosen product with the key of the new batch.
 constexpr const char* kProdutoLote = R"(SELECT /*PRG #1757*/ P.Sequencial_Produto, P.Codigo_Produto, P.Descricao,

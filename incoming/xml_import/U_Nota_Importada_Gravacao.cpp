@@ -390,11 +390,10 @@ SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIM
     custo->Open();
     if (t.Aprovado) {
         Comando(QStringLiteral("SELECT KALDO_PKG_RPL.ENABLE_REPLICATION_MODE()"))->Open();
-        auto u = Comando(QStringLiteral("UPDATE KALDO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A' WHERE "
-                                        "SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND "
-                                        "COALESCE(SITUACAO_APROVACAO, ' ') <> 'A'"));
+        // Users write no approval: the database checks and approves.
+        auto u = Comando(QStringLiteral("SELECT KALDO_FIN.APROVA_TITULO_PAGAR_NOTA(:SEQUENCIAL_TITULO_PAGAR)"));
         u->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(titulo);
-        u->ExecSQL();
+        u->Open();
         Comando(QStringLiteral("SELECT KALDO_PKG_RPL.DISABLE_REPLICATION_MODE()"))->Open();
     }
     return titulo;

@@ -1,4 +1,5 @@
 #include "incoming/xml_import/U_XML_Recebido.h"
+#include "incoming/xml_import/XMLDocument.h"
 
 #include "platform/sys/Codec1252.h"
 #include "platform/sys/SysUtils.h"
@@ -97,7 +98,8 @@ QDomElement Filho(const QDomElement& pai, const QString& ns, const QString& cami
     return e;
 }
 
-// Width of every text before the document is built; and it must be XML.
+// Width of every text and depth of the elements before the document is
+// built; and it must be XML.
 void VerificaLarguras(const QString& texto, const QString& origem) {
     QXmlStreamReader r(texto);
     QStringList pilha;
@@ -107,6 +109,10 @@ void VerificaLarguras(const QString& texto, const QString& origem) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
             pilha << r.name().toString();
+            if (pilha.size() > kProfundidadeMaximaXML)
+                Recusa(origem, QStringLiteral("passa de %1 níveis de elementos (linha %2)")
+                                   .arg(kProfundidadeMaximaXML)
+                                   .arg(r.lineNumber()));
             assinatura << (r.namespaceUri() == kNsAssinatura);
             largura = 0;
             break;

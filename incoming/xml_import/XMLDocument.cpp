@@ -4,8 +4,26 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QXmlStreamReader>
 
 namespace kaldo {
+
+void VerificaLimitesXML(const QString& texto) {
+    // The document is built only when it is small and shallow enough: the
+    // tree's cost grows with the square of its depth.
+    if (texto.size() > kTamanhoMaximoXML)
+        throw vcl::Exception(QStringLiteral("XML inválido: %1 caracteres, acima do limite de %2").arg(texto.size()).arg(kTamanhoMaximoXML));
+    QXmlStreamReader r(texto);
+    int profundidade = 0;
+    while (!r.atEnd()) {
+        const QXmlStreamReader::TokenType t = r.readNext();
+        if (t == QXmlStreamReader::StartElement && ++profundidade > kProfundidadeMaximaXML)
+            throw vcl::Exception(QStringLiteral("XML inválido: mais de %1 níveis de elementos (linha %2)")
+                                     .arg(kProfundidadeMaximaXML)
+                                     .arg(r.lineNumber()));
+        if (t == QXmlStreamReader::EndElement) --profundidade;
+    }
+}
 
 TXMLDocument::TXMLDocument() = default;
 TXMLDocument::~TXMLDocument() = default;
@@ -16,10 +34,12 @@ void TXMLDocument::SetActive(bool ativo) {
         ativo_ = false;
         return;
     }
+    const QString texto = xml_.join(QLatin1Char('\n'));
+    VerificaLimitesXML(texto);
     auto doc = std::make_unique<QDomDocument>();
     QString erro;
     int linha = 0, coluna = 0;
-    if (!doc->setContent(xml_.join(QLatin1Char('\n')), true, &erro, &linha, &coluna))
+    if (!doc->setContent(texto, true, &erro, &linha, &coluna))
         throw vcl::Exception(QStringLiteral("XML inválido: %1 (linha %2, coluna %3)").arg(erro).arg(linha).arg(coluna));
     doc_ = std::move(doc);
     ativo_ = true;

@@ -13,6 +13,16 @@ class QDomElement;
 
 namespace kaldo {
 
+// No NF-e or CT-e nests this deep, nor reaches this size (the received
+// files' limit is 10 MiB).
+constexpr int kProfundidadeMaximaXML = 64;
+constexpr qsizetype kTamanhoMaximoXML = 10 * 1024 * 1024;
+
+// Refuses (vcl::Exception) a text deeper or larger than those, in one pass
+// of a stream reader, before any tree is built; a malformed text is left to
+// the parser's own message.
+void VerificaLimitesXML(const QString& texto);
+
 class TXMLDocument {
 public:
     TXMLDocument();

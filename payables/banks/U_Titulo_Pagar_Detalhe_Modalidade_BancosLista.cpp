@@ -80,7 +80,7 @@ constexpr MembroINSS kMembrosINSS[] = {
 
 constexpr const char* kPesquisaINSS = "SELECT /*PRG #6018 */ codigo \"Código\", substr(descricao,1,250) \"Descrição\"  \n"
                                       "FROM KALDO_RH.PARAMETRO_PAGAMENTO_INSS WHERE \n"
-                                      "descricao Like :WordSearch";
+                                      "descricao Like :WordSearch ESCAPE ''";
 
 constexpr const char* kCodigoINSS = "SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO   FROM KALDO_RH.PARAMETRO_PAGAMENTO_INSS"
                                     "  WHERE CODIGO = :CODIGO_PARAMETRO_PAG_INSS";

@@ -534,18 +534,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaCorrenteFornecedor() {
-    const Variant fornecedor = Campo(Titulo(), "CODIGO_FORNECEDOR")->Value();
     const int banco = BancoModalidade();
     const QString m = Modalidade();
     const bool pix = (banco == 341 || banco == 237 || banco == 41 || banco == 637) &&
                      (m == QLatin1String("45") || m == QLatin1String("47"));
     try {
-        auto q = Consulta(QString());
+        // The database writes the supplier of this title only, and audits it.
+        auto q = Consulta(QStringLiteral("SELECT /*PRG #6018 */ kaldo_mat.grava_dados_bancarios_fornecedor(:sequencial_titulo_pagar,"
+                                         " CAST(:pix AS boolean), CAST(:codigo_banco AS numeric), CAST(:codigo_agencia AS varchar),"
+                                         " CAST(:digito_agencia AS varchar), CAST(:conta_corrente_fornecedor AS varchar),"
+                                         " CAST(:digito_conta AS varchar), CAST(:tipo_chave AS varchar), CAST(:chave_pix AS varchar))"));
+        q->ParamByName(QStringLiteral("pix")).SetAsString(pix ? QStringLiteral("true") : QStringLiteral("false"));
+        for (const char* p : {"codigo_banco", "codigo_agencia", "digito_agencia", "conta_corrente_fornecedor", "digito_conta",
+                              "tipo_chave", "chave_pix"})
+            q->ParamByName(QString::fromLatin1(p)).Clear();
         if (!pix) {
-            q->SQL().SetText(QStringLiteral("UPDATE /*PRG #6018 */ kaldo_mat.fornecedor SET codigo_banco = :codigo_banco,"
-                                            " codigo_agencia = :codigo_agencia, digito_agencia = :digito_agencia,"
-                                            " conta_corrente_fornecedor = :conta_corrente_fornecedor, digito_conta_corrente = :digito_conta"
-                                            " WHERE codigo_fornecedor = :codigo_fornecedor"));
             const auto numero = [&](const char* param, const char* coluna) {
                 TField* f = Campo(MainTable, coluna);
                 if (f->IsNull() || f->AsString().trimmed().isEmpty()) q->ParamByName(QString::fromLatin1(param)).Clear();
@@ -558,13 +561,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaCorrenteFornecedor() {
             q->ParamByName(QStringLiteral("digito_conta")).SetAsString(Campo(MainTable, "DIGITO_CONTA_FORNECEDOR")->AsString());
         } else {
             DBM_chave_pixExit(DBM_chave_pix);
-            q->SQL().SetText(QStringLiteral("UPDATE /*PRG #6018 */ kaldo_mat.fornecedor SET tipo_chave = :tipo_chave,"
-                                            " chave_pix = :chave_pix WHERE codigo_fornecedor = :codigo_fornecedor"));
             q->ParamByName(QStringLiteral("tipo_chave")).SetAsString(Campo(MainTable, "TIPO_CHAVE")->AsString());
             q->ParamByName(QStringLiteral("chave_pix")).SetAsString(Campo(MainTable, "CHAVE_PIX")->AsString());
         }
-        q->ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(fornecedor);
-        q->ExecSQL();
+        q->ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(Campo(Titulo(), "SEQUENCIAL_TITULO_PAGAR")->Value());
+        q->Open();
     } catch (const std::exception&) {
         MessageBox(QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"), kAdvertencia, MB_ICONWARNING);
         Abort();

@@ -2,6 +2,7 @@
 // checkout: the pre-authorisation's end, status and amount before, the
 // capture after; a failing note goes back to P and the others go on.
 #include "tests/edoc/EdocFixture.h"
+#include "integrations/U_TokenIntegracao.h"
 #include "core/U_SegredosInstalacao.h"
 
 #include "tests/support/FakeCieloCheckout.h"
@@ -18,6 +19,7 @@ class Cartao : public EdocTest {
 protected:
     void SetUp() override {
         EdocTest::SetUp();
+        kaldo::EsqueceTokens();  // the tokens an earlier test's server gave
         ASSERT_TRUE(cielo.Start());
         cielo.Token(1200);
         Exec("TRUNCATE kaldo_mat.integracao_log, kaldo_mat.integracao_recurso, kaldo_mat.integracao_api, "

@@ -3,6 +3,7 @@
 // capture and void amounts), the reply processing and status map, the
 // expired link, the token's reuse and refresh, and the refusals before any call.
 #include "integrations/Cielo.API.Checkout.h"
+#include "integrations/U_TokenIntegracao.h"
 #include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
@@ -28,6 +29,7 @@ class Cielo : public kaldo::test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        kaldo::EsqueceTokens();
         ASSERT_TRUE(fake.Start());
         fake.Token(1200);
         SetClockSource([] { return EncodeDate(2026, 12, 17) + EncodeTime(10, 0, 0, 0); });
@@ -507,7 +509,10 @@ TEST_F(Cielo, TheTokenIsReusedUntilItsValidityThenRefreshed) {
     // None stored: a new one, kept with its validity (now + expires_in).
     EXPECT_EQ(Chama(&TCieloCheckout::ConsultarLinkPagamento), "OK");
     EXPECT_EQ(pedidosDeToken(), 1);
-    EXPECT_EQ(Valor("SELECT token || '|' || to_char(validade_token, 'YYYY-MM-DD HH24:MI:SS') FROM kaldo_mat.integracao_api"),
+    // Kept on the workstation, not in the table every user reads.
+    kaldo::TTokenIntegracao guardado;
+    ASSERT_TRUE(kaldo::TokenGuardado(3, guardado));
+    EXPECT_EQ(guardado.Token + "|" + vcl::FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), guardado.Validade),
               "tok-1|2026-12-17 10:20:00");
     QString u, s;
     ASSERT_TRUE(fake.peer.Requests()[0].BasicCredentials(u, s));
@@ -533,7 +538,8 @@ TEST_F(Cielo, TheTokenIsReusedUntilItsValidityThenRefreshed) {
     EXPECT_EQ(Chama(&TCieloCheckout::ConsultarLinkPagamento), "Falha ao gerar novo token.");
     EXPECT_EQ(pedidosDeToken(), 4);
     EXPECT_EQ(Chamadas().size(), chamadas);
-    EXPECT_EQ(Valor("SELECT token FROM kaldo_mat.integracao_api"), "tok-2");
+    ASSERT_TRUE(kaldo::TokenGuardado(3, guardado));
+    EXPECT_EQ(guardado.Token, "tok-2");
     // The token and the credentials never reach the log.
     EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_mat.integracao_log WHERE COALESCE(json_envio, '') || COALESCE(json_retorno, '') || "
                     "COALESCE(mensagem_retorno, '') SIMILAR TO '%(tok-|segredo)%'"),

@@ -2,6 +2,7 @@
 // authentication with token reuse, the request pattern, the trip log, the
 // JSON finder, the button handlers and the Pathfind trip states.
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/U_TokenIntegracao.h"
 #include "core/U_SegredosInstalacao.h"
 
 #include "platform/db/db.h"
@@ -46,6 +47,7 @@ protected:
         ASSERT_TRUE(peer.Start());
         SetClockSource([this] { return agora; });
         ScreenTest::SetUp();
+        kaldo::EsqueceTokens();
     }
     void TearDown() override {
         ScreenTest::TearDown();
@@ -240,7 +242,7 @@ TEST_F(Viagens, ValidationRulesByLayoutButtonAndStatus) {
 
 // ---------------------------------------------------------- authentication
 TEST_F(Viagens, ATokenIsReusedUpToItsValidityAndAskedForOneMinuteLater) {
-    Run("UPDATE kaldo_mat.integracao_api SET token = ' T-ANTIGO ' WHERE id_integracao_api = 8601");
+    kaldo::GuardaToken(kApi, QStringLiteral(" T-ANTIGO "));
     Run("UPDATE kaldo_mat.integracao_recurso SET ponteiro_integracao = '2026-12-18 08:00:00' WHERE id_integracao_api = 8601 "
         "AND nome_recurso = 'Authenticate'");
     Abre();
@@ -256,7 +258,9 @@ TEST_F(Viagens, ATokenIsReusedUpToItsValidityAndAskedForOneMinuteLater) {
     EXPECT_EQ(login.Header("Content-Type"), QByteArray("application/json"));
     EXPECT_EQ(login.Text(), QStringLiteral(R"({"operationCode":"OP861","userCode":"pfuser","uuid":"uuid-segredo-861"})"));
     EXPECT_EQ(form->accessToken, pathfind.Token());
-    EXPECT_EQ(Valor("SELECT token FROM kaldo_mat.integracao_api WHERE id_integracao_api = 8601"), pathfind.Token());
+    kaldo::TTokenIntegracao guardado;
+    ASSERT_TRUE(kaldo::TokenGuardado(kApi, guardado));
+    EXPECT_EQ(guardado.Token, pathfind.Token());
     EXPECT_EQ(Registros(), QStringList{"Atualização Token INCLUSÃO | Integração Concluida | Authenticate"});
     EXPECT_EQ(Registro("json_envio"), QStringLiteral(R"({"operationCode":"OP861","userCode":"pfuser","uuid":"***"})"));
     EXPECT_EQ(Registro("json_retorno"), QStringLiteral(R"({"token":"***"})"));
@@ -296,7 +300,7 @@ TEST_F(Viagens, MissingCredentialsAndMissingResourceShowBothLinesAndOnlyARegiste
 }
 
 TEST_F(Viagens, AFailedTokenRequestLogsItsFailureAndKeepsTheStoredToken) {
-    Run("UPDATE kaldo_mat.integracao_api SET token = 'T-ANTIGO' WHERE id_integracao_api = 8601");
+    kaldo::GuardaToken(kApi, QStringLiteral("T-ANTIGO"));
     pathfind.Responde(FakePathfind::Login, 200, R"({"erro":"sem token"})");
     Abre();
     form->btn_EnviaClick(form);
@@ -304,7 +308,9 @@ TEST_F(Viagens, AFailedTokenRequestLogsItsFailureAndKeepsTheStoredToken) {
     EXPECT_EQ(form->vIdentificador, QStringLiteral("Validação Token Pendente"));
     EXPECT_EQ(form->vStatusCode, 200);
     EXPECT_EQ(Registros(), QStringList{"Atualização Token Falha INCLUSÃO | Integração Pendente (Falha) | Authenticate"});
-    EXPECT_EQ(Valor("SELECT token FROM kaldo_mat.integracao_api WHERE id_integracao_api = 8601"), QStringLiteral("T-ANTIGO"));
+    kaldo::TTokenIntegracao guardado;
+    ASSERT_TRUE(kaldo::TokenGuardado(kApi, guardado));
+    EXPECT_EQ(guardado.Token, QStringLiteral("T-ANTIGO"));
     EXPECT_EQ(pathfind.Pedidos(FakePathfind::Confirmacao).size(), 0);
     // No credential in what was recorded.
     EXPECT_EQ(Valor("SELECT count(*) FROM kaldo_mat.integracao_log WHERE concat(json_envio, json_retorno, mensagem_retorno) "

@@ -2,6 +2,7 @@
 // expired-link rule, the log by resource name, and its failures as error
 // documents, against the fake REST peer.
 #include "integrations/VerantisCheckout.API.Conn.h"
+#include "integrations/U_TokenIntegracao.h"
 #include "core/U_SegredosInstalacao.h"
 
 #include "integrations/Webhooks.API.Conn.h"
@@ -29,8 +30,10 @@ protected:
         Run("DELETE FROM kaldo_mat.integracao_recurso");
         Run("DELETE FROM kaldo_mat.integracao_api");
         Insert("kaldo_mat.integracao_api", {{"id_integracao_api", 2}, {"nome", "Cielo Checkout"},
-                                            {"url", peer.BaseUrl() + "/api/public/v1/"}, {"usuario", " cliente-id "},
-                                            {"token", " tok-9 "}});
+                                            {"url", peer.BaseUrl() + "/api/public/v1/"}, {"usuario", " cliente-id "}});
+        // The fetched token lives on the workstation.
+        kaldo::EsqueceTokens();
+        kaldo::GuardaToken(2, QStringLiteral(" tok-9 "));
         vcl::WriteSetting(QString::fromLatin1(kaldo::kChaveSenhaIntegracao), QStringLiteral("Api2"), QStringLiteral(" segredo "));
         for (const char* r : {"ConsultarPagamentoIDLink", "Token"})
             Insert("kaldo_mat.integracao_recurso", {{"id_integracao_api", 2}, {"nome_recurso", r},

@@ -258,6 +258,15 @@ protected:
         SegurancaBanco::TearDown();
     }
     void Limpa() {
+        Sql(admin, "DELETE FROM kaldo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar BETWEEN 81001 AND 81009");
+        Sql(admin, "DELETE FROM kaldo_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar BETWEEN 81001 AND 81009");
+        Sql(admin, "DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 81001 AND 81009");
+        Sql(admin, "DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 81001");
+        Sql(admin, "DELETE FROM kaldo_mat.nota_entrada WHERE sequencial_nota_entrada IN (81001, 81002)");
+        Sql(admin, "DELETE FROM kaldo_mat.aprovacao_divergencia_workflow WHERE id_aprovacao_diverg_workflow = 81009");
+        Sql(admin, "DELETE FROM kaldo_mat.fornecedor WHERE codigo_fornecedor IN (81001, 81002)");
+        Sql(admin, "DELETE FROM kaldo.log_kaldo WHERE observacao LIKE 'KALDO\\_MAT.FORNECEDOR 8100_ %'");
+        Sql(admin, "DELETE FROM kaldo.config_kaldo WHERE aprovacao_pagamento = 81001");
         Sql(admin, "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 81001");
         Sql(admin, "DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001");
         Sql(admin, "DELETE FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = 81001");
@@ -356,9 +365,146 @@ TEST_F(EscritasDeDinheiro, AUserWithoutTheRightIsRefusedByTheDatabaseAndOneWithI
               "9.6|KALDO_T_SEG_BETO");
 }
 
+// Payable titles, their payments and the settlements of receivable titles:
+// with payment approval on and the company not letting approved titles
+// change, an approved title keeps its value, payee and payments and is not
+// deleted; nobody approves or settles a title, submits a note's warnings as
+// approved or in another's name, or reopens a note whose titles are
+// approved; a supplier's bank data goes through the routine that takes one
+// title of a company the user may use; a settlement row changes only its
+// account codes, and a receivable title's settlement only through its rows.
+// Beto may use company 81001, Ana no company.
+TEST_F(EscritasDeDinheiro, PayablesAndSettlementsChangeOnlyAsTheScreensAndRoutinesAllow) {
+    if (Scalar(admin, "SELECT count(*) FROM kaldo.config_kaldo") == "0")
+        Sql(admin, "INSERT INTO kaldo.config_kaldo (aprovacao_pagamento) VALUES (81001)");
+    const std::string aprovacao = Scalar(admin, "SELECT COALESCE(max(aprovacao_pagamento), 0) FROM kaldo.config_kaldo");
+    Sql(admin, "UPDATE kaldo.config_kaldo SET aprovacao_pagamento = 1");
+    Sql(admin, "INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa) VALUES ('KALDO_T_SEG_BETO', 81001)");
+    Sql(admin, "INSERT INTO kaldo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (81001, 0)");
+    Sql(admin, "INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, origem, valor, situacao_aprovacao, "
+               "codigo_favorecido, sequencial_nota_entrada, codigo_fornecedor) VALUES (81001, 81001, 'D', 100, 'N', 5, NULL, 81001), "
+               "(81002, 81001, 'D', 100, 'A', 5, NULL, 81001), (81003, 81001, 'M', 100, 'N', NULL, 81009, 81001)");
+    Sql(admin, "INSERT INTO kaldo_mat.fornecedor (codigo_fornecedor, razao_social, codigo_banco, chave_pix) "
+               "VALUES (81001, 'Fornecedor', 1, 'pix-antiga'), (81002, 'Outro', 2, 'pix-outro')");
+    Sql(admin, "INSERT INTO kaldo_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data) "
+               "VALUES (81002, 'A', 'KALDO_T_SEG_BETO', LOCALTIMESTAMP(0))");
+    Sql(admin, "INSERT INTO kaldo_fin.titulo_pagar_modalidade (sequencial_titulo_pagar, valor) VALUES (81001, 100), (81002, 100)");
+    Sql(admin, "INSERT INTO kaldo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, situacao, origem) "
+               "VALUES (81001, 81001, 'F', 'M'), (81002, 81001, 'F', 'M')");
+    Sql(admin, "INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, origem, valor, situacao_aprovacao, "
+               "sequencial_nota_entrada) VALUES (81004, 81001, 'M', 100, 'A', 81001), (81005, 81001, 'M', 100, 'N', 81002)");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* ana;   // SQLSTATE for Ana ("" = runs)
+        const char* beto;  // and for Beto
+    } const casos[] = {
+        {"approving a pending title", "UPDATE kaldo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 81001",
+         "42501", "42501"},
+        {"inserting an approved title",
+         "INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, situacao_aprovacao) VALUES (81009, 81001, 'A')",
+         "42501", "42501"},
+        {"inserting a pending title", "INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor) "
+                                      "VALUES (81009, 81001, 10)", "", ""},
+        {"inserting a title already paid", "INSERT INTO kaldo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor, "
+                                           "valor_pago) VALUES (81009, 81001, 10, 10)", "42501", "42501"},
+        {"a PIX key and a barcode on an approved title's payment",
+         "UPDATE kaldo_fin.titulo_pagar_modalidade SET chave_pix = 'x', codigo_barra_boleto = '1' WHERE sequencial_titulo_pagar = 81002",
+         "42501", "42501"},
+        {"a new payment of an approved title",
+         "INSERT INTO kaldo_fin.titulo_pagar_modalidade (sequencial_titulo_pagar, valor) VALUES (81002, 1)", "42501", "42501"},
+        {"deleting an approved title's payment", "DELETE FROM kaldo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 81002",
+         "42501", "42501"},
+        {"a PIX key on a pending title's payment",
+         "UPDATE kaldo_fin.titulo_pagar_modalidade SET chave_pix = 'x' WHERE sequencial_titulo_pagar = 81001", "", ""},
+        {"another payee of an approved title", "UPDATE kaldo_fin.titulo_pagar SET codigo_favorecido = 7 WHERE sequencial_titulo_pagar = 81002",
+         "42501", "42501"},
+        {"another account of an approved title",
+         "UPDATE kaldo_fin.titulo_pagar SET conta_corrente_fornecedor = '999' WHERE sequencial_titulo_pagar = 81002", "42501", "42501"},
+        {"ten times an approved title's value", "UPDATE kaldo_fin.titulo_pagar SET valor = valor * 10 WHERE sequencial_titulo_pagar = 81002",
+         "42501", "42501"},
+        {"another due date of an approved title",
+         "UPDATE kaldo_fin.titulo_pagar SET data_vencimento = '2027-01-01' WHERE sequencial_titulo_pagar = 81002", "42501", "42501"},
+        {"a remark on an approved title", "UPDATE kaldo_fin.titulo_pagar SET observacao = 'x' WHERE sequencial_titulo_pagar = 81002",
+         "", ""},
+        {"another value of a pending title", "UPDATE kaldo_fin.titulo_pagar SET valor = 90 WHERE sequencial_titulo_pagar = 81001", "", ""},
+        {"deleting an approved title", "DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 81002", "42501", "42501"},
+        {"deleting a pending title", "DELETE FROM kaldo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 81001", "", ""},
+        {"marking a title settled", "UPDATE kaldo_fin.titulo_pagar SET data_baixa = LOCALTIMESTAMP(0), valor_pago = valor "
+                                    "WHERE sequencial_titulo_pagar = 81001", "42501", "42501"},
+        {"the automatic approval of a title of no such plan", "SELECT kaldo_fin.aprova_titulo_pagar_nota(81003)", "42501", "42501"},
+        {"the PIX key of every supplier", "UPDATE kaldo_mat.fornecedor SET chave_pix = 'pix-nova', tipo_chave = '04'", "42501",
+         "42501"},
+        {"a pending title's account written to its supplier",
+         "SELECT kaldo_mat.grava_dados_bancarios_fornecedor(81001, false, 341, '1', '2', '3', '4', NULL, NULL)", "42501", ""},
+        {"a pending title's PIX key written to its supplier",
+         "SELECT kaldo_mat.grava_dados_bancarios_fornecedor(81001, true, NULL, NULL, NULL, NULL, NULL, '04', 'pix-nova')", "42501", ""},
+        {"an approved title's account written to its supplier",
+         "SELECT kaldo_mat.grava_dados_bancarios_fornecedor(81002, false, 341, '1', '2', '3', '4', NULL, NULL)", "42501", "42501"},
+        {"a note's warnings submitted as already approved",
+         "INSERT INTO kaldo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada, situacao) "
+         "VALUES (81009, 81009, 'A')", "42501", "42501"},
+        {"a note's warnings submitted in another user's name",
+         "INSERT INTO kaldo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada, usuario) "
+         "VALUES (81009, 81009, 'KALDO_T_SEG_ANA')", "42501", "42501"},
+        {"a note's warnings submitted", "INSERT INTO kaldo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, "
+                                        "sequencial_nota_entrada) VALUES (81009, 81009)", "", ""},
+        {"a manifest event in another user's name", "INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, "
+                                                    "chave_acesso, usuario) VALUES (81009, 'x', 'KALDO_T_SEG_ANA')", "42501", "42501"},
+        {"reopening a closed note whose title is approved",
+         "UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 81001", "42501", "42501"},
+        {"reopening a closed note whose title is pending",
+         "UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 81002", "", ""},
+        {"zeroing a settlement's amounts", "UPDATE kaldo_fin.recebimento_fatura SET valor_bruto = 0, valor_liquido = 0 "
+                                           "WHERE id_recebimento_fatura = 81001", "42501", "42501"},
+        {"moving a bank settlement's line onto another title", "UPDATE kaldo_fin.recebimento_titulo SET sequencial_titulo_receber = 81001 "
+                                                              "WHERE sequencial_titulo_receber = 81002", "42501", "42501"},
+        {"a settlement's account codes", "UPDATE kaldo_fin.recebimento_fatura SET conta_acrescimo1 = 1, conta_desconto2 = 2 "
+                                         "WHERE id_recebimento_fatura = 81001", "", ""},
+        {"a bank settlement line's account codes", "UPDATE kaldo_fin.recebimento_titulo SET conta_acrescimo2 = 1 "
+                                                   "WHERE sequencial_titulo_receber = 81002", "", ""},
+        {"reopening a receivable title by hand", "UPDATE kaldo_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0 "
+                                                 "WHERE sequencial_titulo_receber = 81001", "42501", "42501"},
+        {"a receivable title's remark", "UPDATE kaldo_fin.titulo_receber SET observacao = 'x' WHERE sequencial_titulo_receber = 81001",
+         "", ""},
+    };
+    for (const char* quem : {"ana", "beto"}) {
+        Sessao s(std::string("kaldo_t_seg_") + quem);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(quem) + ": " + c.nome);
+            ASSERT_EQ(s.Estado("BEGIN"), "");
+            EXPECT_EQ(s.Estado(c.sql), std::string(quem)[0] == 'a' ? c.ana : c.beto);
+            EXPECT_EQ(s.Estado("ROLLBACK"), "");
+        }
+    }
+    // The workflow row's user and state are the defaults.
+    Sessao beto("kaldo_t_seg_beto");
+    Sql(beto.conn, "INSERT INTO kaldo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada) "
+                   "VALUES (81009, 81009)");
+    EXPECT_EQ(Scalar(admin, "SELECT concat(usuario, '|', situacao, '|', (data IS NOT NULL)::int) FROM kaldo_mat.aprovacao_divergencia_workflow "
+                            "WHERE id_aprovacao_diverg_workflow = 81009"),
+              "KALDO_T_SEG_BETO|P|1");
+    // The routine writes the one title's supplier and audits it.
+    Sql(beto.conn, "SELECT kaldo_mat.grava_dados_bancarios_fornecedor(81001, true, NULL, NULL, NULL, NULL, NULL, '04', 'pix-nova')");
+    EXPECT_EQ(Scalar(admin, "SELECT string_agg(concat(codigo_fornecedor, ':', codigo_banco, ':', tipo_chave, ':', chave_pix), ' ' "
+                            "ORDER BY codigo_fornecedor) FROM kaldo_mat.fornecedor WHERE codigo_fornecedor IN (81001, 81002)"),
+              "81001:1:04:pix-nova 81002:2::pix-outro");
+    EXPECT_EQ(Scalar(admin, "SELECT concat(usuario, '|', campo, '|', valor_anterior, '|', valor_atual) FROM kaldo.log_kaldo "
+                            "WHERE observacao = 'KALDO_MAT.FORNECEDOR 81001 pelo título 81001'"),
+              "KALDO_T_SEG_BETO|TIPO_CHAVE|CHAVE_PIX|pix-antiga|04|pix-nova");
+    // A line moved onto another title (by the administration) leaves the old
+    // title open again and the new one with both lines' money.
+    Sql(admin, "UPDATE kaldo_fin.recebimento_titulo SET sequencial_titulo_receber = 81001 WHERE sequencial_titulo_receber = 81002");
+    EXPECT_EQ(Scalar(admin, "SELECT string_agg(concat(sequencial_titulo_receber, ':', valor_recebido), ' ' "
+                            "ORDER BY sequencial_titulo_receber) FROM kaldo_fin.titulo_receber "
+                            "WHERE sequencial_titulo_receber IN (81001, 81002)"),
+              "81001:200 81002:0");
+    Sql(admin, "UPDATE kaldo.config_kaldo SET aprovacao_pagamento = " + aprovacao);
+}
+
 // Where a credentialed request goes, the rights, and the secrets: users read
-// the first two and write none of them; the columns a routine of the library
-// keeps for the user (the checkout's fetched token) are theirs to write.
+// the first two and write none of them; the tokens the checkout and the trip
+// monitoring fetch stay on the workstation, so no user reads or plants one.
 TEST_F(SegurancaBanco, DestinationsRightsAndSecretsAreTheAdministrationsOnly) {
     struct {
         const char* sql;
@@ -368,7 +514,7 @@ TEST_F(SegurancaBanco, DestinationsRightsAndSecretsAreTheAdministrationsOnly) {
         {"UPDATE kaldo_pdv.pdv SET sat_ip = '127.0.0.1', sat_porta = '9'", "42501"},
         {"UPDATE kaldo_mat.integracao_api SET url = 'http://127.0.0.1:9/'", "42501"},
         {"UPDATE kaldo_mat.integracao_recurso SET stored_procedure = '../x'", "42501"},
-        {"UPDATE kaldo_mat.integracao_api SET token = 't', validade_token = LOCALTIMESTAMP(0)", ""},
+        {"UPDATE kaldo_mat.integracao_api SET token = 't', validade_token = LOCALTIMESTAMP(0)", "42501"},
         {"UPDATE kaldo_mat.integracao_recurso SET ponteiro_integracao = LOCALTIMESTAMP(0)", ""},
         {"UPDATE kaldo_pdv.pdv SET tipo_emissao = 1", ""},
         {"DELETE FROM kaldo_ven.permissao_analise_credito", "42501"},
@@ -382,7 +528,8 @@ TEST_F(SegurancaBanco, DestinationsRightsAndSecretsAreTheAdministrationsOnly) {
         {"DELETE FROM kaldo_fin.regiao_usuario", "42501"},
         {"UPDATE kaldo.modelo_documento SET id_modelo_documento = id_modelo_documento", "42501"},
         {"SELECT senha FROM kaldo_mat.integracao_api", "42501"},
-        {"SELECT token, validade_token FROM kaldo_mat.integracao_api", ""},
+        {"SELECT token FROM kaldo_mat.integracao_api", "42501"},
+        {"SELECT validade_token FROM kaldo_mat.integracao_api", "42501"},
         {"SELECT web_service_senha FROM kaldo_ven.parametros", "42501"},
         {"SELECT senha_safe_trace FROM kaldo_ven.parametros", "42501"},
         {"SELECT senha_sintegra FROM kaldo_ven.parametros", "42501"},

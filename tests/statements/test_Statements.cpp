@@ -1299,6 +1299,46 @@ TEST(StatementList, EveryConstantOfTheStatementHeadersIsPrepared) {
     EXPECT_TRUE(missing.isEmpty()) << "not in the list of routine statements:\n" << Joined(missing).toStdString();
 }
 
+// The statements no suite runs (a search dialog's, a filter built at run
+// time) are held to the same rule from the source: every bound LIKE in a
+// string of the library (adjacent literals read as one) declares ESCAPE ''.
+TEST(StatementList, EveryBoundLikeInTheLibrarysSourcesDeclaresNoEscape) {
+    // Matches the typed text literally on purpose: it escapes "%", "_" and
+    // the backslash itself with the backslash, PostgreSQL's default escape.
+    const QStringList literais{QStringLiteral("incoming/items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.cpp")};
+    static const QRegularExpression literal(QStringLiteral(R"re(R"\((.*?)\)"|"((?:[^"\\\n]|\\.)*)")re"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QStringList sem;
+    int arquivos = 0;
+    QDirIterator it(QStringLiteral(KALDO_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(QStringLiteral(KALDO_SOURCE_DIR)).relativeFilePath(path);
+        static const QStringList fora{QStringLiteral("build"), QStringLiteral("tests/"), QStringLiteral("bench/"),
+                                      QStringLiteral("fuzz/"), QStringLiteral("tools/"), QStringLiteral("platform/")};
+        if (std::any_of(fora.begin(), fora.end(), [&](const QString& f) { return rel.startsWith(f); }) || literais.contains(rel))
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        ++arquivos;
+        QStringList grupos;
+        qsizetype fim = -1;
+        for (auto m = literal.globalMatch(text); m.hasNext();) {
+            const auto l = m.next();
+            const QString conteudo = l.captured(1).isNull() ? l.captured(2) : l.captured(1);
+            if (fim >= 0 && !grupos.isEmpty() && text.mid(fim, l.capturedStart() - fim).trimmed().isEmpty()) grupos.last() += conteudo;
+            else grupos << conteudo;
+            fim = l.capturedEnd();
+        }
+        for (const QString& g : grupos)
+            for (const QString& operando : kaldo::test::LikesWithoutEscape(g)) sem << rel + QStringLiteral(": LIKE ") + operando;
+    }
+    EXPECT_GT(arquivos, 100);
+    EXPECT_TRUE(sem.isEmpty()) << "bound LIKEs without ESCAPE '':\n" << Joined(sem).toStdString();
+}
+
 TEST(Recorded, EveryStatementTheSuitesRanPrepares) {
     // ctest runs this after every suite that recorded into KALDO_SQL_RECORD.
     if (!StatementRecordOn()) GTEST_SKIP() << "KALDO_SQL_RECORD is not set: nothing was recorded";

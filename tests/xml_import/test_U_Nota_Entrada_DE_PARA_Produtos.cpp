@@ -1417,6 +1417,13 @@ TEST_F(GravacaoNotaV1, ADirectItemIsSplitByItsOrdersAndTheOrdersAreDelivered) {
 TEST_F(GravacaoNotaV1, TitlesAreNumberedByDueDateApprovedWhenMarkedUnderTheLocalCompany) {
     Pronta();
     Insert(Q("kaldo_fin.parametros"), {{"codigo_empresa", 169}, {"codigo_empresa_local_tit_pagar", 170}});
+    // The note's supplier is a carrier whose plan of several instalments
+    // approves one of them: the only automatic approval there is.
+    Run(Q("insert into kaldo_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) select codigo_fornecedor, id_entidade, razao_social, "
+          "codigo_fornecedor, 'S' from kaldo_mat.fornecedor where codigo_fornecedor = 16901"));
+    Run(Q("insert into kaldo_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, numero, "
+          "percentual, dias_vencimento) values (16991, 16901, 1, 50, 10), (16992, 16901, 2, 50, 20)"));
     TDataSet* t = form->RxMTitulos;
     t->SetRecNo(1);
     t->Edit();
@@ -1431,6 +1438,8 @@ TEST_F(GravacaoNotaV1, TitlesAreNumberedByDueDateApprovedWhenMarkedUnderTheLocal
     EXPECT_EQ(DaNota("numero_titulo, to_char(data_vencimento, 'DD/MM'), coalesce(situacao_aprovacao, '-'), codigo_empresa_local",
                      "kaldo_fin.titulo_pagar", "numero_titulo"),
               Q("456-1 01/05 N 170 | 456-2 10/05 A 170"));
+    Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 16901"));
+    Run(Q("delete from kaldo_ven.transportadora where sequencial_transportadora = 16901"));
 }
 
 TEST_F(GravacaoNotaV1, AFailingStepOrCommitRollsTheWholeNoteBack) {

@@ -337,6 +337,13 @@ TEST_F(GravacaoV2, TheDistributionCheckMatchesTheMaterialAsANumber) {
 }
 
 TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOver) {
+    // The note's supplier is a carrier whose plan of several instalments
+    // approves one of them: the only automatic approval there is.
+    Run(Q("insert into kaldo_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) select codigo_fornecedor, id_entidade, razao_social, "
+          "codigo_fornecedor, 'S' from kaldo_mat.fornecedor where codigo_fornecedor = 17501"));
+    Run(Q("insert into kaldo_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, numero, "
+          "percentual, dias_vencimento) values (17591, 17501, 1, 50, 10), (17592, 17501, 2, 50, 20)"));
     QStringList chamadas;
     TEntregaNotaImportada& e = EntregaNotaImportada();
     e.ChaveImportada = [&](double) { chamadas << Q("chave"); };
@@ -396,6 +403,8 @@ TEST_F(GravacaoV2, ANoteIsWrittenWithItsHeaderItemsTitlesAndMemoriesThenHandedOv
                       "where sequencial_categoria_entrada = 17501")),
               Q("000 760"));
     EXPECT_EQ(Valor(Q("select count(*) from kaldo_mat.depara_st_pis_cofins where sequencial_categoria_entrada = 17501")), Q("0"));
+    Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 17501"));
+    Run(Q("delete from kaldo_ven.transportadora where sequencial_transportadora = 17501"));
 }
 
 TEST_F(GravacaoV2, AFailureInsideTheTransactionLeavesNothingAndARetryTakesNewKeys) {

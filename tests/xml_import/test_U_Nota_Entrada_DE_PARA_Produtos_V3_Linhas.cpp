@@ -1666,6 +1666,13 @@ TEST_F(RecusasV3, TheTitlesAreNumberedByDueDateAndAdvancesTiedToTheNote) {
         if (x.adiantamento) t->FieldByName(Q("SequencialTitulo"))->SetAsFloat(159690);
         t->Post();
     }
+    // The note's supplier is a carrier whose plan of several instalments
+    // approves one of them: the only automatic approval there is.
+    Run(Q("insert into kaldo_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) select codigo_fornecedor, id_entidade, razao_social, "
+          "codigo_fornecedor, 'S' from kaldo_mat.fornecedor where codigo_fornecedor = 15901"));
+    Run(Q("insert into kaldo_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, numero, "
+          "percentual, dias_vencimento) values (15991, 15901, 1, 50, 10), (15992, 15901, 2, 50, 20)"));
     form->nValotTotalNF = 650;
     form->gravaTitulosPagar(nota);
     // The advance (due 05/01) is position 1 and tied; the new titles follow by due date.
@@ -1678,6 +1685,8 @@ TEST_F(RecusasV3, TheTitlesAreNumberedByDueDateAndAdvancesTiedToTheNote) {
           "from kaldo_fin.titulo_pagar where codigo_empresa = 159)"));
     Run(Q("delete from kaldo_fin.titulo_pagar where codigo_empresa = 159"));
     Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    Run(Q("delete from kaldo_ven.transp_parametros_parcelas where id_transp_parametros_regras = 15901"));
+    Run(Q("delete from kaldo_ven.transportadora where sequencial_transportadora = 15901"));
 }
 
 TEST_F(RecusasV3, TheMemosOrdersAreDeliveredAndReceivedUpToWhatIsOpen) {

@@ -2,8 +2,10 @@
 // suites and the demo hold passes it, and the bytes are decoded by the
 // encoding the file declares.
 #include "incoming/xml_import/U_XML_Recebido.h"
+#include "incoming/xml_import/XMLDocument.h"
 #include "platform/sys/SysUtils.h"
 
+#include <QDomElement>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -74,3 +76,39 @@ TEST(XMLRecebido, TheBytesAreDecodedByTheDeclaredEncoding) {
 }
 
 } // namespace
+
+// The mapping screens' document is built only from a text no NF-e or CT-e
+// exceeds: at most 64 levels of elements and 10 MiB, checked in one pass
+// before the tree (whose cost grows with the square of the depth) exists.
+TEST(DocumentoXML, ADeepOrHugeTextIsRefusedBeforeTheTreeIsBuilt) {
+    const auto aninhado = [](int niveis) {
+        return QString(QStringLiteral("<a>")).repeated(niveis) + QStringLiteral("x") +
+               QString(QStringLiteral("</a>")).repeated(niveis);
+    };
+    struct Caso {
+        const char* nome;
+        QString texto;
+        bool aceito;
+    } const casos[] = {
+        {"64 levels", aninhado(64), true},
+        {"65 levels", aninhado(65), false},
+        {"40,000 levels", aninhado(40000), false},
+        {"one text of 10 MiB and a byte",
+         QStringLiteral("<a>") + QString(10 * 1024 * 1024 - 6, QLatin1Char('x')) + QStringLiteral("</a>"), false},
+        {"one text of 10 MiB", QStringLiteral("<a>") + QString(10 * 1024 * 1024 - 7, QLatin1Char('x')) + QStringLiteral("</a>"),
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TXMLDocument xml;
+        xml.XML() << c.texto;
+        if (c.aceito) {
+            EXPECT_NO_THROW(xml.SetActive(true));
+            EXPECT_TRUE(xml.Active());
+            EXPECT_EQ(xml.DocumentElement().tagName(), QStringLiteral("a"));
+        } else {
+            EXPECT_THROW(xml.SetActive(true), vcl::Exception);
+            EXPECT_FALSE(xml.Active());
+        }
+    }
+}

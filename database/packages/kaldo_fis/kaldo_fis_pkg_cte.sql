@@ -4,10 +4,14 @@ GRANT USAGE ON SCHEMA kaldo_fis_pkg_cte TO kaldo_user;
 -- The database side of a cancelled ('C') or denied ('G') CT-e: its receivable
 -- titles still open are written off on the date with the first settlement kind
 -- of type 'N' (cancellation). A second call finds none open and changes nothing;
--- any other situation changes nothing.
+-- any other situation changes nothing. Users write no title's settlement:
+-- this runs as its owner (the cancellation calls it inside its transaction,
+-- before the CT-e is marked, so it takes the situation as given).
 CREATE OR REPLACE FUNCTION kaldo_fis_pkg_cte.cancelar_cte(p_id_cte numeric, p_data timestamp without time zone, p_situacao text)
  RETURNS void
  LANGUAGE plpgsql
+ SECURITY DEFINER
+ SET search_path TO 'pg_catalog', 'pg_temp'
 AS $function$
 BEGIN
   IF p_situacao IS NULL OR p_situacao NOT IN ('C', 'G') THEN
@@ -22,6 +26,10 @@ BEGIN
      AND t.sequencial_titulo_receber = ct.sequencial_titulo_receber
      AND t.data_baixa IS NULL;
 END $function$;
+ALTER FUNCTION kaldo_fis_pkg_cte.cancelar_cte(numeric, timestamp without time zone, text) OWNER TO kaldo_rotinas;
+REVOKE ALL ON FUNCTION kaldo_fis_pkg_cte.cancelar_cte(numeric, timestamp without time zone, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION kaldo_fis_pkg_cte.cancelar_cte(numeric, timestamp without time zone, text) TO kaldo_user;
+GRANT SELECT ON kaldo_fis.cte_titulo_receber, kaldo_fin.tipo_baixa TO kaldo_rotinas;
 
 -- The undo of a CT-e's invoicing by trip: the CT-e goes back to typing ('D'),
 -- its receivable-title links and its link to the orders of that trip are

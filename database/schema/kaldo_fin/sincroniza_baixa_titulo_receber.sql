@@ -4,26 +4,34 @@
 -- sum of the net amounts; while value less abatement less the gross amounts
 -- is at most half a cent the title is settled (date and kind of its latest
 -- row, the session user), otherwise open; a deleted row goes into the
--- cancellation history.
+-- cancellation history. Users write none of the title's settlement columns:
+-- this trigger does, as its owner; a row moved onto another title leaves the
+-- old one recomputed too.
 CREATE FUNCTION kaldo_fin.sincroniza_baixa_titulo_receber()
  RETURNS trigger
  LANGUAGE plpgsql
+ SECURITY DEFINER
+ SET search_path TO 'pg_catalog', 'pg_temp'
 AS $function$
 DECLARE
   titulo numeric;
+  titulos numeric[];
   liquido numeric;
   bruto numeric;
   ultima record;
 BEGIN
   IF TG_OP = 'DELETE' THEN
-    titulo := OLD.sequencial_titulo_receber;
+    titulos := ARRAY[OLD.sequencial_titulo_receber];
     INSERT INTO kaldo_fin.historico_cancelamento_receber
       (id_historico_cancelamento, sequencial_titulo_receber, data_cancelamento, usuario, data_baixa, valor)
-    VALUES (nextval('kaldo_fin.sq_historico_cancelamento_receber'), titulo, LOCALTIMESTAMP(0), upper(session_user),
-            OLD.data, OLD.valor_bruto);
+    VALUES (nextval('kaldo_fin.sq_historico_cancelamento_receber'), OLD.sequencial_titulo_receber, LOCALTIMESTAMP(0),
+            upper(session_user), OLD.data, OLD.valor_bruto);
+  ELSIF TG_OP = 'UPDATE' AND OLD.sequencial_titulo_receber IS DISTINCT FROM NEW.sequencial_titulo_receber THEN
+    titulos := ARRAY[OLD.sequencial_titulo_receber, NEW.sequencial_titulo_receber];
   ELSE
-    titulo := NEW.sequencial_titulo_receber;
+    titulos := ARRAY[NEW.sequencial_titulo_receber];
   END IF;
+  FOREACH titulo IN ARRAY titulos LOOP
   SELECT COALESCE(sum(r.valor_liquido), 0), COALESCE(sum(r.valor_bruto), 0) INTO liquido, bruto FROM (
     SELECT valor_liquido, valor_bruto FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber = titulo
     UNION ALL
@@ -45,6 +53,9 @@ BEGIN
     FROM (SELECT COALESCE(x.valor, 0) - COALESCE(x.abatimento, 0) - bruto <= 0.005 AND ultima.data IS NOT NULL ok
             FROM kaldo_fin.titulo_receber x WHERE x.sequencial_titulo_receber = titulo) s
    WHERE t.sequencial_titulo_receber = titulo;
+  END LOOP;
   RETURN NULL;
 END
 $function$;
+ALTER FUNCTION kaldo_fin.sincroniza_baixa_titulo_receber() OWNER TO kaldo_rotinas;
+REVOKE ALL ON FUNCTION kaldo_fin.sincroniza_baixa_titulo_receber() FROM PUBLIC;

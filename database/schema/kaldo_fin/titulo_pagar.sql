@@ -102,3 +102,6 @@ CREATE TABLE kaldo_fin.titulo_pagar (
 );
 CREATE INDEX titulo_pagar_empresa_vencimento ON kaldo_fin.titulo_pagar USING btree (codigo_empresa, data_vencimento);
 CREATE INDEX titulo_pagar_nota_entrada ON kaldo_fin.titulo_pagar USING btree (sequencial_nota_entrada);
+-- What users may not do to a title the screens lock.
+CREATE TRIGGER titulo_pagar_protecao BEFORE INSERT OR UPDATE OR DELETE ON kaldo_fin.titulo_pagar
+  FOR EACH ROW EXECUTE FUNCTION kaldo_fin.protege_titulo_pagar();

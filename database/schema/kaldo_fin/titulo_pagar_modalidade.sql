@@ -81,3 +81,6 @@ CREATE TABLE kaldo_fin.titulo_pagar_modalidade (
   CONSTRAINT titulo_pagar_modalidade_pkey PRIMARY KEY (id_titulo_pagar_modalidade)
 );
 CREATE INDEX titulo_pagar_modalidade_titulo ON kaldo_fin.titulo_pagar_modalidade USING btree (sequencial_titulo_pagar);
+-- The payments of a title the screens lock stay as they are.
+CREATE TRIGGER titulo_pagar_modalidade_protecao BEFORE INSERT OR UPDATE OR DELETE ON kaldo_fin.titulo_pagar_modalidade
+  FOR EACH ROW EXECUTE FUNCTION kaldo_fin.protege_titulo_pagar_modalidade();

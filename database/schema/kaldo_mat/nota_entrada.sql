@@ -108,3 +108,6 @@ CREATE TABLE kaldo_mat.nota_entrada (
   acerto_pessoa_juridica numeric,
   CONSTRAINT nota_entrada_pkey PRIMARY KEY (sequencial_nota_entrada)
 );
+-- A note whose titles went through the financial approval stays closed.
+CREATE TRIGGER nota_entrada_reabertura BEFORE UPDATE OF situacao ON kaldo_mat.nota_entrada
+  FOR EACH ROW EXECUTE FUNCTION kaldo_mat.protege_reabertura_nota();

@@ -44,9 +44,11 @@ constexpr const char* kWorkflow = R"(SELECT /*PRG #1754*/ W.DATA, W.USUARIO,
  WHERE W.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY W.ID_APROVACAO_DIVERG_WORKFLOW DESC)";
 
+// The date, the submitting user and the pending state are the table's
+// defaults: no user writes them.
 constexpr const char* kInsereWorkflow = R"(INSERT /*PRG #1754*/ INTO KALDO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
-       (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO)
-VALUES (nextval('kaldo_mat.sq_aprovacao_diverg_workflow'), :SEQUENCIAL_NOTA_ENTRADA, LOCALTIMESTAMP(0), upper(session_user), 'P'))";
+       (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA)
+VALUES (nextval('kaldo_mat.sq_aprovacao_diverg_workflow'), :SEQUENCIAL_NOTA_ENTRADA))";
 
 constexpr const char* kValidarNota = "SELECT /*PRG #1754*/ kaldo_mat_pkg_nota_entrada.validar_nota(:sequencial_nota)";
 

@@ -25,7 +25,7 @@ constexpr const char* kPesquisaBens = R"(SELECT /*PRG #1754*/ DISTINCT B.CODIGO_
   FROM KALDO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
   JOIN KALDO_FIS.BEM B ON B.ID_BEM = O.ID_BEM
  WHERE O.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada
-   AND B.DESCRICAO LIKE :wordsearch
+   AND B.DESCRICAO LIKE :wordsearch ESCAPE ''
  ORDER BY 2)";
 
 bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }

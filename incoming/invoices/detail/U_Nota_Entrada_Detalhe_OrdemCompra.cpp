@@ -48,7 +48,7 @@ constexpr const char* kOrdemDoGrupo = R"(SELECT /*PRG #1754*/ O.NUMERO_ORDEM_COM
 constexpr const char* kSolicitantes = R"(SELECT /*PRG #1754*/ F.NOME "Nome", F.CODIGO_FUNCIONARIO "Código"
   FROM KALDO_RH.FUNCIONARIO F
  WHERE EXISTS (SELECT 1 FROM KALDO_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE)
-   and f.nome like :wordsearch
+   and f.nome like :wordsearch ESCAPE ''
  ORDER BY F.NOME)";
 
 bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }

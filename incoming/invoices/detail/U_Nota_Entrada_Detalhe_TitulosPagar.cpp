@@ -100,10 +100,11 @@ SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, date_trunc('day', N.DATA_EN
 // The block after each plan title: its distribution, and the approval of the
 // first of several instalments between the replication switches.
 constexpr const char* kCustoTitulo = "SELECT kaldo_mat_pkg_nota_entrada_custo.gera_custo_titulo_pagar(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR)";
+// Users write no approval: the database checks the title is such an
+// instalment and approves it.
 constexpr const char* kAprovaTitulo = R"(DO $$ BEGIN
   PERFORM kaldo_pkg_rpl.enable_replication_mode();
-  UPDATE KALDO_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
-   WHERE SEQUENCIAL_TITULO_PAGAR = %1 AND SITUACAO_APROVACAO IS DISTINCT FROM 'A';
+  PERFORM kaldo_fin.aprova_titulo_pagar_nota(%1);
   PERFORM kaldo_pkg_rpl.disable_replication_mode();
 END $$)";
 

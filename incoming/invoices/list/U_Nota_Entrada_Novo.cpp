@@ -631,13 +631,13 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TObject*) {
         QString expressao = QString::fromUtf8(c.*coluna);
         QString comparacao;
         if (operador.compare(QLatin1String("Contendo"), Qt::CaseInsensitive) == 0) {
-            comparacao = QStringLiteral(" LIKE :PESQUISA");
+            comparacao = u' ' + vcl::LikeSemEscape(QStringLiteral(":PESQUISA"));
             valor = u'%' + valor + u'%';
         } else if (operador.compare(QLatin1String("Iniciado"), Qt::CaseInsensitive) == 0) {
-            comparacao = QStringLiteral(" LIKE :PESQUISA");
+            comparacao = u' ' + vcl::LikeSemEscape(QStringLiteral(":PESQUISA"));
             valor += u'%';
         } else if (operador.compare(QLatin1String("Finalizado"), Qt::CaseInsensitive) == 0) {
-            comparacao = QStringLiteral(" LIKE :PESQUISA");
+            comparacao = u' ' + vcl::LikeSemEscape(QStringLiteral(":PESQUISA"));
             valor = u'%' + valor;
         } else {
             comparacao = u' ' + operador + (c.numero ? QStringLiteral(" CAST(:PESQUISA AS numeric)") : QStringLiteral(" :PESQUISA"));
