@@ -38,7 +38,7 @@ CREATE OR REPLACE FUNCTION kaldo_fis_pkg_mde.manifesto_mde_individual(pv_manifes
 AS $function$
 BEGIN
   INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_empresa, evento, justificativa,
-              webservice_retorno, usuario, data_hora)
+              webservice_retorno, usuario, data_evento)
   VALUES (nextval('kaldo_nfe.sq_historico_manifesto'), pv_chave, pv_codigo_empresa, pv_manifesto_tipo,
           NULLIF(pv_justificativa, ''),
           COALESCE((SELECT r.resposta FROM kaldo_fis.mde_resposta_manifesto r WHERE r.chave_acesso = pv_chave),
