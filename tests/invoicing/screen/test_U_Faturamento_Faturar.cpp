@@ -605,7 +605,7 @@ TEST_F(Faturar, AFailureAtTheManifestOrTheWebhookLeavesNothingOfTheInvoice) {
     Executa(QStringLiteral(
         "INSERT INTO kaldo_fis.tipo_item_efd (id_tipo_item_efd) VALUES (24001) ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_mat.material SET id_tipo_item_efd = 24001 WHERE codigo_material = 24001;"
-        "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
+        "INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
         "ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
         "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
@@ -617,7 +617,7 @@ TEST_F(Faturar, AFailureAtTheManifestOrTheWebhookLeavesNothingOfTheInvoice) {
         "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 24001;"
-        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 24001"));
+        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE sequencial_conta_corrente = 24001"));
     WebhookFalso::resposta = QStringLiteral("Recurso indisponível (503)");
     PesquisaTudo();
     Marca({24001});
@@ -658,7 +658,7 @@ TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
         "UPDATE kaldo_mat.material SET id_tipo_item_efd = 24001 WHERE codigo_material = 24001;"
         "UPDATE kaldo_ven.produto SET codigo_produto = concat('P', sequencial_produto) "
         " WHERE sequencial_produto IN (24001, 24002);"
-        "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
+        "INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
         "ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
         "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
@@ -674,7 +674,7 @@ TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
         "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido_lote = 24001;"
-        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 24001"));
+        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE sequencial_conta_corrente = 24001"));
     fake.Responde(200, R"({"status":"Erro","message":"Produto P24002 sem cadastro"})");
     PesquisaTudo();
     Marca({24001});
