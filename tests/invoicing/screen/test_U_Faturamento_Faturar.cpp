@@ -896,19 +896,21 @@ TEST_F(Faturar, CarcassBuyersNotesOfAnAutomaticDistribution) {
         "INSERT INTO kaldo_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente) "
         "VALUES (24001, 24101, 24002);"
         "INSERT INTO kaldo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, "
-        "sequencial_produto, quantidade, preco_unitario, peso_marchant) VALUES (24001, 24001, 24001, 10, 300, 2400)"));
+        "sequencial_produto, quantidade, valor_unitario, peso_marchant) VALUES (24001, 24001, 24001, 10, 300, 2400)"));
     AbreEmpresa24();
     Marca({24001});
     ui.ExpectConfirm(kConfirma, mrYes);
     ui.ExpectMessage(mtInformation, kConcluido);
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
     EXPECT_TRUE(f->distribuido);
-    // The buyer's note with its payable title; the renumbering takes the
-    // load list's first note (the order's own), which has no payable title.
-    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(n.codigo_cliente, '|', tp.numero_titulo) FROM kaldo_mat.nota_saida n "
+    // The buyer's note, valued at its items' unit prices, with its payable
+    // title; the renumbering takes the load list's first note (the order's
+    // own), which has no payable title.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(n.codigo_cliente, '|', tp.numero_titulo, '|', n.valor_total::float8) "
+                                   "FROM kaldo_mat.nota_saida n "
                                    "JOIN kaldo_fin.titulo_pagar tp ON tp.sequencial_nota_saida = n.sequencial_nota_saida "
                                    "WHERE n.sequencial_romaneio = 24001 AND n.origem = 'M'")),
-              QStringLiteral("24002|24101-1"));
+              QStringLiteral("24002|24101-1|3000"));
 }
 
 TEST_F(Faturar, AnUndoAfterTheDialogGivesItsNumbersBackOrKeepsThemForInvalidation) {
