@@ -51,7 +51,7 @@ constexpr const char* kFretePedidoAutomatico = R"(SELECT /*PRG#CTRC*/ R.SEQUENCI
        SELECT COALESCE(sum(CASE WHEN B.LOTES > 0 THEN B.PESO
                                 ELSE COALESCE(IP.QUANTIDADE_PESO, 0)
                                      + CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0
-                                            ELSE (COALESCE(PR.PESO_EMBALAGEM_INDIVIDUAL, 0)
+                                            ELSE (COALESCE(PR.EMBALAGEM_INDIVIDUAL, 0)
                                                   * COALESCE(PR.QUANTIDADE_EMBALAGEM, 0)
                                                   + COALESCE(EM.PESO, 0) + COALESCE(PR.TARA_PRODUCAO, 0))
                                                  * COALESCE(IP.QUANTIDADE_FATURAR, 0) END END), 0) PESO_BRUTO
@@ -63,7 +63,7 @@ constexpr const char* kFretePedidoAutomatico = R"(SELECT /*PRG#CTRC*/ R.SEQUENCI
                      sum(COALESCE(L.PESO, 0)
                          + CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0
                                 WHEN COALESCE(T.TARA_TOTAL, 0) <> 0 THEN T.TARA_TOTAL
-                                ELSE COALESCE(PR.PESO_EMBALAGEM_INDIVIDUAL, 0) * COALESCE(PR.QUANTIDADE_EMBALAGEM, 0)
+                                ELSE COALESCE(PR.EMBALAGEM_INDIVIDUAL, 0) * COALESCE(PR.QUANTIDADE_EMBALAGEM, 0)
                                      + COALESCE(EM.PESO, 0) + COALESCE(PR.TARA_PRODUCAO, 0) END) PESO
                 FROM KALDO_VEN.ITEM_PEDIDO_LOTE L
                 LEFT JOIN LATERAL (SELECT max(LE.TARA_TOTAL) TARA_TOTAL FROM KALDO_PCP.LOTE_ENTRADA LE

@@ -59,7 +59,7 @@ const char* kCabecalho = R"SQL(SELECT "codigo_empresa" AS "codigo_empresa", "dat
                          FROM KALDO_VEN.ITEM_PEDIDO I, KALDO_VEN.CONTA_CORRENTE_PRODUTO CC, KALDO_VEN.PRODUTO P,
                               KALDO_MAT.MATERIAL M, KALDO_FIS.TIPO_ITEM_EFD E
                         WHERE I.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
-                          AND CC.SEQ_CONTA_CORRENTE = I.SEQ_CONTA_CORRENTE_ENTRADA
+                          AND CC.SEQUENCIAL_CONTA_CORRENTE = I.SEQ_CONTA_CORRENTE_ENTRADA
                           AND P.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO
                           AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
                           AND E.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD
@@ -140,7 +140,7 @@ const char* kItens = R"SQL(SELECT "codigo_produto_origem" AS "codigo_produto_ori
          WHERE :tipo = 'FAT'
            AND PE.SEQUENCIAL_ROMANEIO = :id_reclassificacao
            AND I.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO
-           AND CC.SEQ_CONTA_CORRENTE = I.SEQ_CONTA_CORRENTE_ENTRADA
+           AND CC.SEQUENCIAL_CONTA_CORRENTE = I.SEQ_CONTA_CORRENTE_ENTRADA
            AND PC.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO
            AND M.CODIGO_MATERIAL = PC.CODIGO_MATERIAL
            AND E.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD

@@ -97,7 +97,7 @@ inline constexpr const char* CondicaoPagamento = R"(SELECT Codigo_Condicao_Pagam
 // weighed ones by their weighings' sum.
 inline constexpr const char* Item_Saida = R"(SELECT I.id_item_saida_produto, I.sequencial_nota_saida, I.sequencial_produto,
        I.quantidade, I.valor_unitario, I.valor_unitario_pauta, I.tipo_unidade_medida,
-       CAST(NULL AS numeric) sequencial_conta_corrente, I.desconto, I.peso, I.codigo_natureza_operacao,
+       I.sequencial_conta_corrente, I.desconto, I.peso, I.codigo_natureza_operacao,
        I.aliquota_icms, I.aliquota_reducao, P.codigo_unidade_medida,
        CASE I.tipo_unidade_medida WHEN 'U' THEN 'Unidade' ELSE 'Peso' END DESCRICAO_TIPO_UNIDADE,
        P.codigo_produto, P.descricao descricao_produto, P.especie_volume, P.marca,
@@ -115,7 +115,7 @@ inline constexpr const char* Item_Saida = R"(SELECT I.id_item_saida_produto, I.s
 UNION ALL
 SELECT I.id_item_saida_produto, I.sequencial_nota_saida, I.sequencial_produto,
        L.peso quantidade, I.valor_unitario, I.valor_unitario_pauta, I.tipo_unidade_medida,
-       CAST(NULL AS numeric) sequencial_conta_corrente, I.desconto, I.peso, I.codigo_natureza_operacao,
+       I.sequencial_conta_corrente, I.desconto, I.peso, I.codigo_natureza_operacao,
        I.aliquota_icms, I.aliquota_reducao, P.codigo_unidade_medida,
        CASE I.tipo_unidade_medida WHEN 'U' THEN 'Unidade' ELSE 'Peso' END DESCRICAO_TIPO_UNIDADE,
        P.codigo_produto, P.descricao descricao_produto, P.especie_volume, P.marca,
@@ -134,7 +134,7 @@ SELECT I.id_item_saida_produto, I.sequencial_nota_saida, I.sequencial_produto,
 
 inline constexpr const char* Item_Saida_MetodoC = R"(SELECT I.id_item_saida_produto, I.sequencial_nota_saida, I.sequencial_produto,
        I.quantidade, I.valor_unitario, I.valor_unitario_pauta, I.tipo_unidade_medida,
-       CAST(NULL AS numeric) sequencial_conta_corrente, I.desconto, I.peso, I.codigo_natureza_operacao,
+       I.sequencial_conta_corrente, I.desconto, I.peso, I.codigo_natureza_operacao,
        I.aliquota_icms, I.aliquota_reducao, P.codigo_unidade_medida,
        CASE I.tipo_unidade_medida WHEN 'U' THEN 'Unidade' ELSE 'Peso' END DESCRICAO_TIPO_UNIDADE,
        P.codigo_produto, P.descricao descricao_produto, P.especie_volume, P.marca,

@@ -50,7 +50,7 @@ void Linhas(PGconn* c) {
             " SELECT 60001, 60000 + k, 60000 + k, 'GE' FROM generate_series(1, 200) k;"
             "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido)"
             " SELECT 60000 + k, 60000 + k FROM generate_series(1, 200) k;"
-            "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, documento)"
+            "INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, documento)"
             " SELECT 60000 + k, 0 FROM generate_series(1, 200) k;"
             "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
             " sequencial_conta_corrente) SELECT 60000 + k, 60000 + k, 60000 + k FROM generate_series(1, 200) k;");

@@ -37,7 +37,7 @@ void Linhas(PGconn* c) {
             "INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_regiao_venda, "
             "possui_romaneio_transbordo) VALUES (60001, 60001, 60001, 0);"
             "INSERT INTO kaldo_ven.embalagem (id_embalagem, peso) VALUES (60001, 0.5);"
-            "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_embalagem_individual, "
+            "INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, embalagem_individual, "
             "quantidade_embalagem, id_embalagem) SELECT 60000 + g, (60000 + g)::text, concat('Produto ', g), 0.1, 10, 60001 "
             "FROM generate_series(1, 20) g;"
             "INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, cgc, endereco, numero) SELECT 60000 + g, "

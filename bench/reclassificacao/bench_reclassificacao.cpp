@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                      "INSERT INTO kaldo_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, "
                      "data_emissao) SELECT g, 900, 1, LOCALTIMESTAMP(0) - g * interval '1 hour' "
                      "FROM generate_series(1, 100) g;"
-                     "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (1, 1);"
+                     "INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto) VALUES (1, 1);"
                      "INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, "
                      "seq_conta_corrente_entrada) SELECT g, (g - 1) / 5 + 1, 1 FROM generate_series(1, 500) g;"
                      "INSERT INTO kaldo_ven.item_pedido_lote (sequencial_item_pedido, sequencial_produto, peso, "

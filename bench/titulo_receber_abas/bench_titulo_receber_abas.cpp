@@ -70,7 +70,7 @@ void Linhas(PGconn* c) {
             " FROM generate_series(1, 20) g;"
             "INSERT INTO kaldo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, data,"
             " valor_bruto, valor_liquido, moeda_recebimento) SELECT 690000 + g, 690001, '2025-02-01', 5, 5, 1 FROM generate_series(1, 10) g;"
-            "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto,"
+            "INSERT INTO kaldo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto,"
             " valor_liquido) SELECT 690000 + g, 690001, '2025-03-01', 4, 4 FROM generate_series(1, 10) g;"
             "INSERT INTO kaldo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
             " codigo_instrucao_cobranca, complemento, data, data_criacao) SELECT 690000 + g, 690001, 3, 'Texto ' || g,"

@@ -75,7 +75,7 @@ INSERT INTO kaldo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, codigo_empresa, arquivo_
 <imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>250.00</vBC><pICMS>18.00</pICMS><vICMS>45.00</vICMS></ICMS00></ICMS></imposto></det>
 <total><ICMSTot><vProd>250.00</vProd><vNF>250.00</vNF></ICMSTot></total>
 </infNFe></NFe><protNFe versao="4.00"><infProt><chNFe>35261212345678000195550010001361101001361100</chNFe><cStat>100</cStat></infProt></protNFe></nfeProc>');
-INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_empresa, evento, usuario, data_hora,
+INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_empresa, evento, usuario, data_evento,
             webservice_retorno) VALUES
   (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361011001361010', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '2 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),
   (nextval('kaldo_nfe.sq_historico_manifesto'), '35261212345678000195550010001361011001361010', 1360, '1', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 hours', 'AUTORIZADA|Evento registrado e vinculado a NF-e'),

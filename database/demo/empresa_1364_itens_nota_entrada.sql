@@ -17,7 +17,7 @@ UPDATE kaldo_mat.material SET codigo_unidade_medida = 'UN', utiliza_lote_validad
  WHERE codigo_material IN (136301, 136302, 136303);
 INSERT INTO kaldo_ven.embalagem (id_embalagem, descricao, peso) VALUES (136601, 'Fardo com 25', 1.5);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, descricao, peso_liquido, apuracao_quantidade_expedida,
-            quantidade_embalagem, peso_embalagem_individual, id_embalagem, peso_embalagem_coletiva, romaneio_composicao)
+            quantidade_embalagem, embalagem_individual, id_embalagem, embalagem_coletiva, romaneio_composicao)
 VALUES (136602, 136302, 'Caixa de Papelão 60x40', 0.5, 0, 25, 0.02, 136601, 0.3, 0),
        (136604, 136604, 'Dianteiro Bovino', 1, 1, 1, 0, NULL, 0, 0),
        (136605, 136605, 'Bandeja de Isopor', 0.01, 0, 1, 0, NULL, 0, 0);

@@ -48,8 +48,8 @@ INSERT INTO kaldo_fis.cte_viagem_motorista (id_cte_viagem_motorista, id_cte_viag
 VALUES (64501, 64501, 64501), (64502, 64502, 64501);
 -- The trips' orders are the load list's, so the Viagem tab finds them through its notes.
 INSERT INTO kaldo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, id_cte, id_categoria_cte,
-                                         total_subcontratacao, valor_inss, valor_sist_senat, valor_irrf, valor_pedagio,
-                                         valor_seguro_carta_frete)
+                                         total_subcontratacao, valor_inss, valor_sistsenat, valor_irrf, valor_pedagio,
+                                         valor_seguro)
 VALUES (64501, 64501, 37701, 64501, 37701, 1500.00, 16.50, 4.12, 2.25, 87.30, 7.50),
        (64502, 64502, 37702, 64502, 37701, 1000.00, 11.00, 2.75, 1.50, 0, 5.00);
 INSERT INTO kaldo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, serie, numero_carta_frete, data_emissao,

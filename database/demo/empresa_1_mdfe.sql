@@ -19,7 +19,7 @@ INSERT INTO kaldo_fis.mdfe (id_mdfe, sequencial_romaneio, id_cte_viagem, codigo_
             tipo_ambiente, tipo_emitente, tipo_transportador, processo_emissao_versao, uf_inicio, uf_fim, data_emissao,
             rntrc, emitente_id_entidade, emitente_cnpj, emitente_ie, emitente_razao_social, emitente_logradouro,
             emitente_numero, emitente_bairro, emitente_municipio_codigo, emitente_municipio_descricao, emitente_cep,
-            emitente_uf, emitente_uf_codigo_ibge, veiculo1_codigo, placa_veiculo1, veiculo1_tara,
+            emitente_uf, emitente_uf_codigo_ibge, veiculo1_codigo, veiculo1_placa, veiculo1_tara,
             veiculo1_capacidade_kg, veiculo1_tipo_rodado, veiculo1_tipo_carroceria, veiculo1_uf, tipo_carga,
             produto_predominante, cep_carregamento, cep_descarregamento, total_quantidade_cte, total_quantidade_nfe,
             total_valor_mercadoria_transp, total_peso_bruto_carga, usuario_criacao, data_criacao)

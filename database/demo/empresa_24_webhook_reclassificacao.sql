@@ -14,7 +14,7 @@ DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 49001;
 DELETE FROM kaldo_ven.item_pedido_lote WHERE sequencial_item_pedido BETWEEN 49000 AND 49999;
 DELETE FROM kaldo_ven.item_pedido WHERE sequencial_pedido BETWEEN 49000 AND 49999;
 DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido BETWEEN 49000 AND 49999;
-DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente BETWEEN 49000 AND 49999;
+DELETE FROM kaldo_ven.conta_corrente_produto WHERE sequencial_conta_corrente BETWEEN 49000 AND 49999;
 DELETE FROM kaldo_ven.romaneio WHERE sequencial_romaneio BETWEEN 49000 AND 49999;
 DELETE FROM kaldo_pec.pesagem WHERE id_pesagem BETWEEN 49000 AND 49999;
 DELETE FROM kaldo_ven.produto WHERE sequencial_produto BETWEEN 49000 AND 49999;
@@ -31,7 +31,7 @@ INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produ
 VALUES (49001, 49001, '49001', 'Carcaça bovina casada', 'KG'),
        (49002, 49002, '49002', 'Traseiro especial', 'KG');
 -- The item's entry stock movement: the carcass that was received.
-INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto)
+INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto)
 VALUES (49101, 49001), (49102, 49001);
 
 INSERT INTO kaldo_pec.pesagem (id_pesagem, codigo_empresa, placa, tara, peso_bruto, peso_bruto_parcial,

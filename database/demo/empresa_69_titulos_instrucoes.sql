@@ -107,7 +107,7 @@ INSERT INTO kaldo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, s
        data, valor_bruto, valor_liquido, moeda_recebimento)
 VALUES (69001, 69002, 69003, date_trunc('day', LOCALTIMESTAMP(0)) - interval '4 days', 200, 200, 1);
 INSERT INTO kaldo_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (69001, 69001);
-INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,
+INSERT INTO kaldo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,
        valor_bruto, valor_liquido, numero_fatura, observacao)
 VALUES (69001, 69002, 69002, date_trunc('day', LOCALTIMESTAMP(0)) - interval '3 days', 100, 100, 'F-6901', 'parcial');
 INSERT INTO kaldo_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, codigo_tipo_baixa, data,

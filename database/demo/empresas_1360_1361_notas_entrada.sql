@@ -78,7 +78,7 @@ SELECT n.chave, 1360, n.numero, '1', n.especie, date_trunc('day', LOCALTIMESTAMP
 UPDATE kaldo_mat.nota_entrada SET data_emissao = TIMESTAMP '2024-01-15 00:00:00'
  WHERE sequencial_nota_entrada IN (136011, 136012, 136016);
 -- The imported note's confirmed manifest.
-INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_empresa, evento, usuario, data_hora)
+INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_empresa, evento, usuario, data_evento)
 VALUES (136001, '35240112345678000195550010000001281000000018', 1360, '2', 'KALDO_DEMO', LOCALTIMESTAMP(0) - interval '1 day'),
        (136002, '35240112345678000195550010000001281000000018', 1360, '1', 'KALDO_DEMO', LOCALTIMESTAMP(0));
 

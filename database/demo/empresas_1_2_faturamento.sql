@@ -199,7 +199,7 @@ SELECT pg_temp.nota(14, 1014, 10141, 1, 2, 'I', 0, 'A');
 
 INSERT INTO kaldo_fis.mdfe (id_mdfe, sequencial_romaneio, codigo_empresa, numero_mdfe, serie, situacao_mdfe,
             situacao_fechamento, forma_emissao, chave_acesso, tipo_transportador, data_emissao, sequencial_transportadora,
-            placa_veiculo1, renavam_veiculo1, proprietario_veiculo1, categoria, classificacao_fiscal,
+            veiculo1_placa, veiculo1_renavam, veiculo1_proprietario_nome, categoria, classificacao_fiscal,
             produto_predominante)
 SELECT id, rom, 1, 300 + id, '1', sit, fech, forma,
        CASE WHEN sit = 'D' THEN NULL ELSE '5100001122233300018158001000000' || lpad(id::text, 13, '0') END,

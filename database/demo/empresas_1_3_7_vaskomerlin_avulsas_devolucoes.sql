@@ -92,7 +92,7 @@ SELECT d.id * 100 + g, d.id * 10 + 1, 113100 + g, g, 10 * g, 31.9
 DROP TABLE demo_devolucao_1131;
 
 -- Two lots of the first return's first item, each with its stock movement.
-INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, operacao, quantidade)
+INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto, operacao, quantidade)
 VALUES (11310101, 113101, 'E', 0.4), (11310102, 113101, 'E', 0.6);
 INSERT INTO kaldo_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item_lote, id_devolucao_cliente_item, lote,
                                                    quantidade, sequencial_conta_corrente)

@@ -103,7 +103,7 @@ SELECT 699000 + k * 10 + t, 69900 + k, 69900 + k, 0 FROM demo_halvestrominades, 
 -- Lot current accounts of company 6990's orders: they take the note's number when it prints.
 INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido)
 SELECT 699000 + k, 69900 + k FROM demo_halvestrominades WHERE e = 6990;
-INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento, operacao, quantidade)
+INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto, documento, operacao, quantidade)
 SELECT 699000 + k * 2 + j, 69903, 0, 'S', 1 FROM demo_halvestrominades, generate_series(0, 1) j WHERE e = 6990;
 INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_conta_corrente)
 SELECT 699000 + k * 2 + j, 699000 + k, 699000 + k * 2 + j

@@ -28,7 +28,7 @@ INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social, id_entidade, cidade
 
 INSERT INTO kaldo_ven.embalagem (id_embalagem, descricao, peso) VALUES (89510, 'Caixa de papelão 20 kg', 0.45);
 INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, tipo_classificacao,
-       peso_embalagem_individual, quantidade_embalagem, id_embalagem, tara_producao) VALUES
+       embalagem_individual, quantidade_embalagem, id_embalagem, tara_producao) VALUES
  (89510, '89510', 'Contrafilé desossado resfriado', 'DES', 0.02, 4, 89510, 0.05),
  (89511, '89511', 'Traseiro bovino com osso', 'CCO', 0.02, 4, 89510, 0.05);
 

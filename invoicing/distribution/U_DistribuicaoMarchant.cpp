@@ -305,16 +305,15 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TComponent* owner) : TF_Single_
     Q_Distribuicao->SetUpdateObject(Upd_Distribuicao);
     Q_ItemDistribuicao = Consulta(this, "Q_ItemDistribuicao", kItens);
     Q_ItemDistribuicao->SetCachedUpdates(true);
-    // The run's note stand-in reads the price as PRECO_UNITARIO: both are kept.
     Upd_ItemDistribuicao = Make<TUpdateSQL>(this, QStringLiteral("Upd_ItemDistribuicao"));
     Upd_ItemDistribuicao->InsertSQL().SetText(QStringLiteral(
         "INSERT /*PRG# 4405*/ INTO KALDO_VEN.DISTRIBUICAO_MARCHANT_ITEM (ID_DISTRIBUICAO_MARCHANT_ITEM, "
-        "ID_DISTRIBUICAO_MARCHANT, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PRECO_UNITARIO) VALUES "
+        "ID_DISTRIBUICAO_MARCHANT, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES "
         "(:ID_DISTRIBUICAO_MARCHANT_ITEM, :ID_DISTRIBUICAO_MARCHANT, :SEQUENCIAL_PRODUTO, :QUANTIDADE, "
-        ":VALOR_UNITARIO, :VALOR_UNITARIO)"));
+        ":VALOR_UNITARIO)"));
     Upd_ItemDistribuicao->ModifySQL().SetText(QStringLiteral(
         "UPDATE /*PRG# 4405*/ KALDO_VEN.DISTRIBUICAO_MARCHANT_ITEM SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, "
-        "QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO, PRECO_UNITARIO = :VALOR_UNITARIO WHERE "
+        "QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO WHERE "
         "ID_DISTRIBUICAO_MARCHANT_ITEM = :OLD_ID_DISTRIBUICAO_MARCHANT_ITEM"));
     Upd_ItemDistribuicao->DeleteSQL().SetText(QStringLiteral(
         "DELETE /*PRG# 4405*/ FROM KALDO_VEN.DISTRIBUICAO_MARCHANT_ITEM WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = "

@@ -729,7 +729,7 @@ void TF_Faturamento::CriaControles() {
     Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVFormaEmissao"), "DESC_FORMA_EMISSAO", QStringLiteral("Emissão"), 90);
     Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVTransportadora"), "TRANSPORTADORA",
            QStringLiteral("Transportadora"), 200);
-    Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVPlaca"), "PLACA_VEICULO1", QStringLiteral("Placa"), 70);
+    Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVPlaca"), "VEICULO1_PLACA", QStringLiteral("Placa"), 70);
     DBTVChave = Coluna(grdMDFeDBTableView1, QStringLiteral("DBTVChave"), "CHAVE_ACESSO", QStringLiteral("Chave"), 300);
     grdMDFeDBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView*, TcxCanvas* canvas,
                                                    TcxGridTableDataCellViewInfo* info, bool&) {

@@ -931,7 +931,7 @@ TEST_F(Demo, TheVaskomerlinReturnsHoldWhatTheReadmeSays) {
                      " (SELECT count(*) FROM kaldo_ven.devolucao_cliente_item_lote l"
                      "   JOIN kaldo_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_item = l.id_devolucao_cliente_item"
                      "   JOIN kaldo_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota"
-                     "   JOIN kaldo_ven.conta_corrente_produto c ON c.seq_conta_corrente = l.sequencial_conta_corrente"
+                     "   JOIN kaldo_ven.conta_corrente_produto c ON c.sequencial_conta_corrente = l.sequencial_conta_corrente"
                      "  WHERE n.id_devolucao_cliente = d.id_devolucao_cliente))"
                      " FROM kaldo_ven.devolucao_cliente d WHERE d.situacao = 'G' AND d.id_devolucao_cliente = " +
                      std::to_string(id)),

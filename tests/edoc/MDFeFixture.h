@@ -50,7 +50,7 @@ protected:
              "emitente_id_entidade, emitente_cnpj, emitente_ie, emitente_razao_social, emitente_nome_fantasia, "
              "emitente_logradouro, emitente_numero, emitente_bairro, emitente_municipio_codigo, "
              "emitente_municipio_descricao, emitente_cep, emitente_uf, emitente_uf_codigo_ibge, emitente_fone, "
-             "emitente_email, veiculo1_codigo, placa_veiculo1, veiculo1_tara, veiculo1_capacidade_kg, "
+             "emitente_email, veiculo1_codigo, veiculo1_placa, veiculo1_tara, veiculo1_capacidade_kg, "
              "veiculo1_tipo_rodado, veiculo1_tipo_carroceria, veiculo1_uf, tipo_carga, produto_predominante, "
              "id_classificacao_fiscal, cep_carregamento, cep_descarregamento, total_valor_mercadoria_transp, "
              "total_peso_bruto_carga, usuario_criacao) VALUES (" +

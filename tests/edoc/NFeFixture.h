@@ -54,7 +54,7 @@ protected:
              "(31001, 31001, '  compras@boacarne.com.br  '), (31003, 31003, 'import@delsur.com.ar')");
         Exec("INSERT INTO kaldo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES "
              "(31001, 'Transportes Rápidos SA', 31002)");
-        Exec("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, placa_reboque1, placa_reboque2) VALUES (31001, 'abc-1234', 'def 5.678')");
+        Exec("INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, placa_carreta, placa_carreta2) VALUES (31001, 'abc-1234', 'def 5.678')");
         Exec("INSERT INTO kaldo_fro.equipamento (codigo_equipamento, numero_placa, uf_placa) VALUES (1, 'DEF5678', 'MG')");
         Exec("INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, ean, dun14_comercial, codigo_anp, descricao_anp) VALUES "
              "(31001, 'PICANHA BOVINA RESFRIADA', '7891234567895', NULL, NULL, NULL), "

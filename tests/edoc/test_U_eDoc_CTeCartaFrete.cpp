@@ -64,7 +64,7 @@ protected:
              std::to_string(id) + ", 1, 1, 'CTe', '1', " + std::to_string(id) + ", '" + situacao + "', " +
              std::to_string(forma) + ", 1, 4, 503, 777, 1500, 48500.5, 'CARNE BOVINA', 0)");
         Exec("INSERT INTO kaldo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte, total_subcontratacao, "
-             "valor_inss, valor_sist_senat, valor_irrf, valor_pedagio, valor_seguro_carta_frete) VALUES (" +
+             "valor_inss, valor_sistsenat, valor_irrf, valor_pedagio, valor_seguro) VALUES (" +
              std::to_string(id * 10) + ", " + std::to_string(viagem) + ", " + std::to_string(id) +
              ", 1200, 10, 5, 2.5, 30, 7.5)");
         Exec("INSERT INTO kaldo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, serie, numero_carta_frete, "

@@ -338,7 +338,7 @@ TEST_F(Documentos, AWebhookAnsweringOtherThanOKRollsTheRowBack) {
     // The lot's product differs from the entry's: the reclassification's item.
     Exec("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_material, codigo_produto) VALUES (56002, 56001, 'P56002') "
          "ON CONFLICT DO NOTHING");
-    Exec("INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (56001, 56001) "
+    Exec("INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto) VALUES (56001, 56001) "
          "ON CONFLICT DO NOTHING");
     Exec("INSERT INTO kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, seq_conta_corrente_entrada) "
          "VALUES (56001, 200001, 56001)");

@@ -33,11 +33,11 @@ protected:
     void DuasCidades() {
         Manifesto(7001, 301, "D",
                   "total_quantidade_cte = 2, total_quantidade_ct = 1, total_quantidade_nfe = 2, "
-                  "informacao_complementar = 'Carga refrigerada', veiculo2_codigo = 'R1', placa_veiculo2 = 'REB2B34', "
+                  "informacao_complementar = 'Carga refrigerada', veiculo2_codigo = 'R1', veiculo2_placa = 'REB2B34', "
                   "veiculo2_tara = 7000, veiculo2_capacidade_kg = 30000, veiculo2_capacidade_m3 = 90, "
                   "veiculo2_outro_proprietario = 1, veiculo2_proprietario_tipo = 'J', "
                   "veiculo2_proprietario_cpf_cnpj = '33444555000172', veiculo2_proprietario_rntrc = '7654321', "
-                  "proprietario_veiculo2 = 'Reboques do Sul Ltda', veiculo2_proprietario_ie = 'ISENTO', "
+                  "veiculo2_proprietario_nome = 'Reboques do Sul Ltda', veiculo2_proprietario_ie = 'ISENTO', "
                   "veiculo2_proprietario_uf = 'MS', veiculo2_tipo_carroceria = '02', veiculo2_uf = 'MS'");
         Exec("INSERT INTO kaldo_fis.mdfe_local_carregamento (id_mdfe, codigo_cidade) VALUES (7001, 1), (7001, 1)");
         Exec("INSERT INTO kaldo_fis.mdfe_uf_percurso (id_mdfe, uf) VALUES (7001, 'MS')");

@@ -51,6 +51,8 @@ protected:
              "UPDATE kaldo_ven.entidade SET uf = 'SP', codigo_municipio = '3550308', cpf_cnpj = '33.444.555/0001-02', "
              "inscricao_estadual = '123.456.789.110', indicador_ie = 1 WHERE id_entidade = 31001; "
              "UPDATE kaldo_ven.entidade SET cpf_cnpj = '44.555.666/0001-03' WHERE id_entidade = 31002; "
+             "UPDATE kaldo_ven.romaneio SET placa_carreta = 'abc-1234', placa_carreta2 = 'def 5.678' "
+             "WHERE sequencial_romaneio = 31001; "
              "UPDATE kaldo_fis.empresa SET regime_tributario = 3, tipo_pessoa = 'J' WHERE codigo_empresa = 1");
         if (!configurado_) {
             Configura();
@@ -89,6 +91,10 @@ TEST_F(Casos, HeaderReferenceAndItemRules) {
          {"UPDATE kaldo_ven.parametros SET nao_enviar_transp_op_intermun = 1"},
          "Produção",
          {{"placa_X19", "XYZ9876"}, {"UF_X20", "SP"}, {"placa_X23", "DEF5678"}, {"UF_X24", "MG"}}},
+        {"load list with only its first trailer: that trailer",
+         {"UPDATE kaldo_ven.romaneio SET placa_carreta2 = NULL WHERE sequencial_romaneio = 31001"},
+         "Produção",
+         {{"placa_X19", "XYZ9876"}, {"placa_X23", "ABC1234"}}},
         {"carrier without document: only its absence",
          {"UPDATE kaldo_ven.entidade SET cpf_cnpj = NULL WHERE id_entidade = 31002",
           "UPDATE kaldo_ven.transportadora SET cnpj = NULL"},

@@ -61,7 +61,7 @@ INSERT INTO kaldo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_
        placa_veiculo, uf_placa) VALUES
  (89701, 891, 8901, 'E', 'SCANIA', 'QWE1R23', 'MT'), (89702, 892, 8902, 'C', NULL, NULL, NULL);
 INSERT INTO kaldo_ven.embalagem (id_embalagem, descricao, peso) VALUES (8971, 'CAIXA', 0.5);
-INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, tipo_classificacao, peso_embalagem_individual,
+INSERT INTO kaldo_ven.produto (sequencial_produto, descricao, tipo_classificacao, embalagem_individual,
        quantidade_embalagem, id_embalagem, tara_producao) VALUES
  (8971, 'CORTE DESOSSADO', 'DES', 0.2, 2, 8971, 0.1), (8972, 'CARCACA COM OSSO', 'CCO', 0.2, 2, 8971, 0.1);
 INSERT INTO kaldo_ven.pedido (sequencial_pedido, numero_pedido, sequencial_romaneio, codigo_cliente, valor_frete) VALUES

@@ -248,7 +248,7 @@ TEST_F(Manifesto, TheHistoryOfTheXmlRowWithoutSyncAndOfTheNoteWithSync) {
         EXPECT_TRUE(h.B_Grava->Visible());
         EXPECT_EQ(h.B_Grava->Caption(), Q("&Sincronizar"));
         const int antes = h.Q_Historico->RecordCount();
-        Run(Q("INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento, data_hora) VALUES "
+        Run(Q("INSERT INTO kaldo_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento, data_evento) VALUES "
               "(136299, '35240112345678000195550010000001281000000018', '2', LOCALTIMESTAMP(0) + interval '1 day')"));
         h.B_GravaClick(&h);
         EXPECT_EQ(h.Q_Historico->RecordCount(), antes + 1);

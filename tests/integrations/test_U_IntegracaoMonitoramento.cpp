@@ -234,7 +234,7 @@ TEST_F(Monitoramento, ItemsTakeTheirBatchFiguresAndTheSequenceWrapsAt256) {
         "('CX', 'Caixa')");
     Run("INSERT INTO kaldo_ven.embalagem (id_embalagem, peso) VALUES (5101, 0.5)");
     Run("INSERT INTO kaldo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, "
-        "peso_embalagem_individual, quantidade_embalagem, peso_embalagem, tara_producao, peso_embalagem_coletiva, "
+        "embalagem_individual, quantidade_embalagem, peso_embalagem, tara_producao, embalagem_coletiva, "
         "id_embalagem, tipo_classificacao) VALUES "
         "(5101, 'P1', 'Picanha', 'KG', 0.1, 10, 0.3, 0.2, 1, 5101, NULL), "
         "(5102, 'P2', 'Costela', 'KG', 0.1, 10, 0.3, 0.2, 1, 5101, NULL), "

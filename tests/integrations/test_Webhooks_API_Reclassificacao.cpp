@@ -48,7 +48,7 @@ protected:
                 std::initializer_list<std::pair<int, double>> lotes) {
         Insert("kaldo_ven.pedido", {{"sequencial_pedido", pedido}, {"sequencial_romaneio", romaneio},
                                     {"codigo_empresa", 1}, {"data_emissao", emissao}});
-        Insert("kaldo_ven.conta_corrente_produto", {{"seq_conta_corrente", pedido}, {"sequencial_produto", entrada}});
+        Insert("kaldo_ven.conta_corrente_produto", {{"sequencial_conta_corrente", pedido}, {"sequencial_produto", entrada}});
         Insert("kaldo_ven.item_pedido", {{"sequencial_item_pedido", pedido}, {"sequencial_pedido", pedido},
                                          {"seq_conta_corrente_entrada", pedido}});
         for (const auto& [produto, peso] : lotes)

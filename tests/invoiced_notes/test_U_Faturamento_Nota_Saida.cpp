@@ -353,6 +353,36 @@ TEST_F(NotaSaida, VolumesCountAWeighedItemByItsWeighings) {
     });
 }
 
+TEST_F(NotaSaida, EveryItemTextCarriesTheItemsStockMovement) {
+    struct Caso {
+        const char* nome;
+        int romaneio, empresa, nota;
+        bool pesado;   // the item has weighings
+    } casos[] = {
+        {"load-list text, item without weighings", kRomaneioOutr, kOutr, kNotaOutr1, false},
+        {"load-list text, weighed item", kRomaneioOutr, kOutr, kNotaOutr1, true},
+        {"FRIG text", kRomaneioFrig, kFrig, kNotaGerada, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto = 32001"));
+        if (c.pesado)
+            Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
+                               " id_item_saida_produto, peso) values (32001, 32001, 4.5)"));
+        Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1,"
+                           " sequencial_conta_corrente = 32901 where sequencial_item_saida_produto = 32001").arg(c.nota));
+        Edita(c.romaneio, c.empresa, c.nota, [&](TF_Faturamento_Nota_Saida& e) {
+            EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("sequencial_conta_corrente"))->AsString(),
+                      QStringLiteral("32901"));
+            Fecha(e);
+        });
+        n->Close();
+    }
+    Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto = 32001"));
+    Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_conta_corrente = NULL"
+                       " where sequencial_item_saida_produto = 32001"));
+}
+
 // ====================================================================== items
 
 TEST_F(NotaSaida, NewItemDefaultsByProfile) {

@@ -245,7 +245,7 @@ protected:
                    "VALUES (81002, 'KALDO_T_SEG_BETO')");
         Sql(admin, "INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor) "
                    "VALUES (81001, 81001, 100), (81002, 81001, 100), (81003, 81001, 100)");
-        Sql(admin, "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, "
+        Sql(admin, "INSERT INTO kaldo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
                    "valor_bruto, valor_liquido) VALUES (81001, 81001, 100, 100)");
         Sql(admin, "INSERT INTO kaldo_fin.movimento_bancario (sequencial_movimento_bancario, valor) VALUES (81001, 200)");
         Sql(admin, "INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, "
@@ -269,7 +269,7 @@ protected:
         Sql(admin, "DELETE FROM kaldo.config_kaldo WHERE aprovacao_pagamento = 81001");
         Sql(admin, "DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 81001");
         Sql(admin, "DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001");
-        Sql(admin, "DELETE FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = 81001");
+        Sql(admin, "DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 81001");
         Sql(admin, "DELETE FROM kaldo_fin.historico_cancelamento_receber WHERE sequencial_titulo_receber BETWEEN 81001 AND 81003");
         Sql(admin, "DELETE FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 81001 AND 81003");
         Sql(admin, "DELETE FROM kaldo_ven.liberacao_preco WHERE id_liberacao_preco BETWEEN 81001 AND 81009");
@@ -306,7 +306,7 @@ TEST_F(EscritasDeDinheiro, AUserWithoutTheRightIsRefusedByTheDatabaseAndOneWithI
         const char* ana;   // SQLSTATE for Ana ("" = runs)
         const char* beto;  // and for Beto
     } const casos[] = {
-        {"direct delete of a direct settlement", "DELETE FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = 81001",
+        {"direct delete of a direct settlement", "DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 81001",
          "42501", "42501"},
         {"direct delete of a bank movement", "DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001",
          "42501", "42501"},
@@ -351,7 +351,7 @@ TEST_F(EscritasDeDinheiro, AUserWithoutTheRightIsRefusedByTheDatabaseAndOneWithI
     // with the other line's value, then gone with its last line.
     Sessao beto("kaldo_t_seg_beto");
     Sql(beto.conn, "SELECT kaldo_fin.cancela_baixa('D', 81001, NULL, NULL)");
-    EXPECT_EQ(Scalar(admin, "SELECT count(*) FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = 81001"), "0");
+    EXPECT_EQ(Scalar(admin, "SELECT count(*) FROM kaldo_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 81001"), "0");
     EXPECT_EQ(Scalar(beto.conn, "SELECT kaldo_fin.cancela_linha_baixa(81001, 81002)"), "1");
     EXPECT_EQ(Scalar(admin, "SELECT valor FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = 81001"), "100.00");
     EXPECT_EQ(Scalar(beto.conn, "SELECT kaldo_fin.cancela_linha_baixa(81001, 81003)"), "0");

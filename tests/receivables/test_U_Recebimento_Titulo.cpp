@@ -208,7 +208,7 @@ protected:
     }
     QString Faturas() {
         return Valor(Q("SELECT sequencial_titulo_receber, valor_bruto, valor_liquido, acrescimo1, desconto1, conta_acrescimo1"
-                       " FROM kaldo_fin.recebimento_fatura ORDER BY id_recebimento_fatura"));
+                       " FROM kaldo_fin.recebimento_fatura ORDER BY sequencial_recebimento_fatura"));
     }
 };
 

@@ -875,7 +875,7 @@ TEST_F(InstrucoesTest, TheHistoryListsEverySettlementKindTheWorkflowAndAPlainSet
              " data, valor_bruto, valor_liquido) VALUES (69001, 69001, 69003, '2025-01-06', 30, 30)",
              "INSERT INTO kaldo_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (69001, 69001)"
              " ON CONFLICT DO NOTHING",
-             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,"
+             "INSERT INTO kaldo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,"
              " valor_bruto, valor_liquido, numero_fatura, observacao) VALUES (69001, 69001, 69002, '2025-01-07', 20, 20, 'F-1', 'parcial'),"
              " (69002, 69001, 69003, '2025-01-08', 10, 10, 'F-2', NULL)",
              "INSERT INTO kaldo_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, codigo_tipo_baixa, data,"
@@ -960,10 +960,10 @@ TEST_F(InstrucoesTest, TheReceiptSummaryAddsNationalForeignAndReceiptCurrencies)
              " valor_liquido, moeda_recebimento) VALUES (69001, 69001, '2025-01-05', 50, 50, 1)",
              "INSERT INTO kaldo_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, data, valor_bruto,"
              " valor_liquido, moeda_recebimento) VALUES (69001, 69001, '2025-01-06', 30, 30, 1)",
-             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido)"
+             "INSERT INTO kaldo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido)"
              " VALUES (69001, 69001, '2025-01-07', 20, 20)",
              // foreign (dollar) title: an invoice at quote 5 and one through an exchange movement of 40 at 5.1
-             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
+             "INSERT INTO kaldo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
              " valor_cotacao) VALUES (69002, 69002, '2025-01-07', 500, 500, 5), (69003, 69002, '2025-01-08', 204, 204, 5.1)",
              "INSERT INTO kaldo_fin.contrato_cambio (id_contrato_cambio, numero_contrato, codigo_indice, valor, taxa_cambio)"
              " VALUES (69001, 'CC-69001', 69002, 40, 5.1)",
@@ -1028,7 +1028,7 @@ TEST_F(InstrucoesTest, TheQuoteTakesTheContractsAndTheSummaryAndAFullyReceivedTi
     for (const char* s : {
              "UPDATE kaldo_fin.titulo_receber SET codigo_indice = 69002 WHERE sequencial_titulo_receber = 69002",
              // invoices of 500 and 204 dollars; 40 + 15 of the second settled through two contracts
-             "INSERT INTO kaldo_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
+             "INSERT INTO kaldo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
              " valor_cotacao) VALUES (69002, 69002, '2025-01-07', 500, 500, 5), (69003, 69002, '2025-01-08', 204, 204, 5.1)",
              "INSERT INTO kaldo_fin.contrato_cambio (id_contrato_cambio, numero_contrato, codigo_indice, valor, taxa_cambio)"
              " VALUES (69001, 'CC-69001', 69002, 40, 5.1), (69002, 'CC-69002', 69002, 15, 5.3)",

@@ -30,7 +30,7 @@ BEGIN
   PERFORM kaldo_fin.confere_cancelar_liquidacao();
   CASE p_tipo
   WHEN 'D' THEN
-    DELETE FROM kaldo_fin.recebimento_fatura WHERE id_recebimento_fatura = p_sequencial_recebimento_fatura;
+    DELETE FROM kaldo_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = p_sequencial_recebimento_fatura;
   WHEN 'B' THEN
     DELETE FROM kaldo_fin.recebimento_titulo WHERE sequencial_movimento_bancario = p_sequencial_movimento_bancario;
     DELETE FROM kaldo_fin.movimento_bancario WHERE sequencial_movimento_bancario = p_sequencial_movimento_bancario;

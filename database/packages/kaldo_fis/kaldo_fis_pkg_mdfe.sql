@@ -20,7 +20,7 @@ BEGIN
     RETURN;
   END IF;
   INSERT INTO kaldo_fis.mdfe (id_mdfe, sequencial_romaneio, codigo_empresa, serie, situacao_mdfe, situacao_fechamento,
-              forma_emissao, tipo_transportador, data_emissao, sequencial_transportadora, placa_veiculo1)
+              forma_emissao, tipo_transportador, data_emissao, sequencial_transportadora, veiculo1_placa)
   VALUES (nextval('kaldo_fis.sq_mdfe'), p_sequencial_romaneio, v_romaneio.codigo_empresa, '1', 'D', 'A', 1, 'ETC',
           LOCALTIMESTAMP(0), v_romaneio.sequencial_transportadora, v_romaneio.placa_veiculo);
 END $function$;

@@ -90,7 +90,7 @@ BEGIN
   UPDATE kaldo_mat.nota_saida SET situacao = 'I', serie = CASE WHEN p_serie_u THEN 'U' ELSE serie END
    WHERE sequencial_nota_saida = p_sequencial_nota_saida;
   UPDATE kaldo_ven.conta_corrente_produto c SET documento = p_nota_saida
-   WHERE c.seq_conta_corrente IN (
+   WHERE c.sequencial_conta_corrente IN (
          SELECT l.sequencial_conta_corrente
            FROM kaldo_ven.item_pedido_lote l
            JOIN kaldo_ven.item_pedido i ON l.sequencial_item_pedido = i.sequencial_item_pedido

@@ -14,10 +14,10 @@ AS $function$
    WHERE (d.codigo_empresa IS NULL OR d.codigo_empresa = p_empresa)
      AND (d.codigo_representante IS NULL OR d.codigo_representante = p_representante)
      AND (d.codigo_cliente IS NULL OR d.codigo_cliente = p_cliente)
-     AND (d.id_especie_cobranca IS NULL OR d.id_especie_cobranca = p_especie)
+     AND (d.sequencial_especie_cobranca IS NULL OR d.sequencial_especie_cobranca = p_especie)
      AND (d.sequencial_condicao_pagamento IS NULL OR d.sequencial_condicao_pagamento = p_condicao)
    ORDER BY d.codigo_empresa DESC, d.codigo_cliente DESC, d.codigo_representante DESC,
-            d.id_especie_cobranca DESC, d.sequencial_condicao_pagamento DESC, d.id_condicao_desconto
+            d.sequencial_especie_cobranca DESC, d.sequencial_condicao_pagamento DESC, d.id_condicao_desconto
    LIMIT 1
 $function$;
 

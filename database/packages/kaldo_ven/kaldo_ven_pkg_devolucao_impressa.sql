@@ -27,7 +27,7 @@ BEGIN
     RETURN;
   END IF;
   UPDATE kaldo_ven.conta_corrente_produto c SET documento = p_nota
-   WHERE c.seq_conta_corrente IN (
+   WHERE c.sequencial_conta_corrente IN (
          SELECT l.sequencial_conta_corrente
            FROM kaldo_ven.devolucao_cliente_item_lote l
            JOIN kaldo_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_item = l.id_devolucao_cliente_item

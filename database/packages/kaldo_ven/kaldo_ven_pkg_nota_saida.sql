@@ -221,7 +221,7 @@ DECLARE
 BEGIN
   FOR v_dist IN
     SELECT d.id_distribuicao_marchant, d.sequencial_pedido, d.codigo_cliente,
-           (SELECT COALESCE(sum(COALESCE(i.quantidade, 0) * COALESCE(i.preco_unitario, 0)), 0)
+           (SELECT COALESCE(sum(COALESCE(i.quantidade, 0) * COALESCE(i.valor_unitario, 0)), 0)
               FROM kaldo_ven.distribuicao_marchant_item i
              WHERE i.id_distribuicao_marchant = d.id_distribuicao_marchant) valor
       FROM kaldo_ven.distribuicao_marchant d

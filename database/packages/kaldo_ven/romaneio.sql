@@ -8,7 +8,7 @@ AS $function$
   SELECT COALESCE(sum(COALESCE(ip.quantidade_peso_bruto,
                       COALESCE(ip.quantidade_faturar, 0)
                       + CASE WHEN pr.tipo_classificacao = 'CCO' THEN 0
-                             ELSE (COALESCE(pr.peso_embalagem_individual, 0) * COALESCE(pr.quantidade_embalagem, 0)
+                             ELSE (COALESCE(pr.embalagem_individual, 0) * COALESCE(pr.quantidade_embalagem, 0)
                                    + COALESCE(pr.peso_embalagem, 0) + COALESCE(pr.tara_producao, 0))
                                   * COALESCE(ip.quantidade_faturar, 0) END)), 0)
     FROM kaldo_ven.item_pedido ip

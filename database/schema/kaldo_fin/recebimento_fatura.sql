@@ -3,7 +3,7 @@
 CREATE SEQUENCE kaldo_fin.sq_recebimento_fatura;
 
 CREATE TABLE kaldo_fin.recebimento_fatura (
-  id_recebimento_fatura numeric NOT NULL DEFAULT nextval('kaldo_fin.sq_recebimento_fatura'),
+  sequencial_recebimento_fatura numeric NOT NULL DEFAULT nextval('kaldo_fin.sq_recebimento_fatura'),
   sequencial_titulo_receber numeric NOT NULL,
   codigo_tipo_baixa numeric,
   data timestamp(0),
@@ -28,7 +28,7 @@ CREATE TABLE kaldo_fin.recebimento_fatura (
   -- Our column: the conversion (CONVERSAO_TITULO_RECEBER) whose OK wrote
   -- this row for an origin title; null for every other settlement.
   sequencial_conversao numeric,
-  CONSTRAINT recebimento_fatura_pkey PRIMARY KEY (id_recebimento_fatura)
+  CONSTRAINT recebimento_fatura_pkey PRIMARY KEY (sequencial_recebimento_fatura)
 );
 CREATE INDEX recebimento_fatura_titulo ON kaldo_fin.recebimento_fatura USING btree (sequencial_titulo_receber);
 CREATE INDEX recebimento_fatura_conversao ON kaldo_fin.recebimento_fatura USING btree (sequencial_conversao);

@@ -8,10 +8,10 @@ CREATE TABLE kaldo_fis.cte_viagem_pedido (
   -- The freight letter's values of the order: subcontracted total and the
   -- discounts (letter insurance, toll, INSS, SEST/SENAT, IRRF).
   total_subcontratacao numeric,
-  valor_seguro_carta_frete numeric,
+  valor_seguro numeric,
   valor_pedagio numeric,
   valor_inss numeric,
-  valor_sist_senat numeric,
+  valor_sistsenat numeric,
   valor_irrf numeric,
   sequencial_nota_saida numeric,
   CONSTRAINT cte_viagem_pedido_pkey PRIMARY KEY (id_cte_viagem_pedido)

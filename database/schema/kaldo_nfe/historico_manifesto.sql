@@ -12,7 +12,7 @@ CREATE TABLE kaldo_nfe.historico_manifesto (
   justificativa varchar(255),
   webservice_retorno text,
   usuario varchar(30) DEFAULT upper(session_user),
-  data_hora timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  data_evento timestamp(0) DEFAULT LOCALTIMESTAMP(0),
   CONSTRAINT historico_manifesto_pkey PRIMARY KEY (id_historico_manifesto)
 );
 CREATE INDEX historico_manifesto_chave ON kaldo_nfe.historico_manifesto (chave_acesso, id_historico_manifesto);

@@ -6,7 +6,7 @@ CREATE TABLE kaldo_ven.condicao_desconto (
   codigo_empresa numeric,
   codigo_cliente numeric,
   codigo_representante numeric,
-  id_especie_cobranca numeric,
+  sequencial_especie_cobranca numeric,
   sequencial_condicao_pagamento numeric,
   id_secao_comercial numeric,
   incluir_rede numeric,

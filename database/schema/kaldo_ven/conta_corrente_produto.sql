@@ -1,5 +1,5 @@
 CREATE TABLE kaldo_ven.conta_corrente_produto (
-  seq_conta_corrente numeric NOT NULL,
+  sequencial_conta_corrente numeric NOT NULL,
   sequencial_produto numeric,
   documento numeric,
   operacao varchar(1),
@@ -7,5 +7,5 @@ CREATE TABLE kaldo_ven.conta_corrente_produto (
   quantidade2 numeric,
   id_tipo_movimentacao numeric,
   id_pesagem_desossa numeric,
-  CONSTRAINT conta_corrente_produto_pkey PRIMARY KEY (seq_conta_corrente)
+  CONSTRAINT conta_corrente_produto_pkey PRIMARY KEY (sequencial_conta_corrente)
 );

@@ -1,5 +1,5 @@
 -- The lots of a returned item, each with its product stock movement
--- (kaldo_ven.conta_corrente_produto.seq_conta_corrente).
+-- (kaldo_ven.conta_corrente_produto.sequencial_conta_corrente).
 CREATE TABLE kaldo_ven.devolucao_cliente_item_lote (
   id_devolucao_cliente_item_lote numeric NOT NULL,
   id_devolucao_cliente_item numeric NOT NULL,

@@ -5,7 +5,6 @@ CREATE TABLE kaldo_ven.distribuicao_marchant_item (
   id_distribuicao_marchant numeric,
   sequencial_produto numeric,
   quantidade numeric,
-  preco_unitario numeric,
   peso_marchant numeric,
   valor_unitario numeric,
   CONSTRAINT distribuicao_marchant_item_pkey PRIMARY KEY (id_distribuicao_marchant_item)

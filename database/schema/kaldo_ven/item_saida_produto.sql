@@ -44,6 +44,7 @@ CREATE TABLE kaldo_ven.item_saida_produto (
   codigo_unidade_medida varchar(6),
   aliquota_icms numeric,
   base_calculo numeric,  -- the item's ICMS base, before the group's reduction
+  sequencial_conta_corrente numeric,
   CONSTRAINT item_saida_produto_pkey PRIMARY KEY (id_item_saida_produto)
 );
 CREATE INDEX item_saida_produto_nota ON kaldo_ven.item_saida_produto USING btree (sequencial_nota_saida);

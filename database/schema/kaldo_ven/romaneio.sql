@@ -84,8 +84,6 @@ CREATE TABLE kaldo_ven.romaneio (
   usuario_fechamento_frete varchar(30),
   possui_romaneio_transbordo numeric DEFAULT 0,
   id_mdfe numeric,
-  placa_reboque1 varchar(10),
-  placa_reboque2 varchar(10),
   embarcacao varchar(60),
   tipo_transporte varchar(2),
   -- The SOAP trip-monitoring service: copies of the exchange and the outcome.

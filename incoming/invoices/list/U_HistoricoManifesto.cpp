@@ -17,7 +17,7 @@ TF_HistoricoManifesto* F_HistoricoManifesto = nullptr;
 
 namespace {
 
-const char* const kSqlHistorico = R"(SELECT H.*, H.DATA_HORA AS DATA_EVENTO,
+const char* const kSqlHistorico = R"(SELECT H.*,
        CASE H.EVENTO WHEN '1' THEN 'Confirmação da Operação' WHEN 'CO' THEN 'Confirmação da Operação'
                      WHEN '2' THEN 'Ciência da Operação' WHEN 'CC' THEN 'Ciência da Operação'
                      WHEN '3' THEN 'Desconhecimento' WHEN 'DO' THEN 'Desconhecimento'
@@ -25,7 +25,7 @@ const char* const kSqlHistorico = R"(SELECT H.*, H.DATA_HORA AS DATA_EVENTO,
                      WHEN 'X' THEN 'Desacordo' END AS DESCR_EVENTO
   FROM KALDO_NFE.HISTORICO_MANIFESTO H
  WHERE H.CHAVE_ACESSO = :chave
- ORDER BY H.DATA_HORA DESC, H.ID_HISTORICO_MANIFESTO DESC)";
+ ORDER BY H.DATA_EVENTO DESC, H.ID_HISTORICO_MANIFESTO DESC)";
 
 } // namespace
 

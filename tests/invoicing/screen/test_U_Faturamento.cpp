@@ -913,12 +913,12 @@ TEST_F(Faturamento, RetornaMaterialAndPossuiItensLote) {
     EXPECT_FALSE(f->PossuiItensLote(2002));
     Executa(QStringLiteral("INSERT INTO kaldo_fis.tipo_item_efd (id_tipo_item_efd) VALUES (4);"
                            "UPDATE kaldo_mat.material SET id_tipo_item_efd = 4 WHERE codigo_material = 2;"
-                           "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (1, 3);"
+                           "INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto) VALUES (1, 3);"
                            "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 1 WHERE sequencial_item_pedido = 20021"));
     EXPECT_TRUE(f->PossuiItensLote(2002));
     EXPECT_FALSE(f->PossuiItensLote(2001));
     Executa(QStringLiteral("UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = NULL WHERE sequencial_item_pedido = 20021;"
-                           "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 1;"
+                           "DELETE FROM kaldo_ven.conta_corrente_produto WHERE sequencial_conta_corrente = 1;"
                            "UPDATE kaldo_mat.material SET id_tipo_item_efd = NULL WHERE codigo_material = 2;"
                            "DELETE FROM kaldo_fis.tipo_item_efd WHERE id_tipo_item_efd = 4"));
 }

@@ -605,7 +605,7 @@ TEST_F(Faturar, AFailureAtTheManifestOrTheWebhookLeavesNothingOfTheInvoice) {
     Executa(QStringLiteral(
         "INSERT INTO kaldo_fis.tipo_item_efd (id_tipo_item_efd) VALUES (24001) ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_mat.material SET id_tipo_item_efd = 24001 WHERE codigo_material = 24001;"
-        "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
+        "INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
         "ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
         "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
@@ -617,7 +617,7 @@ TEST_F(Faturar, AFailureAtTheManifestOrTheWebhookLeavesNothingOfTheInvoice) {
         "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote = 24001;"
-        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 24001"));
+        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE sequencial_conta_corrente = 24001"));
     WebhookFalso::resposta = QStringLiteral("Recurso indisponível (503)");
     PesquisaTudo();
     Marca({24001});
@@ -658,7 +658,7 @@ TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
         "UPDATE kaldo_mat.material SET id_tipo_item_efd = 24001 WHERE codigo_material = 24001;"
         "UPDATE kaldo_ven.produto SET codigo_produto = concat('P', sequencial_produto) "
         " WHERE sequencial_produto IN (24001, 24002);"
-        "INSERT INTO kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
+        "INSERT INTO kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto) VALUES (24001, 24001) "
         "ON CONFLICT DO NOTHING;"
         "UPDATE kaldo_ven.item_pedido SET seq_conta_corrente_entrada = 24001 WHERE sequencial_item_pedido = 24101;"
         "INSERT INTO kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
@@ -674,7 +674,7 @@ TEST_F(Faturar, TheWebhookStepPostsTheLoadListAndStopsOnTheApisText) {
         "DELETE FROM kaldo_mat.integracao_recurso WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_mat.integracao_api WHERE id_integracao_api = 24001;"
         "DELETE FROM kaldo_ven.item_pedido_lote WHERE id_item_pedido_lote = 24001;"
-        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE seq_conta_corrente = 24001"));
+        "DELETE FROM kaldo_ven.conta_corrente_produto WHERE sequencial_conta_corrente = 24001"));
     fake.Responde(200, R"({"status":"Erro","message":"Produto P24002 sem cadastro"})");
     PesquisaTudo();
     Marca({24001});
@@ -896,19 +896,21 @@ TEST_F(Faturar, CarcassBuyersNotesOfAnAutomaticDistribution) {
         "INSERT INTO kaldo_ven.distribuicao_marchant (id_distribuicao_marchant, sequencial_pedido, codigo_cliente) "
         "VALUES (24001, 24101, 24002);"
         "INSERT INTO kaldo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, "
-        "sequencial_produto, quantidade, preco_unitario, peso_marchant) VALUES (24001, 24001, 24001, 10, 300, 2400)"));
+        "sequencial_produto, quantidade, valor_unitario, peso_marchant) VALUES (24001, 24001, 24001, 10, 300, 2400)"));
     AbreEmpresa24();
     Marca({24001});
     ui.ExpectConfirm(kConfirma, mrYes);
     ui.ExpectMessage(mtInformation, kConcluido);
     EXPECT_TRUE(ui.robot.Click(f->b_faturar).Ok());
     EXPECT_TRUE(f->distribuido);
-    // The buyer's note with its payable title; the renumbering takes the
-    // load list's first note (the order's own), which has no payable title.
-    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(n.codigo_cliente, '|', tp.numero_titulo) FROM kaldo_mat.nota_saida n "
+    // The buyer's note, valued at its items' unit prices, with its payable
+    // title; the renumbering takes the load list's first note (the order's
+    // own), which has no payable title.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT concat(n.codigo_cliente, '|', tp.numero_titulo, '|', n.valor_total::float8) "
+                                   "FROM kaldo_mat.nota_saida n "
                                    "JOIN kaldo_fin.titulo_pagar tp ON tp.sequencial_nota_saida = n.sequencial_nota_saida "
                                    "WHERE n.sequencial_romaneio = 24001 AND n.origem = 'M'")),
-              QStringLiteral("24002|24101-1"));
+              QStringLiteral("24002|24101-1|3000"));
 }
 
 TEST_F(Faturar, AnUndoAfterTheDialogGivesItsNumbersBackOrKeepsThemForInvalidation) {

@@ -189,10 +189,10 @@ protected:
                  " select 32001, 32000 + k, 32000 + k, 'GE' from generate_series(11, 16) k",
                  "delete from kaldo_ven.item_pedido_lote where id_item_pedido_lote between 32000 and 32999",
                  "delete from kaldo_ven.item_pedido where sequencial_item_pedido between 32000 and 32999",
-                 "delete from kaldo_ven.conta_corrente_produto where seq_conta_corrente between 32000 and 32999",
+                 "delete from kaldo_ven.conta_corrente_produto where sequencial_conta_corrente between 32000 and 32999",
                  "insert into kaldo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido)"
                  " select 32000 + k, 32000 + k from generate_series(11, 16) k",
-                 "insert into kaldo_ven.conta_corrente_produto (seq_conta_corrente, documento)"
+                 "insert into kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, documento)"
                  " select 32000 + k * 2 + j, 0 from generate_series(11, 16) k, generate_series(0, 1) j",
                  "insert into kaldo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
                  " sequencial_conta_corrente) select 32000 + k * 2 + j, 32000 + k, 32000 + k * 2 + j"
@@ -214,8 +214,8 @@ protected:
     void Imprime() { Impressao_Nota_Saida_Vaskomerlin(&F_Nota_Faturada); }
     // The documents of a note's two lot rows.
     QString Lotes(int nota) {
-        return Um(QStringLiteral("select string_agg(documento::text, ',' order by seq_conta_corrente)"
-                                 " from kaldo_ven.conta_corrente_produto where seq_conta_corrente in (%1, %2)")
+        return Um(QStringLiteral("select string_agg(documento::text, ',' order by sequencial_conta_corrente)"
+                                 " from kaldo_ven.conta_corrente_produto where sequencial_conta_corrente in (%1, %2)")
                       .arg(32000 + (nota - 32000) * 2)
                       .arg(32001 + (nota - 32000) * 2));
     }

@@ -42,7 +42,7 @@ protected:
                  "update kaldo.config_kaldo set controla_formulario = 0",
                  "update kaldo_fin.cliente set razao_social = 'Açougue Boi Bravo Ltda' where codigo_cliente = 1111",
                  "delete from kaldo_ven.devolucao_cliente_item_lote where id_devolucao_cliente_item between 110000 and 299999",
-                 "delete from kaldo_ven.conta_corrente_produto where seq_conta_corrente between 110000 and 299999",
+                 "delete from kaldo_ven.conta_corrente_produto where sequencial_conta_corrente between 110000 and 299999",
                  "delete from kaldo_agr.propriedade_rural where id_propriedade_rural between 1101 and 1109",
                  "delete from kaldo_mat.material where codigo_material between 11101 and 11103",
                  "delete from kaldo_mat.grupo where codigo_familia = 111",
@@ -87,7 +87,7 @@ protected:
     }
     // Two lots of the return's first item, each with its stock movement.
     void Lotes(int id) {
-        Run(QStringLiteral("insert into kaldo_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto, documento)"
+        Run(QStringLiteral("insert into kaldo_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto, documento)"
                            " values (%1 * 100 + 1, 11101, null), (%1 * 100 + 2, 11101, null)").arg(id));
         Run(QStringLiteral("insert into kaldo_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item_lote,"
                            " id_devolucao_cliente_item, lote, quantidade, sequencial_conta_corrente) values"
@@ -95,8 +95,8 @@ protected:
                 .arg(id));
     }
     QString Documentos(int id) {
-        return Valor(QStringLiteral("select string_agg(coalesce(documento::text, '-'), ',' order by seq_conta_corrente)"
-                                    " from kaldo_ven.conta_corrente_produto where seq_conta_corrente between %1 * 100 and %1 * 100 + 99")
+        return Valor(QStringLiteral("select string_agg(coalesce(documento::text, '-'), ',' order by sequencial_conta_corrente)"
+                                    " from kaldo_ven.conta_corrente_produto where sequencial_conta_corrente between %1 * 100 and %1 * 100 + 99")
                          .arg(id));
     }
     QStringList Com(const QString& parte, int pagina) const {
@@ -434,7 +434,7 @@ TEST_F(DevolucaoVaskomerlin, SixteenProcessesNumberInvoicesAndReturnsOnceAndInSe
     EXPECT_EQ(Sequencia(1), QStringLiteral("596"));
     EXPECT_EQ(Valor(QStringLiteral(
                   "select count(*) from kaldo_ven.conta_corrente_produto c"
-                  "  join kaldo_ven.devolucao_cliente d on c.seq_conta_corrente between d.id_devolucao_cliente * 100"
+                  "  join kaldo_ven.devolucao_cliente d on c.sequencial_conta_corrente between d.id_devolucao_cliente * 100"
                   "   and d.id_devolucao_cliente * 100 + 99"
                   " where d.id_devolucao_cliente between 2101 and 2148 and c.documento = d.numero_nota_entrada")),
               QStringLiteral("96"));

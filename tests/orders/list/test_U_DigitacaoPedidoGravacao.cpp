@@ -576,11 +576,14 @@ TEST_F(GravacaoPedido, TheDerivedColumnsOfASave) {
     Run(Q("INSERT INTO kaldo_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, desconto_financeiro, "
           "desconto_instrucao, desconto_instrucao_acrescido, desconto_financeiro_acrescido, incluir_rede) VALUES "
           "(8001, 8001, 0, 3, 1, 7, 0), (8002, NULL, 2, 8, 9, 0.5, 0), (8003, 8004, 9, 0, 0, 4, 1), (8004, 8004, 6, 0, 0, 0, 0)"));
+    // A condition of the species 8001 only.
+    Run(Q("INSERT INTO kaldo_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, sequencial_especie_cobranca, "
+          "desconto_financeiro, incluir_rede) VALUES (8005, 8001, 8001, 5, 0)"));
     const struct {
         const char* apaga;
         const char* valores;
-    } acordos[] = {{nullptr, "2.0/0.5"}, {"8002", "3.0/1.0"}, {"8001", "9.0/4.0"}, {"8003", "-/-"}};
-    const double especies[] = {8002, 8001, 8002, 8001};
+    } acordos[] = {{nullptr, "2.0/0.5"}, {"8002", "3.0/1.0"}, {"8001", "9.0/4.0"}, {"8003", "5.0/0.0"}, {nullptr, "-/-"}};
+    const double especies[] = {8002, 8001, 8002, 8001, 8002};
     int i = 0;
     for (const auto& a : acordos) {
         if (a.apaga) Run(Q("DELETE FROM kaldo_ven.condicao_desconto WHERE id_condicao_desconto = %1").arg(Q(a.apaga)));
