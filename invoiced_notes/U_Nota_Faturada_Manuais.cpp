@@ -25,17 +25,17 @@ using namespace vcl;
 
 namespace {
 
-constexpr const char* kMaiorNota = R"(SELECT MAX(N.Nota_Saida)
+constexpr const char* kMaiorNota = R"(SELECT /*PRG#4492*/ MAX(N.Nota_Saida)
   FROM KALDO_MAT.NOTA_SAIDA N
  WHERE N.serie = :serie)";
 
-constexpr const char* kSeloImpresso = R"(SELECT 1
+constexpr const char* kSeloImpresso = R"(SELECT /*PRG#4492*/ 1
   FROM KALDO_MAT.NOTA_SAIDA N
  WHERE N.SELO_FISCAL = :selo_fiscal
    AND N.SITUACAO = 'I'
    AND N.SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida)";
 
-constexpr const char* kRepresentanteCliente = R"(SELECT 1
+constexpr const char* kRepresentanteCliente = R"(SELECT /*PRG#4492*/ 1
   FROM KALDO_VEN.PEDIDO P, KALDO_FIN.REPRESENTANTE R, KALDO_FIN.CLIENTE C, KALDO_FIN.TIPO_COMISSAO T
  WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido
    AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
@@ -44,7 +44,7 @@ constexpr const char* kRepresentanteCliente = R"(SELECT 1
    AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
    AND C.ID_ENTIDADE = R.ID_ENTIDADE)";
 
-constexpr const char* kPedidoNoRomaneio = R"(SELECT 1
+constexpr const char* kPedidoNoRomaneio = R"(SELECT /*PRG#4492*/ 1
   FROM KALDO_VEN.PEDIDO P, KALDO_VEN.ROMANEIO R
  WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
    AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
@@ -54,12 +54,12 @@ constexpr const char* kExcluiItemRomaneio = "delete /*PRG#4492*/ from kaldo_ven.
                                             " where sequencial_romaneio = :sequencial_romaneio \n"
                                             "   and sequencial_nota_saida = :sequencial_nota_saida ";
 
-constexpr const char* kExcluiTitulos = R"(DELETE FROM KALDO_FIN.TITULO_RECEBER T
+constexpr const char* kExcluiTitulos = R"(DELETE /*PRG#4492*/ FROM KALDO_FIN.TITULO_RECEBER T
  WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER
                                          FROM KALDO_FIN.RELACIONAMENTO_TITULO_RECEBER R
                                         WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida))";
 
-constexpr const char* kLiberaLotesNota = R"(UPDATE KALDO_VEN.ITEM_PEDIDO_LOTE
+constexpr const char* kLiberaLotesNota = R"(UPDATE /*PRG#4492*/ KALDO_VEN.ITEM_PEDIDO_LOTE
    SET DISTRIBUIDO = 0,
        ID_ITEM_SAIDA_PRODUTO = NULL
  WHERE DISTRIBUIDO = 1

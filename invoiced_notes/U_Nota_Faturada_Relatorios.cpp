@@ -170,9 +170,10 @@ void TF_Nota_Faturada::CriaRelatorios() {
     auto* extenso = Rotulo(rod, QString(), 0, 14, 120);
     extenso->SetName(QStringLiteral("lblDataExtenso"));
     rod->BeforePrint = [o, extenso](TReportBand*, bool&) {
-        // The load list's departure date, in the company's city.
-        extenso->SetCaption(DataPorExtenso(o->FieldByName(QStringLiteral("EMPRESA_CIDADE"))->AsString(),
-                                           o->FieldByName(QStringLiteral("DATA_SAIDA"))->AsDateTime()));
+        // The load list's departure date, in the company's city without its trailing blanks.
+        QString cidade = o->FieldByName(QStringLiteral("EMPRESA_CIDADE"))->AsString();
+        while (cidade.endsWith(u' ')) cidade.chop(1);
+        extenso->SetCaption(DataPorExtenso(cidade, o->FieldByName(QStringLiteral("DATA_SAIDA"))->AsDateTime()));
     };
     Campo(rod, o, "EMPRESA_NOME", 0, 30, 90);
     Campo(rod, o, "EMPRESA_CNPJ", 0, 35, 90);

@@ -38,13 +38,13 @@ void TF_Numero_Nota::FormShow(TObject*) {
 
 void TF_Numero_Nota::B_OKClick(TObject* Sender) {
     TFilter::B_OKClick(Sender);
-    if (F_Nota_Faturada) F_Nota_Faturada->v_aux = CurrencyEdit1->Text();
+    if (F_Nota_Faturada) F_Nota_Faturada->v_aux = FloatToStr(CurrencyEdit1->Value());
     ok = true;
 }
 
 void TF_Numero_Nota::B_CancelaClick(TObject* Sender) {
     TFilter::B_CancelaClick(Sender);
-    if (F_Nota_Faturada) F_Nota_Faturada->v_aux = CurrencyEdit1->Text();
+    if (F_Nota_Faturada) F_Nota_Faturada->v_aux = FloatToStr(CurrencyEdit1->Value());
     ok = false;
 }
 

@@ -186,9 +186,12 @@ TEST_F(Impressao, NumberRefusals) {
     Config(QStringLiteral("controla_formulario"), QStringLiteral("1"));
     TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
     Seleciona({kNotaGerada}, kNotaGerada);
-    // Not a number.
+    // The edit cleared reads as 0.
     EsperaNumero(906, QString());
-    ui.ExpectMessage(mtWarning, QStringLiteral("Número Inválido!"));
+    ui.ExpectMessage(mtInformation, QStringLiteral("A última Nota de Saída impressa foi a 906\rConfirma a Impressão da "
+                                                   "Nota de número: 0?"))
+        .WithButtons(mbYesNo)
+        .Answer(mrNo);
     EXPECT_TRUE(ui.robot.Click(n->b_imprime_nota).Aborted());
     // Another number, not confirmed.
     EsperaNumero(906, QStringLiteral("910"));

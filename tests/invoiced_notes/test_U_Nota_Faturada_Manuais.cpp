@@ -5,6 +5,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/DBGrids.h"
 #include "tests/invoiced_notes/NotaFaturadaFixture.h"
+#include "tests/support/ComandosRegistrados.h"
 
 using namespace vcl;
 using namespace kaldo;
@@ -36,6 +37,17 @@ protected:
                                  " '/', (select count(*) from kaldo_fin.titulo_receber where sequencial_titulo_receber = %2))")
                       .arg(nota).arg(titulo));
     }
+    // Each statement holding one of `partes` ran during `chamada`, and always
+    // with the screen's program tag. A process records a statement once only.
+    void Marcados(std::initializer_list<const char*> partes, const std::function<void()>& chamada) {
+        const QStringList rodados = ComandosRegistrados(QStringLiteral("kaldo_"), chamada);
+        for (const char* parte : partes) {
+            SCOPED_TRACE(parte);
+            const QStringList estes = rodados.filter(QString::fromUtf8(parte), Qt::CaseInsensitive);
+            EXPECT_FALSE(estes.isEmpty()) << rodados.join(u'\n').toStdString();
+            for (const QString& sql : estes) EXPECT_TRUE(sql.contains(QStringLiteral("/*PRG#4492*/"))) << sql.toStdString();
+        }
+    }
 };
 
 } // namespace
@@ -53,30 +65,32 @@ TEST_F(NotasManuais, AFrigNoteProposesTheNextNumberOfItsSeries) {
         const char* serie;
         const char* numero;
     } casos[] = {{"'77'", "1"}, {"'1'", nullptr}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.serie);
-        ParametroVen(kFrig, QStringLiteral("serie"), QString::fromLatin1(c.serie));
-        const QString esperado = c.numero ? QString::fromLatin1(c.numero)
-                                          : Um(QStringLiteral("select max(nota_saida) + 1 from kaldo_mat.nota_saida where serie = '1'"));
-        TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
-        ui.ExpectModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& e) {
-            TDataSet* d = n->Q_Nota_Fiscal;
-            EXPECT_EQ(d->State(), dsInsert);
-            EXPECT_EQ(d->FieldByName(QStringLiteral("nota_saida"))->AsString(), esperado);
-            EXPECT_EQ(d->FieldByName(QStringLiteral("situacao"))->AsString(), QStringLiteral("G"));
-            EXPECT_EQ(d->FieldByName(QStringLiteral("especie_volumes"))->AsString(), QStringLiteral("CARNE BOVINA"));
-            EXPECT_EQ(d->FieldByName(QStringLiteral("sequencial_pedido"))->AsInteger(), 0);
-            // Order 0 is not on the load list: the post is refused.
-            ui.ExpectMessage(mtInformation, QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"));
-            EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
-            EXPECT_EQ(d->State(), dsInsert);
-            d->Cancel();
-            EXPECT_TRUE(ui.robot.Click(e.B_Sair).Ok());
-        });
-        EXPECT_TRUE(ui.robot.Click(n->b_Adiciona).Ok());
-        EXPECT_EQ(n->novo_registro, 0);
-        n->Close();
-    }
+    Marcados({"max(n.nota_saida)", "kaldo_fin.tipo_comissao t", "p.sequencial_romaneio = r.sequencial_romaneio"}, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.serie);
+            ParametroVen(kFrig, QStringLiteral("serie"), QString::fromLatin1(c.serie));
+            const QString esperado = c.numero ? QString::fromLatin1(c.numero)
+                                              : Um(QStringLiteral("select max(nota_saida) + 1 from kaldo_mat.nota_saida where serie = '1'"));
+            TF_Nota_Faturada* n = Abre(kRomaneioFrig, kFrig);
+            ui.ExpectModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& e) {
+                TDataSet* d = n->Q_Nota_Fiscal;
+                EXPECT_EQ(d->State(), dsInsert);
+                EXPECT_EQ(d->FieldByName(QStringLiteral("nota_saida"))->AsString(), esperado);
+                EXPECT_EQ(d->FieldByName(QStringLiteral("situacao"))->AsString(), QStringLiteral("G"));
+                EXPECT_EQ(d->FieldByName(QStringLiteral("especie_volumes"))->AsString(), QStringLiteral("CARNE BOVINA"));
+                EXPECT_EQ(d->FieldByName(QStringLiteral("sequencial_pedido"))->AsInteger(), 0);
+                // Order 0 is not on the load list: the post is refused.
+                ui.ExpectMessage(mtInformation, QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"));
+                EXPECT_TRUE(ui.robot.Click(e.B_Grava).Aborted());
+                EXPECT_EQ(d->State(), dsInsert);
+                d->Cancel();
+                EXPECT_TRUE(ui.robot.Click(e.B_Sair).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(n->b_Adiciona).Ok());
+            EXPECT_EQ(n->novo_registro, 0);
+            n->Close();
+        }
+    });
 }
 
 TEST_F(NotasManuais, APrintedSealIsRefused) {
@@ -93,7 +107,7 @@ TEST_F(NotasManuais, APrintedSealIsRefused) {
     EXPECT_TRUE(ui.robot.Run(n->DBGrid1, [&] { d->Post(); }).Aborted());
     // The seal of a generated note is taken.
     d->FieldByName(QStringLiteral("selo_fiscal"))->SetAsString(QStringLiteral("S-2"));
-    EXPECT_TRUE(ui.robot.Run(n->DBGrid1, [&] { d->Post(); }).Ok());
+    Marcados({"n.selo_fiscal ="}, [&] { EXPECT_TRUE(ui.robot.Run(n->DBGrid1, [&] { d->Post(); }).Ok()); });
     EXPECT_EQ(Nota(kNotaGerada, "selo_fiscal"), QStringLiteral("S-2"));
 }
 
@@ -146,10 +160,13 @@ TEST_F(NotasManuais, AFrigDeleteTakesTheLinkAndTitlesInItsTransaction) {
     EXPECT_EQ(Restos(QStringLiteral("32011"), 32011), QStringLiteral("1/1"));
     Run(QStringLiteral("drop trigger recusa on kaldo_mat.nota_saida"));
     n->Close();
+    // On a load list with distribution the note's lots are released as well.
+    Run(QStringLiteral("update kaldo_ven.romaneio set distribuir = 'C' where sequencial_romaneio = %1").arg(kRomaneioFrig));
     n = Abre(kRomaneioFrig, kFrig);
     VaiPara(kNotaGerada);
     ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrYes);
-    EXPECT_TRUE(ui.robot.Click(n->b_excluir).Ok());
+    Marcados({"kaldo_ven.item_romaneio where", "kaldo_fin.titulo_receber t", "kaldo_ven.item_pedido_lote set"},
+             [&] { EXPECT_TRUE(ui.robot.Click(n->b_excluir).Ok()); });
     EXPECT_EQ(Nota(kNotaGerada, "nota_saida"), QStringLiteral("<none>"));
     EXPECT_EQ(Restos(QStringLiteral("32011"), 32011), QStringLiteral("0/0"));
 }

@@ -82,21 +82,29 @@ TEST_F(SaidasNota, DeliveryOrderListsTheItemsOfTheLoadListsLiveNotes) {
                        " on conflict (username) do update set id_entidade = 32003"));
     Run(QStringLiteral("update kaldo_ven.romaneio set codigo_motorista = 32001 where sequencial_romaneio = 32003"));
     Abre(kRomaneioAgri, kAgri);
-    ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
-        const TReportDocument& doc = n->RP_Ordem_Carregamento->Prepare();
-        ASSERT_EQ(doc.PageCount(), 1);
-        const TDisplayPage& p = doc.Page(1);
-        for (const char* t : {"Ordem de Entrega", "Adubo Trinta e Dois", "Itinerário:", "Insc.Est.:",
-                              "Cuiabá, 05 de Março de 2026", "Responsável pela Entrega", "Estrada do Capim, km 12",
-                              "Campo Verde", "78840-000", "Após a ponte, porteira azul", "Jose da Silva",
-                              "321.654.987-00"})
-            EXPECT_TRUE(p.HasText(QString::fromUtf8(t))) << t << ": " << p.Texts().join(" | ").toStdString();
-        SalvaImagem(n->RP_Ordem_Carregamento->PageImage(1), QStringLiteral("nota_faturada_ordem_entrega.png"));
-        EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());
-    });
-    EXPECT_TRUE(ui.robot.Click(n->b_ordem_entrega).Ok());
-    EXPECT_EQ(Coluna(QStringLiteral("select numero from kaldo.clausula_in where chave = 0")),
-              QStringList{QStringLiteral("32031")});
+    // The city as the fixture stores it, then padded with blanks: the date in words drops them.
+    for (const char* cidade : {"", "Cuiabá   "}) {
+        SCOPED_TRACE(cidade);
+        if (*cidade)
+            Run(QStringLiteral("update kaldo_fis.empresa set cidade = '%1' where codigo_empresa = %2")
+                    .arg(QString::fromUtf8(cidade)).arg(kAgri));
+        ui.ExpectModal<TF_Preview>([&](TF_Preview& pv) {
+            const TReportDocument& doc = n->RP_Ordem_Carregamento->Prepare();
+            ASSERT_EQ(doc.PageCount(), 1);
+            const TDisplayPage& p = doc.Page(1);
+            for (const char* t : {"Ordem de Entrega", "Adubo Trinta e Dois", "Itinerário:", "Insc.Est.:",
+                                  "Cuiabá, 05 de Março de 2026", "Responsável pela Entrega", "Estrada do Capim, km 12",
+                                  "Campo Verde", "78840-000", "Após a ponte, porteira azul", "Jose da Silva",
+                                  "321.654.987-00"})
+                EXPECT_TRUE(p.HasText(QString::fromUtf8(t))) << t << ": " << p.Texts().join(" | ").toStdString();
+            if (!*cidade)
+                SalvaImagem(n->RP_Ordem_Carregamento->PageImage(1), QStringLiteral("nota_faturada_ordem_entrega.png"));
+            EXPECT_TRUE(ui.robot.Click(pv.B_Sair).Ok());
+        });
+        EXPECT_TRUE(ui.robot.Click(n->b_ordem_entrega).Ok());
+        EXPECT_EQ(Coluna(QStringLiteral("select numero from kaldo.clausula_in where chave = 0")),
+                  QStringList{QStringLiteral("32031")});
+    }
 }
 
 TEST_F(SaidasNota, DocumentWithoutFiscalValidityMarksTheNotesPrintedOnlyWhenPrinted) {
