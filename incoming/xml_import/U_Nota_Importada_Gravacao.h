@@ -9,11 +9,18 @@
 #include "platform/sys/SysUtils.h"
 
 #include <QString>
+#include <memory>
+#include <vector>
 #include <QStringList>
 
 namespace vcl {
 class TDataSet;
 class TField;
+}
+
+namespace vcl {
+class TQuery;
+class TStatementBatch;
 }
 
 namespace kaldo {
@@ -58,6 +65,13 @@ struct TFornecedorMemoria {
 // product has none for the supplier (digits only).
 void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara, const QString& produtoDe,
                                 const QString& descricao);
+// Its two halves, for a save that reads the memories of all its lines at
+// once: the look-up (not opened), and what it writes after the look-up
+// found the row `sequencialAchado` holding `codigoAchado` (null: nothing).
+std::unique_ptr<vcl::TQuery> BuscaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara);
+std::unique_ptr<vcl::TQuery> GravacaoMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara,
+                                                        const QString& produtoDe, const QString& descricao, bool achado,
+                                                        const QString& codigoAchado, double sequencialAchado);
 
 // A line's CFOP and situations remembered for the category (an empty ICMS
 // origin as "000", IPI codes of three digits, "049" for none, PIS/COFINS only
@@ -81,6 +95,12 @@ TSituacaoEntrada SituacaoPisCofinsEntrada(const QString& codigo);
 // One cost object of an item (empty objeto and almoxarifado store NULL).
 void InsereObjetoCustoItemEntrada(double material, const vcl::Variant& almoxarifado, double nota,
                                   const vcl::Variant& objeto, const vcl::Variant& empenho, double valor);
+// The same row under the key `id`, queued on `lote` to be written with the others.
+void InsereObjetoCustoItemEntrada(double id, double material, const vcl::Variant& almoxarifado, double nota,
+                                  const vcl::Variant& objeto, const vcl::Variant& empenho, double valor,
+                                  vcl::TStatementBatch& lote);
+// The next `quantos` values of a sequence, taken in one statement in order.
+std::vector<double> ProximosSequenciais(const QString& sequencia, int quantos);
 
 // The memo's orders ("year/number" lines) delivered by the note, settled at
 // entry unless the configuration defers it to the closing.
