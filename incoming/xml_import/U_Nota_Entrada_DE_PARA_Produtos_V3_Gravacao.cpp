@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
 
 namespace kaldo {
 
@@ -173,49 +172,18 @@ namespace {
 // Three characters, zeros in front of a shorter text.
 QString Zeros3(QString t) { return ZerosEsquerda3(t); }
 
-bool MesmaMemoria(const TMemoriaDePara& a, const TMemoriaDePara& b) {
-    return a.CfopDe == b.CfopDe && a.CfopPara == b.CfopPara && a.IcmsDe == b.IcmsDe && a.IcmsPara == b.IcmsPara &&
-           a.IpiDe == b.IpiDe && a.IpiPara == b.IpiPara && a.CofinsDe == b.CofinsDe && a.CofinsPara == b.CofinsPara;
-}
-
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMaterialFornecedor() {
-    struct TLinha {
-        QString de, para, descricao;
-    };
-    std::vector<TLinha> linhas;
-    std::set<double> materiais;
-    bool repetido = false;
+    std::vector<TMaterialMemoria> linhas;
     TRxMemoryData* l = RxMemoryData;
     for (l->First(); !l->Eof(); l->Next()) {
         const QString de = l->FieldByName(QStringLiteral("ProdutoDe"))->AsString();
         const QString para = l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed();
         if (SoNumeros(de).isEmpty() || para.isEmpty()) continue;
-        linhas.push_back({de, para, l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString()});
-        repetido = repetido || !materiais.insert(SoNumeros(para).toDouble()).second;
+        linhas.push_back({para, de, l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString()});
     }
-    const TFornecedorMemoria fornecedor{false, codFornec, QString()};
-    if (repetido) {
-        // A material on two lines sees the first line's memory: one by one.
-        for (const TLinha& x : linhas) MemorizaMaterialFornecedor(fornecedor, x.para, x.de, x.descricao);
-        return;
-    }
-    // Each line's material its own: all memories read at once, then written together in line order.
-    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
-    TStatementBatch buscas(db), gravacoes(db);
-    for (const TLinha& x : linhas) BuscaMaterialFornecedor(fornecedor, x.para)->ExecSQLIn(buscas);
-    buscas.Run();
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const int r = static_cast<int>(i);
-        const bool achado = buscas.RecordCount(r) > 0;
-        auto grava = GravacaoMaterialFornecedor(
-            fornecedor, linhas[i].para, linhas[i].de, linhas[i].descricao, achado,
-            achado ? buscas.Text(r, 0, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) : QString(),
-            achado ? buscas.Text(r, 0, QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).toDouble() : 0);
-        if (grava) grava->ExecSQLIn(gravacoes);
-    }
-    gravacoes.Run();
+    MemorizaMateriaisFornecedor(TFornecedorMemoria{false, codFornec, QString()}, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEMemorias() {
@@ -263,7 +231,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEMemorias() {
         if (texto("AgruparMaterial") == QLatin1String("True")) continue;
         const TMemoriaDePara m{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
                                texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")};
-        if (ultima && MesmaMemoria(*ultima, m)) continue;
+        if (ultima && MesmaMemoriaDePara(*ultima, m)) continue;
         fatores.Run();
         MemorizaDeParaCategoria(categoria, m);
         ultima = m;

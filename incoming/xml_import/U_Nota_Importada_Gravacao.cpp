@@ -13,6 +13,7 @@
 #include <cfenv>
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace kaldo {
 
@@ -213,6 +214,8 @@ void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c) {
     q->ExecSQL();
 }
 
+namespace {
+
 std::unique_ptr<TQuery> BuscaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara) {
     auto busca = Comando(f.PorCnpj ? QStringLiteral(R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_MATERIAL_FORNECEDOR,
        MF.SEQUENCIAL_MATERIAL_FORNECEDOR
@@ -264,6 +267,8 @@ SELECT nextval('KALDO_MAT.SQ_MATERIAL_FORNECEDOR'), :CODIGO_FORNECEDOR, M.CODIGO
     return grava;
 }
 
+} // namespace
+
 void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara, const QString& produtoDe,
                                 const QString& descricao) {
     auto busca = BuscaMaterialFornecedor(f, produtoPara);
@@ -274,6 +279,37 @@ void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& prod
         achado ? busca->FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))->AsString() : QString(),
         achado ? busca->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))->AsFloat() : 0);
     if (grava) grava->ExecSQL();
+}
+
+void MemorizaMateriaisFornecedor(const TFornecedorMemoria& f, const std::vector<TMaterialMemoria>& linhas) {
+    std::set<double> materiais;
+    bool repetido = false;
+    for (const TMaterialMemoria& x : linhas)
+        repetido = repetido || !materiais.insert(f.PorCnpj ? TextoParaValor(x.ProdutoPara, 0) : SoNumeros(x.ProdutoPara).toDouble()).second;
+    if (repetido) {
+        // A material on two lines sees the first line's memory: one by one.
+        for (const TMaterialMemoria& x : linhas) MemorizaMaterialFornecedor(f, x.ProdutoPara, x.ProdutoDe, x.Descricao);
+        return;
+    }
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    TStatementBatch buscas(db), gravacoes(db);
+    for (const TMaterialMemoria& x : linhas) BuscaMaterialFornecedor(f, x.ProdutoPara)->ExecSQLIn(buscas);
+    buscas.Run();
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const int r = static_cast<int>(i);
+        const bool achado = buscas.RecordCount(r) > 0;
+        auto grava = GravacaoMaterialFornecedor(
+            f, linhas[i].ProdutoPara, linhas[i].ProdutoDe, linhas[i].Descricao, achado,
+            achado ? buscas.Text(r, 0, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) : QString(),
+            achado ? buscas.Text(r, 0, QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).toDouble() : 0);
+        if (grava) grava->ExecSQLIn(gravacoes);
+    }
+    gravacoes.Run();
+}
+
+bool MesmaMemoriaDePara(const TMemoriaDePara& a, const TMemoriaDePara& b) {
+    return a.CfopDe == b.CfopDe && a.CfopPara == b.CfopPara && a.IcmsDe == b.IcmsDe && a.IcmsPara == b.IcmsPara &&
+           a.IpiDe == b.IpiDe && a.IpiPara == b.IpiPara && a.CofinsDe == b.CofinsDe && a.CofinsPara == b.CofinsPara;
 }
 
 void MemorizaDeParaCategoria(double categoria, const TMemoriaDePara& m) {

@@ -65,13 +65,12 @@ struct TFornecedorMemoria {
 // product has none for the supplier (digits only).
 void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara, const QString& produtoDe,
                                 const QString& descricao);
-// Its two halves, for a save that reads the memories of all its lines at
-// once: the look-up (not opened), and what it writes after the look-up
-// found the row `sequencialAchado` holding `codigoAchado` (null: nothing).
-std::unique_ptr<vcl::TQuery> BuscaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara);
-std::unique_ptr<vcl::TQuery> GravacaoMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara,
-                                                        const QString& produtoDe, const QString& descricao, bool achado,
-                                                        const QString& codigoAchado, double sequencialAchado);
+// The same for each line of a save, in order: when every line has a
+// material of its own, all looked up at once and written together.
+struct TMaterialMemoria {
+    QString ProdutoPara, ProdutoDe, Descricao;
+};
+void MemorizaMateriaisFornecedor(const TFornecedorMemoria& f, const std::vector<TMaterialMemoria>& linhas);
 
 // A line's CFOP and situations remembered for the category (an empty ICMS
 // origin as "000", IPI codes of three digits, "049" for none, PIS/COFINS only
@@ -80,6 +79,8 @@ struct TMemoriaDePara {
     QString CfopDe, CfopPara, IcmsDe, IcmsPara, IpiDe, IpiPara, CofinsDe, CofinsPara;
 };
 void MemorizaDeParaCategoria(double categoria, const TMemoriaDePara& m);
+// Whether two lines' memories are the same (the second then writes nothing new).
+bool MesmaMemoriaDePara(const TMemoriaDePara& a, const TMemoriaDePara& b);
 
 // An item's situation in the fiscal tables; a code that is not registered
 // counts as taxed.
