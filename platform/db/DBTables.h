@@ -212,6 +212,8 @@ public:
     // Of the i-th statement of the last Run.
     int RowsAffected(int i) const;
     int RecordCount(int i) const;
+    // A value of the i-th statement's result as text (empty when null).
+    QString Text(int i, int row, const QString& column) const;
 
     // internal: TQuery::ExecSQLIn
     void Add(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);

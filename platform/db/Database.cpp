@@ -777,6 +777,13 @@ void TStatementBatch::Add(const QByteArray& sql, const TParams* params, const st
 
 int TStatementBatch::Count() const { return static_cast<int>(items_.size()); }
 int TStatementBatch::RowsAffected(int i) const { return results_.at(static_cast<size_t>(i))->RowsAffected(); }
+QString TStatementBatch::Text(int i, int row, const QString& column) const {
+    const PGresult* r = results_.at(static_cast<size_t>(i))->res;
+    const int c = PQfnumber(r, column.toUtf8().constData());
+    if (c < 0) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(column));
+    return row < PQntuples(r) && !PQgetisnull(r, row, c) ? QString::fromUtf8(PQgetvalue(r, row, c)) : QString();
+}
+
 int TStatementBatch::RecordCount(int i) const { return PQntuples(results_.at(static_cast<size_t>(i))->res); }
 
 void TStatementBatch::Run() {
