@@ -1,9 +1,11 @@
-// "&Importar" of a 500-item NF-e on the version-2 mapping screen, its lines
+// "&Importar" of a 5-item and a 500-item NF-e on the version-2 mapping screen,
+// locally and through the latency proxy, its lines
 // mapped as the load leaves them: wall time and database round trips of the
 // save (the note, 500 items with their credits, supplier codes, conversions
 // and memories, three titles in one transaction, the commit and the outcome
 // message). Started from no list, so no detail opens. Environment as for the
 // test suites.
+#include "bench/BenchNet.h"
 #include "bench/BenchScreen.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/xml_import/XMLDocument.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <cmath>
 #include <cstdio>
 
 using namespace vcl;
@@ -60,7 +63,7 @@ protected:
                                    QStringLiteral("delete from kaldo_mat.nota_entrada where codigo_empresa = 158")})
             Run(sql);
     }
-    void Prepara() {
+    void Prepara(int itens) {
         TipoDocumentoXMLV2 = QStringLiteral("NFe");
         form->CodigoEmpresa = 158;
         form->XMLDocument1->XML() << QStringLiteral("<nfeProc><NFe><infNFe><transp><modFrete>0</modFrete></transp></infNFe></NFe></nfeProc>");
@@ -68,7 +71,7 @@ protected:
         form->NumeroNota = QStringLiteral("123");
         form->Serie = QStringLiteral("1");
         form->Especie = QStringLiteral("55");
-        form->ValorTotal = form->TotalProdutos = QString::number(20 * kItens) + QStringLiteral(".00");
+        form->ValorTotal = form->TotalProdutos = QString::number(20 * itens) + QStringLiteral(".00");
         form->IdEntidade = 15801;
         form->codFornec = 15801;
         form->edt_Data->SetDate(EncodeDate(2024, 1, 16));
@@ -81,7 +84,7 @@ protected:
             d->Fields()[i]->OnChange = {};
             d->Fields()[i]->OnValidate = {};
         }
-        for (int i = 1; i <= kItens; ++i) {
+        for (int i = 1; i <= itens; ++i) {
             d->Append();
             const std::pair<const char*, QVariant> campos[] = {
                 {"id_item", i}, {"ProdutoDe", QStringLiteral("B-%1").arg(i)}, {"ProdutoPara", QString::number(1585000 + i)},
@@ -98,7 +101,9 @@ protected:
         for (int n = 1; n <= 3; ++n) {
             t->Append();
             t->FieldByName(QStringLiteral("Fornecedor"))->SetAsFloat(15801);
-            t->FieldByName(QStringLiteral("Valor"))->SetAsFloat(n < 3 ? 3333.33 : 3333.34);
+            // Three instalments of the whole, the cents left over on the last.
+            const double parte = std::floor(20.0 * itens * 100 / 3) / 100;
+            t->FieldByName(QStringLiteral("Valor"))->SetAsFloat(n < 3 ? parte : 20.0 * itens - 2 * parte);
             t->FieldByName(QStringLiteral("DataVencimento"))->SetAsDateTime(EncodeDate(2024, 1 + n, 16));
             t->Post();
         }
@@ -113,22 +118,28 @@ protected:
 };
 
 TEST_F(BenchGravacaoV2, FiveHundredItemsSavedInOneTransaction) {
-    bench::Medida m;
-    for (int rodada = 0; rodada < 3; ++rodada) {
-        Apaga();
-        form->Free();
-        form = CreateScreen();
-        Prepara();
-        ui.ExpectMessageBox(QStringLiteral("Documento 123 - Dados Importados com sucesso."), QStringLiteral("Informação"));
-        bench::Mede(m, [&] { form->B_GravaClick(form->B_Grava); });
-        ASSERT_TRUE(ui.Done()) << ui.Failures().join(QStringLiteral("; ")).toStdString();
-        ASSERT_EQ(Conta("select count(*) from kaldo_mat.item_entrada i join kaldo_mat.nota_entrada n using "
-                        "(sequencial_nota_entrada) where n.codigo_empresa = 158"),
-                  kItens);
-        ASSERT_EQ(Conta("select count(*) from kaldo_fin.titulo_pagar where codigo_empresa = 158"), 3);
-    }
-    std::printf("version-2 import save: %d items, median %.0f ms (%.2f ms per item), %lld round trips (%.1f per item)\n", kItens,
-                m.Mediana(), m.Mediana() / kItens, m.viagens, m.viagens / double(kItens));
+    for (const bench::Rede& rede : bench::kRedes)
+        for (const int itens : {5, kItens}) {
+            bench::Medida m;
+            bench::NaRede(*db, rede, true, [&] {
+                for (int rodada = 0; rodada < (rede.proxy ? 2 : 3); ++rodada) {
+                    Apaga();
+                    form->Free();
+                    form = CreateScreen();
+                    Prepara(itens);
+                    ui.ExpectMessageBox(QStringLiteral("Documento 123 - Dados Importados com sucesso."), QStringLiteral("Informação"));
+                    bench::Mede(m, [&] { form->B_GravaClick(form->B_Grava); });
+                    ASSERT_TRUE(ui.Done()) << ui.Failures().join(QStringLiteral("; ")).toStdString();
+                    ASSERT_EQ(Conta("select count(*) from kaldo_mat.item_entrada i join kaldo_mat.nota_entrada n using "
+                                    "(sequencial_nota_entrada) where n.codigo_empresa = 158"),
+                              itens);
+                    ASSERT_EQ(Conta("select count(*) from kaldo_fin.titulo_pagar where codigo_empresa = 158"), 3);
+                }
+                form->Free();
+                form = CreateScreen();
+            });
+            bench::Relata("V2 import save", itens, rede, m.Mediana(), m.viagens);
+        }
     Apaga();
 }
 

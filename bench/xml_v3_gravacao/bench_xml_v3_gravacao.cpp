@@ -1,9 +1,11 @@
-// "&Importar" of a 500-item NF-e 4.00 on the version-3 mapping screen, from the
-// category's DE-PARA memories: wall time and database round trips of the save
+// "&Importar" of a 5-item and a 500-item NF-e 4.00 on the version-3 mapping
+// screen, from the category's DE-PARA memories, locally and through the
+// latency proxy: wall time and database round trips of the save
 // (the note, 500 items with their taxes, supplier codes and memories, cost
 // lines and three titles in one transaction, the commit and the outcome
 // message). Started from no list, so the note is not closed. Environment as
 // for the test suites.
+#include "bench/BenchNet.h"
 #include "bench/BenchScreen.h"
 #include "bench/BenchXml.h"
 #include "incoming/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -24,10 +26,10 @@ namespace {
 
 constexpr int kItens = 500;
 
-// The fixture's NF-e with 500 items of 20,00 and one instalment of the whole.
-QString Nfe() {
-    QString t = bench::NfeComItens("nfe_400.xml", kItens, "UN", false);
-    const QString total = QString::number(20 * kItens) + QStringLiteral(".00");
+// The fixture's NF-e with `itens` items of 20,00 and one instalment of the whole.
+QString Nfe(int itens) {
+    QString t = bench::NfeComItens("nfe_400.xml", itens, "UN", false);
+    const QString total = QString::number(20 * itens) + QStringLiteral(".00");
     t.replace(QStringLiteral("<vProd>1000.00</vProd>"), QStringLiteral("<vProd>%1</vProd>").arg(total));
     t.replace(QStringLiteral("<vIPI>25.00</vIPI>"), QStringLiteral("<vIPI>0.00</vIPI>"));
     t.replace(QStringLiteral("<vNF>1025.00</vNF>"), QStringLiteral("<vNF>%1</vNF>").arg(total));
@@ -101,33 +103,39 @@ protected:
 };
 
 TEST_F(BenchGravacao, FiveHundredItemsSavedInOneTransaction) {
-    bench::Medida m;
-    const QString xml = Nfe();
-    for (int rodada = 0; rodada < 3; ++rodada) {
-        Apaga();
-        form->Free();
-        form = CreateScreen();
-        form->CodigoEmpresa = 159;
-        form->UfEmpresa = QStringLiteral("MT");
-        form->nEspecie = QStringLiteral("NFE");
-        form->XMLDocument1->XML() << xml;
-        form->ExecutaWS(QStringLiteral("NFE"));
-        form->CarregaDadosNotaFiscal();
-        form->edt_Data->SetDate(EncodeDate(2024, 1, 16));
-        form->HabilitaDesabilitaImpostoEntradaAutomatico();
-        form->edt_CategoriaEntrada->SetText(QStringLiteral("15910"));
-        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
-        ASSERT_EQ(form->RxMemoryData->RecordCount(), kItens);
-        ui.ExpectMessageBox(QStringLiteral("Documento 123 - Dados Importados com sucesso."), QStringLiteral("Informação"));
-        bench::Mede(m, [&] { form->B_GravaClick(form->B_Grava); });
-        ASSERT_TRUE(ui.Done()) << ui.Failures().join(QStringLiteral("; ")).toStdString();
-        ASSERT_EQ(Conta("select count(*) from kaldo_mat.item_entrada i join kaldo_mat.nota_entrada n using "
-                        "(sequencial_nota_entrada) where n.codigo_empresa = 159"),
-                  kItens);
-        ASSERT_EQ(Conta("select count(*) from kaldo_fin.titulo_pagar where codigo_empresa = 159"), 1);
-    }
-    std::printf("import save: %d items, median %.0f ms (%.2f ms per item), %lld round trips (%.1f per item)\n", kItens,
-                m.Mediana(), m.Mediana() / kItens, m.viagens, m.viagens / double(kItens));
+    for (const bench::Rede& rede : bench::kRedes)
+        for (const int itens : {5, kItens}) {
+            bench::Medida m;
+            const QString xml = Nfe(itens);
+            bench::NaRede(*db, rede, true, [&] {
+                for (int rodada = 0; rodada < (rede.proxy ? 2 : 3); ++rodada) {
+                    Apaga();
+                    form->Free();
+                    form = CreateScreen();
+                    form->CodigoEmpresa = 159;
+                    form->UfEmpresa = QStringLiteral("MT");
+                    form->nEspecie = QStringLiteral("NFE");
+                    form->XMLDocument1->XML() << xml;
+                    form->ExecutaWS(QStringLiteral("NFE"));
+                    form->CarregaDadosNotaFiscal();
+                    form->edt_Data->SetDate(EncodeDate(2024, 1, 16));
+                    form->HabilitaDesabilitaImpostoEntradaAutomatico();
+                    form->edt_CategoriaEntrada->SetText(QStringLiteral("15910"));
+                    form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+                    ASSERT_EQ(form->RxMemoryData->RecordCount(), itens);
+                    ui.ExpectMessageBox(QStringLiteral("Documento 123 - Dados Importados com sucesso."), QStringLiteral("Informação"));
+                    bench::Mede(m, [&] { form->B_GravaClick(form->B_Grava); });
+                    ASSERT_TRUE(ui.Done()) << ui.Failures().join(QStringLiteral("; ")).toStdString();
+                    ASSERT_EQ(Conta("select count(*) from kaldo_mat.item_entrada i join kaldo_mat.nota_entrada n using "
+                                    "(sequencial_nota_entrada) where n.codigo_empresa = 159"),
+                              itens);
+                    ASSERT_EQ(Conta("select count(*) from kaldo_fin.titulo_pagar where codigo_empresa = 159"), 1);
+                }
+                form->Free();
+                form = CreateScreen();
+            });
+            bench::Relata("V3 import save", itens, rede, m.Mediana(), m.viagens);
+        }
     Apaga();
 }
 

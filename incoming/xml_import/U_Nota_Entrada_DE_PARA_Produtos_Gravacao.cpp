@@ -25,6 +25,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
 namespace kaldo {
 
@@ -232,12 +234,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaMaterialFornecedor() {
     if (q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
         q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO"))->AsInteger() == 1)
         return;
-    const TFornecedorMemoria fornecedor{true, CodigoFornecedorNota, CNPJEmitente};
+    std::vector<TMaterialMemoria> linhas;
     TRxMemoryData* l = RxMemoryData;
     for (l->First(); !l->Eof(); l->Next())
-        MemorizaMaterialFornecedor(fornecedor, l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed(),
-                                   l->FieldByName(QStringLiteral("ProdutoDe"))->AsString(),
-                                   l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString());
+        linhas.push_back({l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed(),
+                          l->FieldByName(QStringLiteral("ProdutoDe"))->AsString(),
+                          l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString()});
+    MemorizaMateriaisFornecedor(TFornecedorMemoria{true, CodigoFornecedorNota, CNPJEmitente}, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraItensNota() {
@@ -291,25 +294,63 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaConversoesEMemorias() {
     const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
     TRxMemoryData* l = RxMemoryData;
     auto texto = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
+    auto busca = [&](double material, const QString& unidade) {
+        auto q = Consulta(QStringLiteral("SELECT 1 \nFROM KALDO_MAT.CONVERSAO_UNIDADE  \nWHERE CODIGO_MATERIAL = "
+                                         ":CODIGO_MATERIAL \nAND CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA "));
+        q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(material);
+        q->ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(unidade);
+        return q;
+    };
+    // Each line's conversion looked up at once, unless two lines share one
+    // (the second sees what the first wrote): then line by line.
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    TStatementBatch buscas(db);
+    std::set<std::pair<double, QString>> pares;
+    bool repetido = false;
     for (l->First(); !l->Eof(); l->Next()) {
         // The unit as the XML writes it: a case the product does not know is a unit of its own.
         const QString unidade = l->FieldByName(QStringLiteral("UnidadeMedida"))->AsString();
+        if (unidade.isEmpty()) continue;
+        const double material = TextoParaValor(texto("ProdutoPara"), 0);
+        repetido = repetido || !pares.insert({material, unidade}).second;
+        busca(material, unidade)->ExecSQLIn(buscas);
+    }
+    if (!repetido) buscas.Run();
+    // The factors are written together, before each memory that follows
+    // them; a line repeating the memory just written writes nothing again
+    // (the same values over themselves).
+    TStatementBatch fatores(db);
+    std::optional<TMemoriaDePara> ultima;
+    int linha = 0;
+    for (l->First(); !l->Eof(); l->Next()) {
+        const QString unidade = l->FieldByName(QStringLiteral("UnidadeMedida"))->AsString();
         if (!unidade.isEmpty()) {
             const double material = TextoParaValor(texto("ProdutoPara"), 0);
-            auto busca = Consulta(QStringLiteral("SELECT 1 \nFROM KALDO_MAT.CONVERSAO_UNIDADE  \nWHERE CODIGO_MATERIAL = "
-                                                 ":CODIGO_MATERIAL \nAND CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA "));
-            busca->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(material);
-            busca->ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(unidade);
-            busca->Open();
-            TQuery* q = busca->IsEmpty() ? Q_InsereConversao : Q_AtualizaConversao;
+            bool vazia;
+            if (repetido) {
+                auto q = busca(material, unidade);
+                q->Open();
+                vazia = q->IsEmpty();
+            } else {
+                vazia = buscas.RecordCount(linha++) == 0;
+            }
+            TQuery* q = vazia ? Q_InsereConversao : Q_AtualizaConversao;
             q->ParamByName(QStringLiteral("codigo_material")).SetAsFloat(material);
             q->ParamByName(QStringLiteral("unidade_medida_conversao")).SetAsString(unidade);
             q->ParamByName(QStringLiteral("fator_conversao")).SetValue(l->FieldByName(QStringLiteral("FatorConversao"))->Value());
-            q->ExecSQL();
+            if (repetido)
+                q->ExecSQL();
+            else
+                q->ExecSQLIn(fatores);
         }
-        MemorizaDeParaCategoria(categoria, TMemoriaDePara{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
-                                                          texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")});
+        const TMemoriaDePara m{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
+                               texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")};
+        if (ultima && MesmaMemoriaDePara(*ultima, m)) continue;
+        fatores.Run();
+        MemorizaDeParaCategoria(categoria, m);
+        ultima = m;
     }
+    fatores.Run();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
@@ -320,20 +361,49 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         if (a->State() != dsEdit) a->Edit();
         a->FieldByName(QString::fromLatin1(c))->SetAsFloat(valor);
     };
+    // What every item needs read at once: its key, and whether its store-room
+    // and unit are allowed (a refused one is asked again where the item
+    // comes, for its message).
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    const std::vector<double> chaves = ProximosSequenciais(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA"), a->RecordCount());
+    TStatementBatch confere(db);
+    for (a->First(); !a->Eof(); a->Next()) {
+        auto e = Consulta(QStringLiteral("SELECT 1 FROM KALDO_MAT.ESTOQUE E WHERE CAST(E.CODIGO_ALMOXARIFADO AS varchar) = :ALMOXARIFADO "
+                                         "AND CAST(E.CODIGO_MATERIAL AS varchar) = :MATERIAL"));
+        e->ParamByName(QStringLiteral("ALMOXARIFADO")).SetAsString(t("CodigoAlmoxarifado"));
+        e->ParamByName(QStringLiteral("MATERIAL")).SetAsString(t("ProdutoPara"));
+        e->ExecSQLIn(confere);
+        auto u = Consulta(QStringLiteral("SELECT 1 FROM KALDO_MAT.UNIDADE_MEDIDA WHERE codigo_unidade_medida = :UNIDADE"));
+        u->ParamByName(QStringLiteral("UNIDADE")).SetAsString(t("UnidadeMaterial"));
+        u->ExecSQLIn(confere);
+    }
+    confere.Run();
+    // A situation code is looked up once per save.
+    std::map<QString, TSituacaoEntrada> situacoesIpi, situacoesIcms, situacoesPisCofins;
+    auto situacaoDe = [](std::map<QString, TSituacaoEntrada>& vistas, const QString& codigo,
+                         TSituacaoEntrada (*busca)(const QString&)) {
+        auto it = vistas.find(codigo);
+        if (it == vistas.end()) it = vistas.emplace(codigo, busca(codigo)).first;
+        return it->second;
+    };
+    // The items are written together, each row as it was built; what
+    // follows an item (its freight parameter, its cost shares) after it.
+    TStatementBatch itens(db);
     TQuery* q = Q_InsereItemNota;
     auto p = [&](const char* n) -> TParam& { return q->ParamByName(QString::fromLatin1(n)); };
-    for (a->First(); !a->Eof(); a->Next()) {
+    int item = 0;
+    for (a->First(); !a->Eof(); a->Next(), ++item) {
         // 1-4
         q->Close();
-        p("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA")));
+        p("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chaves.at(static_cast<size_t>(item)));
         p("CODIGO_MATERIAL").SetAsFloat(TextoParaValor(t("ProdutoPara"), 0));
-        if (!validaAlmoxarifadoMaterial(t("CodigoAlmoxarifado"), t("ProdutoPara"))) Abort();
+        if (confere.RecordCount(2 * item) == 0 && !validaAlmoxarifadoMaterial(t("CodigoAlmoxarifado"), t("ProdutoPara"))) Abort();
         if (a->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->IsNull())
             p("CODIGO_ALMOXARIFADO").Clear();
         else
             p("CODIGO_ALMOXARIFADO").SetAsFloat(v("CodigoAlmoxarifado"));
         if (v("AplicacaoDireta") == 1) ItensAplicacaoDireta = true;
-        validaUnidadeMedida(t("UnidadeMaterial"));
+        if (confere.RecordCount(2 * item + 1) == 0) validaUnidadeMedida(t("UnidadeMaterial"));
         p("CODIGO_UNIDADE_MEDIDA").SetAsString(t("UnidadeMaterial"));
         p("APLICACAO_DIRETA").SetAsFloat(v("AplicacaoDireta"));
         p("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
@@ -352,7 +422,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         p("SITUACAO_TRIBUTARIA_PIS").SetAsString(t("CofinsPara"));
         const double base = BaseArredondadaItem(v("ProdutoValor"), v("DescontoItem"), v("DespesasAcessorias"), v("ValorFrete"));
         // 5: a taxed IPI is credited, so the XML's IPI leaves the cost; one not taxed stays in it.
-        const TSituacaoEntrada ipi = SituacaoIpiEntrada(ZerosEsquerda3(t("IpiPara")));
+        const TSituacaoEntrada ipi = situacaoDe(situacoesIpi, ZerosEsquerda3(t("IpiPara")), SituacaoIpiEntrada);
         if (!ipi.Tributada()) {
             p("VALOR_IPI").SetAsFloat(v("ValorIPI"));
             p("CREDITA_IPI").SetAsFloat(0);
@@ -369,7 +439,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         p("IPI").SetAsFloat(v("AliquotaIPI"));
         p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
         // 6
-        const TSituacaoEntrada icms = SituacaoIcmsEntrada(ZerosEsquerda3(t("IcmsPara")));
+        const TSituacaoEntrada icms = situacaoDe(situacoesIcms, ZerosEsquerda3(t("IcmsPara")), SituacaoIcmsEntrada);
         if (!icms.Tributada()) {
             p("ICMS").SetAsFloat(0);
             p("ALIQUOTA_ICMS_NFE").SetAsFloat(0);
@@ -391,7 +461,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         p("VALOR_ICMS_ST").SetAsFloat(v("ValorIcmsST"));
         p("REDUCAO_ICMS").SetAsFloat(v("ReducaoIcms"));
         // 7
-        const TSituacaoEntrada pc = SituacaoPisCofinsEntrada(t("CofinsPara"));
+        const TSituacaoEntrada pc = situacaoDe(situacoesPisCofins, t("CofinsPara"), SituacaoPisCofinsEntrada);
         const bool credita = !pc.Encontrada || (pc.Tipo == 1 && pc.AliquotaZero != 1);
         p("ALIQUOTA_PIS").SetAsFloat(credita ? v("AliquotaPis") : 0);
         p("ALIQUOTA_COFINS").SetAsFloat(credita ? v("AliquotaCofins") : 0);
@@ -409,11 +479,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         if (a->State() == dsEdit) a->Post();
         // 9
         q->Prepare();
-        q->ExecSQL();
-        if (!NFe()) gravaParametrosCte();
+        q->ExecSQLIn(itens);
+        if (!NFe()) {
+            itens.Run();
+            gravaParametrosCte();
+        }
         // 10
-        if (v("AplicacaoDireta") == 1) gravaRateioCusto(nota);
+        if (v("AplicacaoDireta") == 1) {
+            itens.Run();
+            gravaRateioCusto(nota);
+        }
     }
+    itens.Run();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaRateioCusto(double nota) {

@@ -25,6 +25,9 @@
 #include <cfenv>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 
 namespace kaldo {
 
@@ -265,34 +268,65 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaCabecalhoNota(bool devoluc
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaMemoriasFornecedor() {
+    std::vector<TMaterialMemoria> linhas;
     TRxMemoryData* l = RxMemoryData;
     for (l->First(); !l->Eof(); l->Next()) {
         const QString de = l->FieldByName(QStringLiteral("ProdutoDe"))->AsString();
         const QString para = l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed();
         if (SoNumeros(de).isEmpty() || para.isEmpty()) continue;
-        MemorizaMaterialFornecedor(TFornecedorMemoria{false, codFornec, QString()}, para, de,
-                                   l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString());
+        linhas.push_back({para, de, l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString()});
     }
+    MemorizaMateriaisFornecedor(TFornecedorMemoria{false, codFornec, QString()}, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaConversoesEMemorias() {
     const double categoria = NumeroTexto(edt_CategoriaEntrada->Text());
     TRxMemoryData* l = RxMemoryData;
     auto texto = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
+    auto busca = [&](double material, const QString& unidade) {
+        auto q = std::make_unique<TQuery>();
+        q->SetDatabaseName(QStringLiteral("Data_Base"));
+        q->SQL().SetText(QStringLiteral("SELECT 1 \nFROM KALDO_MAT.CONVERSAO_UNIDADE  \nWHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
+                                        "\nAND CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA "));
+        q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(material);
+        q->ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(unidade);
+        return q;
+    };
+    // Each line's conversion looked up at once, unless two lines share one
+    // (the second sees what the first wrote): then line by line.
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    TStatementBatch buscas(db);
+    std::set<std::pair<double, QString>> pares;
+    bool repetido = false;
+    for (l->First(); !l->Eof(); l->Next()) {
+        const QString unidade = texto("UnidadeMedida");
+        if (unidade.isEmpty()) continue;
+        const double material = NumeroTexto(texto("ProdutoPara"));
+        repetido = repetido || !pares.insert({material, unidade}).second;
+        busca(material, unidade)->ExecSQLIn(buscas);
+    }
+    if (!repetido) buscas.Run();
+    // The factors are written together, before each memory that follows
+    // them; a line repeating the memory just written writes nothing again
+    // (the same values over themselves).
+    TStatementBatch fatores(db);
+    std::optional<TMemoriaDePara> ultima;
+    int linha = 0;
     for (l->First(); !l->Eof(); l->Next()) {
         const QString unidade = texto("UnidadeMedida");
         if (!unidade.isEmpty()) {
             const double material = NumeroTexto(texto("ProdutoPara"));
-            TQuery busca;
-            busca.SetDatabaseName(QStringLiteral("Data_Base"));
-            busca.SQL().SetText(QStringLiteral("SELECT 1 \nFROM KALDO_MAT.CONVERSAO_UNIDADE  \nWHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
-                                               "\nAND CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA "));
-            busca.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(material);
-            busca.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(unidade);
-            busca.Open();
+            bool vazia;
+            if (repetido) {
+                auto q = busca(material, unidade);
+                q->Open();
+                vazia = q->IsEmpty();
+            } else {
+                vazia = buscas.RecordCount(linha++) == 0;
+            }
             TQuery grava;
             grava.SetDatabaseName(QStringLiteral("Data_Base"));
-            grava.SQL().SetText(busca.IsEmpty()
+            grava.SQL().SetText(vazia
                                     ? QStringLiteral("INSERT INTO KALDO_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
                                                      "FATOR, UNIDADE_DEFAULT) VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR, 0)")
                                     : QStringLiteral("UPDATE KALDO_MAT.CONVERSAO_UNIDADE SET FATOR = :FATOR WHERE CODIGO_MATERIAL = "
@@ -300,12 +334,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaConversoesEMemorias() {
             grava.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(material);
             grava.ParamByName(QStringLiteral("UNIDADE")).SetAsString(unidade);
             grava.ParamByName(QStringLiteral("FATOR")).SetValue(l->FieldByName(QStringLiteral("FatorConversao"))->Value());
-            grava.ExecSQL();
+            if (repetido)
+                grava.ExecSQL();
+            else
+                grava.ExecSQLIn(fatores);
         }
         if (Marcada(l)) continue;
-        MemorizaDeParaCategoria(categoria, TMemoriaDePara{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
-                                                          texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")});
+        const TMemoriaDePara m{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
+                               texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")};
+        if (ultima && MesmaMemoriaDePara(*ultima, m)) continue;
+        fatores.Run();
+        MemorizaDeParaCategoria(categoria, m);
+        ultima = m;
     }
+    fatores.Run();
 }
 
 // ---- items
@@ -427,13 +469,52 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
         if (a->State() != dsEdit) a->Edit();
         a->FieldByName(QString::fromLatin1(c))->SetAsFloat(valor);
     };
+    // What every item needs read at once: its key, whether its store-room
+    // and unit are allowed (a refused one is asked again where the item
+    // comes, for its message) and its purchase factor.
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    const std::vector<double> chaves = ProximosSequenciais(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA"), a->RecordCount());
+    TStatementBatch confere(db);
+    auto consulta = [&](const QString& sql, std::initializer_list<std::pair<const char*, Variant>> valores) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(sql);
+        for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+        q.ExecSQLIn(confere);
+    };
+    const int porItem = calcula_qtd != 0 ? 2 : 3;
     for (a->First(); !a->Eof(); a->Next()) {
-        const double item = ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA"));
         const double material = NumeroTexto(t("ProdutoPara"));
-        if (!validaAlmoxarifadoMaterial(v("CodigoAlmoxarifado"), material)) Abort();
+        consulta(QStringLiteral("select 1 \n  from KALDO_mat.estoque \n where codigo_almoxarifado = :codigo_almoxarifado \n"
+                                "   and codigo_material = :codigo_material "),
+                 {{"codigo_almoxarifado", Variant(v("CodigoAlmoxarifado"))}, {"codigo_material", Variant(material)}});
+        consulta(QStringLiteral("SELECT 1   FROM KALDO_mat.unidade_medida  WHERE codigo_unidade_medida = :codigo_unidade_medida"),
+                 {{"codigo_unidade_medida", Variant(t("UnidadeMaterial"))}});
+        if (porItem == 3)
+            consulta(QStringLiteral("SELECT KALDO_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO"),
+                     {{"cod_material", Variant(material)}, {"unidade", Variant(t("UnidadeMaterial"))}});
+    }
+    confere.Run();
+    // A situation code is looked up once per save.
+    std::map<QString, TSituacaoEntrada> situacoesIpi, situacoesIcms, situacoesPisCofins;
+    auto situacaoDe = [](std::map<QString, TSituacaoEntrada>& vistas, const QString& codigo,
+                         TSituacaoEntrada (*busca)(const QString&)) {
+        auto it = vistas.find(codigo);
+        if (it == vistas.end()) it = vistas.emplace(codigo, busca(codigo)).first;
+        return it->second;
+    };
+    // The items are written together at the end, each row as it was built.
+    TStatementBatch itens(db);
+    int n = 0;
+    for (a->First(); !a->Eof(); a->Next(), ++n) {
+        const double item = chaves.at(static_cast<size_t>(n));
+        const double material = NumeroTexto(t("ProdutoPara"));
+        if (confere.RecordCount(porItem * n) == 0 && !validaAlmoxarifadoMaterial(v("CodigoAlmoxarifado"), material)) Abort();
         const QString unidade = t("UnidadeMaterial");
-        validaUnidadeMedida(unidade);
-        const double und = retornaQtd(material, v("ProdutoQtde"), v("QuantidadeConvertida"), unidade);
+        if (confere.RecordCount(porItem * n + 1) == 0) validaUnidadeMedida(unidade);
+        const double und = porItem == 3
+                               ? confere.Text(porItem * n + 2, 0, QStringLiteral("FATOR_CONVERSAO")).toDouble() * v("ProdutoQtde")
+                               : retornaQtd(material, v("ProdutoQtde"), v("QuantidadeConvertida"), unidade);
 
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
@@ -489,7 +570,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
         };
 
         // IPI: a situation of another taxation type takes no credit; one not registered counts as taxed.
-        const TSituacaoEntrada ipi = SituacaoIpiEntrada(ZerosEsquerda3(t("IpiPara")));
+        const TSituacaoEntrada ipi = situacaoDe(situacoesIpi, ZerosEsquerda3(t("IpiPara")), SituacaoIpiEntrada);
         double aliquotaIpi = 0, baseIpi = 0;
         if (ipi.Tributada()) {
             aliquotaIpi = v("AliquotaIPI");
@@ -503,7 +584,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
         if (aliquotaIpi > 0) guarda("ValorIPI", aliquotaIpi * baseIpi / 100.0);
         p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
 
-        const TSituacaoEntrada icms = SituacaoIcmsEntrada(ZerosEsquerda3(t("IcmsPara")));
+        const TSituacaoEntrada icms = situacaoDe(situacoesIcms, ZerosEsquerda3(t("IcmsPara")), SituacaoIcmsEntrada);
         p("ICMS").SetAsFloat(icms.Tributada() ? v("AliquotaIcms") : 0);
         p("VALOR_ICMS_NFE").SetAsFloat(icms.Tributada() ? v("ValorIcms") : 0);
         p("CREDITA_ICMS").SetAsFloat(icms.Tributada() ? 1 : 0);
@@ -512,7 +593,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
         if (icms.Substituicao == 1) geraCustoMedio = true;
         p("BASE_CALCULO_ICMS").SetAsFloat(cte ? totalNota : baseNfe("BaseCalculoIcms"));
 
-        const TSituacaoEntrada pc = SituacaoPisCofinsEntrada(t("CofinsPara"));
+        const TSituacaoEntrada pc = situacaoDe(situacoesPisCofins, t("CofinsPara"), SituacaoPisCofinsEntrada);
         const bool creditaPc = !pc.Encontrada || (pc.Tipo == 1 && pc.AliquotaZero != 1);
         const double basePis = cte ? v("BaseCalculoPIS") : baseNfe("BaseCalculoPIS");
         const double baseCofins = cte ? v("BaseCalculoCofins") : baseNfe("BaseCalculoCofins");
@@ -538,8 +619,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
             else
                 p(param).Clear();
         if (a->State() == dsEdit) a->Post();
-        q.ExecSQL();
+        q.ExecSQLIn(itens);
         if (cte) {
+            // The freight parameter follows its item, as it always did.
+            itens.Run();
             auto numero = [&](const char* campo) { return t(campo).isEmpty() ? Variant() : Variant(NumeroTexto(t(campo))); };
             ultimoItemCte = TParametroCte{SeqCategoriaEntrada().toDouble(), QString(), material, unidade, numero("IcmsPara"),
                                           icms.Tributada() ? v("AliquotaIcms") : 0.0, numero("IpiPara"), aliquotaIpi,
@@ -547,6 +630,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
             gravaParametrosCte();
         }
     }
+    itens.Run();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte() {
@@ -574,16 +658,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDistribuicaoCusto(double nota) {
     TRxMemoryData* d = RxMDistribuicaoCusto;
     d->SetFiltered(false);
-    for (d->First(); !d->Eof(); d->Next()) {
+    // The rows' keys taken at once, the rows written together.
+    const std::vector<double> chaves = ProximosSequenciais(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"), d->RecordCount());
+    TStatementBatch linhas(DatabaseByName(QStringLiteral("Data_Base")));
+    size_t linha = 0;
+    for (d->First(); !d->Eof(); d->Next(), ++linha) {
         const double almoxarifado = d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->AsFloat();
         const QString objeto = d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->AsString().trimmed();
         // Without a store-room of its own the row takes the last one the grouping set.
-        InsereObjetoCustoItemEntrada(NumeroTexto(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString()),
+        InsereObjetoCustoItemEntrada(chaves.at(linha), NumeroTexto(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString()),
                                      almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifado, nota,
                                      objeto.isEmpty() ? Variant() : Variant(NumeroTexto(objeto)),
                                      d->FieldByName(QStringLiteral("CodigoContaContabil"))->Value(),
-                                     d->FieldByName(QStringLiteral("Valor"))->AsFloat());
+                                     d->FieldByName(QStringLiteral("Valor"))->AsFloat(), linhas);
     }
+    linhas.Run();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulosPagar(double nota) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace kaldo {
 
@@ -174,31 +175,46 @@ QString Zeros3(QString t) { return ZerosEsquerda3(t); }
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMaterialFornecedor() {
+    std::vector<TMaterialMemoria> linhas;
     TRxMemoryData* l = RxMemoryData;
     for (l->First(); !l->Eof(); l->Next()) {
         const QString de = l->FieldByName(QStringLiteral("ProdutoDe"))->AsString();
         const QString para = l->FieldByName(QStringLiteral("ProdutoPara"))->AsString().trimmed();
         if (SoNumeros(de).isEmpty() || para.isEmpty()) continue;
-        MemorizaMaterialFornecedor(TFornecedorMemoria{false, codFornec, QString()}, para, de,
-                                   l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString());
+        linhas.push_back({para, de, l->FieldByName(QStringLiteral("DescricaoProdutoPara"))->AsString()});
     }
+    MemorizaMateriaisFornecedor(TFornecedorMemoria{false, codFornec, QString()}, linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEMemorias() {
     const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
     TRxMemoryData* l = RxMemoryData;
     auto texto = [&](const char* c) { return l->FieldByName(QString::fromLatin1(c))->AsString().trimmed(); };
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    // The conversions of every line with a unit, looked up at once.
+    TStatementBatch buscas(db);
+    for (l->First(); !l->Eof(); l->Next()) {
+        const QString unidade = texto("UnidadeMedida").toUpper();
+        if (unidade.isEmpty()) continue;
+        TQuery busca;
+        busca.SetDatabaseName(QStringLiteral("Data_Base"));
+        busca.SQL().SetText(QStringLiteral("SELECT 1 \nFROM KALDO_MAT.V_CONVERSAO_UNIDADE  \nWHERE CODIGO_MATERIAL = "
+                                           ":CODIGO_MATERIAL \nAND UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_MEDIDA "));
+        busca.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(TextoParaValor(texto("ProdutoPara"), 0));
+        busca.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(unidade);
+        busca.ExecSQLIn(buscas);
+    }
+    buscas.Run();
+    // The factors are written together, before each memory that follows
+    // them; a line repeating the memory just written writes nothing again
+    // (the same values over themselves).
+    TStatementBatch fatores(db);
+    std::optional<TMemoriaDePara> ultima;
+    int busca = 0;
     for (l->First(); !l->Eof(); l->Next()) {
         const QString unidade = texto("UnidadeMedida").toUpper();
         if (!unidade.isEmpty()) {
-            TQuery busca;
-            busca.SetDatabaseName(QStringLiteral("Data_Base"));
-            busca.SQL().SetText(QStringLiteral("SELECT 1 \nFROM KALDO_MAT.V_CONVERSAO_UNIDADE  \nWHERE CODIGO_MATERIAL = "
-                                               ":CODIGO_MATERIAL \nAND UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_MEDIDA "));
-            busca.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(TextoParaValor(texto("ProdutoPara"), 0));
-            busca.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(unidade);
-            busca.Open();
-            if (busca.IsEmpty())
+            if (buscas.RecordCount(busca++) == 0)
                 throw Exception(QStringLiteral("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
                                                "unidade ") +
                                 unidade + QStringLiteral(" ou informar manualmente um tipo de unidade já cadastrado."));
@@ -210,12 +226,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEMemorias() {
             atualiza.ParamByName(QStringLiteral("codigo_material")).SetAsFloat(TextoParaValor(texto("ProdutoPara"), 0));
             atualiza.ParamByName(QStringLiteral("unidade_medida_conversao")).SetAsString(unidade);
             atualiza.ParamByName(QStringLiteral("fator_conversao")).SetValue(l->FieldByName(QStringLiteral("FatorConversao"))->Value());
-            atualiza.ExecSQL();
+            atualiza.ExecSQLIn(fatores);
         }
         if (texto("AgruparMaterial") == QLatin1String("True")) continue;
-        MemorizaDeParaCategoria(categoria, TMemoriaDePara{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
-                                                          texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")});
+        const TMemoriaDePara m{texto("CfopDe"), texto("CfopPara"), texto("IcmsDe"), texto("IcmsPara"),
+                               texto("IpiDe"), texto("IpiPara"), texto("CofinsDe"), texto("CofinsPara")};
+        if (ultima && MesmaMemoriaDePara(*ultima, m)) continue;
+        fatores.Run();
+        MemorizaDeParaCategoria(categoria, m);
+        ultima = m;
     }
+    fatores.Run();
 }
 
 // ---- gathering the lines into items
@@ -364,22 +385,67 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         if (a->State() != dsEdit) a->Edit();
         a->FieldByName(QString::fromLatin1(c))->SetAsFloat(valor);
     };
-    for (a->First(); !a->Eof(); a->Next()) {
+    // What every item needs read at once: its key, and whether its warehouse
+    // and unit are allowed (a refused one is asked again where the item
+    // comes, for its message).
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    std::vector<double> chaves;
+    std::vector<bool> almoxarifadoRecusado, unidadeRecusada;
+    {
+        chaves = ProximosSequenciais(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA"), a->RecordCount());
+        TStatementBatch confere(db);
+        for (a->First(); !a->Eof(); a->Next()) {
+            TQuery e;
+            e.SetDatabaseName(QStringLiteral("Data_Base"));
+            e.SQL().SetText(QStringLiteral("SELECT 1 FROM KALDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND "
+                                           "E.CODIGO_MATERIAL = :MATERIAL"));
+            for (const auto& [param, campo] : {std::pair{"ALMOXARIFADO", "CodigoAlmoxarifado"}, {"MATERIAL", "ProdutoPara"}}) {
+                bool ok = false;
+                const double codigo = t(campo).toDouble(&ok);
+                e.ParamByName(QString::fromLatin1(param)).SetValue(Variant(ok ? codigo : 0.0));
+            }
+            e.ExecSQLIn(confere);
+            TQuery u;
+            u.SetDatabaseName(QStringLiteral("Data_Base"));
+            u.SQL().SetText(QStringLiteral("SELECT 1 FROM KALDO_MAT.UNIDADE_MEDIDA U WHERE U.CODIGO_UNIDADE_MEDIDA = :UNIDADE"));
+            u.ParamByName(QStringLiteral("UNIDADE")).SetAsString(t("UnidadeMaterial").toUpper());
+            u.ExecSQLIn(confere);
+        }
+        confere.Run();
+        for (int i = 0; i < a->RecordCount(); ++i) {
+            almoxarifadoRecusado.push_back(confere.RecordCount(2 * i) == 0);
+            unidadeRecusada.push_back(confere.RecordCount(2 * i + 1) == 0);
+        }
+    }
+    // A situation code is looked up once per save.
+    std::map<QString, TSituacaoEntrada> situacoesIpi, situacoesIcms, situacoesPisCofins;
+    auto situacao = [](std::map<QString, TSituacaoEntrada>& vistas, const QString& codigo,
+                       TSituacaoEntrada (*busca)(const QString&)) {
+        auto it = vistas.find(codigo);
+        if (it == vistas.end()) it = vistas.emplace(codigo, busca(codigo)).first;
+        return it->second;
+    };
+    // The items are written together at the end, each row as it was built.
+    TStatementBatch itens(db);
+    int item = 0;
+    for (a->First(); !a->Eof(); a->Next(), ++item) {
         const double base = BaseArredondadaItem(v("ProdutoValor"), v("DescontoItem"), v("DespesasAcessorias"), v("ValorFrete"));
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
         q.SQL().SetText(QString::fromUtf8(kSqlInsereItemNota));
         auto p = [&](const char* n) -> TParam& { return q.ParamByName(QString::fromLatin1(n)); };
-        p("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_ITEM_ENTRADA")));
+        p("SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(chaves.at(static_cast<size_t>(item)));
         p("CODIGO_MATERIAL").SetAsFloat(TextoParaValor(t("ProdutoPara"), 0));
         p("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(vRealizaApontamentoRetornoNotaRemessa == 1 ? v("SequencialNotaSaida") : 0);
-        if (!validaAlmoxarifadoMaterial(t("CodigoAlmoxarifado"), t("ProdutoPara"))) Abort();
+        if (almoxarifadoRecusado.at(static_cast<size_t>(item)) &&
+            !validaAlmoxarifadoMaterial(t("CodigoAlmoxarifado"), t("ProdutoPara")))
+            Abort();
         if (a->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->IsNull())
             p("CODIGO_ALMOXARIFADO").Clear();
         else
             p("CODIGO_ALMOXARIFADO").SetAsFloat(v("CodigoAlmoxarifado"));
         p("APLICACAO_DIRETA").SetAsFloat(v("AplicacaoDireta"));
-        validaUnidadeMedida(t("UnidadeMaterial"));
+        if (unidadeRecusada.at(static_cast<size_t>(item))) validaUnidadeMedida(t("UnidadeMaterial"));
         p("CODIGO_UNIDADE_MEDIDA").SetAsString(t("UnidadeMaterial"));
         p("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(nota);
         p("UNIDADE_ENTRADA").SetAsString(t("UnidadeEstoque"));
@@ -393,7 +459,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         p("VALOR_UNITARIO_ITEM").SetAsFloat(v("ProdutoUnitario"));
 
         // IPI: a situation not taxed keeps the XML's rate and value but no credit; an unknown one counts as taxed.
-        const TSituacaoEntrada ipi = SituacaoIpiEntrada(Zeros3(t("IpiPara")));
+        const TSituacaoEntrada ipi = situacao(situacoesIpi, Zeros3(t("IpiPara")), SituacaoIpiEntrada);
         double aliquotaIpiNfe = 0, baseIpi = 0;
         if (!ipi.Tributada()) {
             p("CREDITA_IPI").SetAsFloat(0);
@@ -415,7 +481,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
 
         // ICMS.
-        const TSituacaoEntrada icms = SituacaoIcmsEntrada(Zeros3(t("IcmsPara")));
+        const TSituacaoEntrada icms = situacao(situacoesIcms, Zeros3(t("IcmsPara")), SituacaoIcmsEntrada);
         if (!icms.Tributada()) {
             p("ICMS").SetAsFloat(0);
             p("ALIQUOTA_ICMS_NFE").SetAsFloat(0);
@@ -454,7 +520,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"}) p(c).SetValue(a->FieldByName(QString::fromLatin1(c))->Value());
 
         // PIS/COFINS: credited when taxed and not at rate zero, or for an unknown situation.
-        const TSituacaoEntrada pc = SituacaoPisCofinsEntrada(t("CofinsPara"));
+        const TSituacaoEntrada pc = situacao(situacoesPisCofins, t("CofinsPara"), SituacaoPisCofinsEntrada);
         const bool credita = !pc.Encontrada || (pc.Tipo == 1 && pc.AliquotaZero != 1);
         if (!cte) {
             if (v("BaseCalculoPIS") == 0) guarda("BaseCalculoPIS", base);
@@ -484,9 +550,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
             else
                 p(param).Clear();
         if (a->State() == dsEdit) a->Post();
-        q.ExecSQL();
-        if (cte) gravaParametrosCte();
+        q.ExecSQLIn(itens);
+        if (cte) {
+            // The freight parameter follows its item, as it always did.
+            itens.Run();
+            gravaParametrosCte();
+        }
     }
+    itens.Run();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
@@ -518,16 +589,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDistribuicaoCusto(double nota) {
     TRxMemoryData* d = RxMDistribuicaoCusto;
     d->SetFiltered(false);
-    for (d->First(); !d->Eof(); d->Next()) {
+    // The rows' keys taken at once, the rows written together.
+    const std::vector<double> chaves = ProximosSequenciais(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"), d->RecordCount());
+    TStatementBatch linhas(DatabaseByName(QStringLiteral("Data_Base")));
+    size_t linha = 0;
+    for (d->First(); !d->Eof(); d->Next(), ++linha) {
         const double almoxarifado = d->FieldByName(QStringLiteral("CodigoAlmoxarifado"))->AsFloat();
         const QString objeto = d->FieldByName(QStringLiteral("CodigoObjetoCusto"))->AsString().trimmed();
         // Without a warehouse of its own the row takes the last one the gathering set.
-        InsereObjetoCustoItemEntrada(TextoParaValor(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString(), 0),
+        InsereObjetoCustoItemEntrada(chaves.at(linha), TextoParaValor(d->FieldByName(QStringLiteral("ProdutoPara"))->AsString(), 0),
                                      almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifado, nota,
                                      objeto.isEmpty() ? Variant() : Variant(TextoParaValor(objeto, 0)),
                                      d->FieldByName(QStringLiteral("CodigoContaContabil"))->Value(),
-                                     d->FieldByName(QStringLiteral("Valor"))->AsFloat());
+                                     d->FieldByName(QStringLiteral("Valor"))->AsFloat(), linhas);
     }
+    linhas.Run();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulosPagar(double nota) {

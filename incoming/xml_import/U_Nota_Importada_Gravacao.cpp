@@ -13,6 +13,7 @@
 #include <cfenv>
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace kaldo {
 
@@ -213,8 +214,9 @@ void GravaCabecalhoNotaImportada(const TCabecalhoNotaImportada& c) {
     q->ExecSQL();
 }
 
-void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara, const QString& produtoDe,
-                                const QString& descricao) {
+namespace {
+
+std::unique_ptr<TQuery> BuscaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara) {
     auto busca = Comando(f.PorCnpj ? QStringLiteral(R"(SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_MATERIAL_FORNECEDOR,
        MF.SEQUENCIAL_MATERIAL_FORNECEDOR
   FROM KALDO_MAT.MATERIAL_FORNECEDOR MF
@@ -235,16 +237,20 @@ void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& prod
         busca->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(f.CodigoFornecedor);
         busca->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsString(produtoPara);
     }
-    busca->Open();
+    return busca;
+}
+
+std::unique_ptr<TQuery> GravacaoMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara,
+                                                   const QString& produtoDe, const QString& descricao, bool achado,
+                                                   const QString& codigoAchado, double sequencialAchado) {
     std::unique_ptr<TQuery> grava;
-    if (!busca->IsEmpty()) {
-        if (busca->FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))->AsString() == produtoDe) return;
+    if (achado) {
+        if (codigoAchado == produtoDe) return nullptr;
         grava = Comando(QStringLiteral("UPDATE KALDO_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = "
                                        "COALESCE(KALDO.SO_NUMERO(CAST(:CODIGO_MATERIAL AS text)), '') "
                                        "WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :SEQUENCIAL_MATERIAL_FORNECEDOR"));
         grava->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsString(produtoDe);
-        grava->ParamByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))
-            .SetAsFloat(busca->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))->AsFloat());
+        grava->ParamByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).SetAsFloat(sequencialAchado);
     } else {
         // A code without digits (a CT-e's freight line has none) is kept empty.
         grava = Comando(QStringLiteral(R"(INSERT INTO KALDO_MAT.MATERIAL_FORNECEDOR
@@ -258,7 +264,52 @@ SELECT nextval('KALDO_MAT.SQ_MATERIAL_FORNECEDOR'), :CODIGO_FORNECEDOR, M.CODIGO
         grava->ParamByName(QStringLiteral("DESCRICAO")).SetAsString(descricao);
         grava->ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).SetAsString(produtoDe);
     }
-    grava->ExecSQL();
+    return grava;
+}
+
+} // namespace
+
+void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara, const QString& produtoDe,
+                                const QString& descricao) {
+    auto busca = BuscaMaterialFornecedor(f, produtoPara);
+    busca->Open();
+    const bool achado = !busca->IsEmpty();
+    auto grava = GravacaoMaterialFornecedor(
+        f, produtoPara, produtoDe, descricao, achado,
+        achado ? busca->FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))->AsString() : QString(),
+        achado ? busca->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR"))->AsFloat() : 0);
+    if (grava) grava->ExecSQL();
+}
+
+void MemorizaMateriaisFornecedor(const TFornecedorMemoria& f, const std::vector<TMaterialMemoria>& linhas) {
+    std::set<double> materiais;
+    bool repetido = false;
+    for (const TMaterialMemoria& x : linhas)
+        repetido = repetido || !materiais.insert(f.PorCnpj ? TextoParaValor(x.ProdutoPara, 0) : SoNumeros(x.ProdutoPara).toDouble()).second;
+    if (repetido) {
+        // A material on two lines sees the first line's memory: one by one.
+        for (const TMaterialMemoria& x : linhas) MemorizaMaterialFornecedor(f, x.ProdutoPara, x.ProdutoDe, x.Descricao);
+        return;
+    }
+    TDatabase* db = DatabaseByName(QStringLiteral("Data_Base"));
+    TStatementBatch buscas(db), gravacoes(db);
+    for (const TMaterialMemoria& x : linhas) BuscaMaterialFornecedor(f, x.ProdutoPara)->ExecSQLIn(buscas);
+    buscas.Run();
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const int r = static_cast<int>(i);
+        const bool achado = buscas.RecordCount(r) > 0;
+        auto grava = GravacaoMaterialFornecedor(
+            f, linhas[i].ProdutoPara, linhas[i].ProdutoDe, linhas[i].Descricao, achado,
+            achado ? buscas.Text(r, 0, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) : QString(),
+            achado ? buscas.Text(r, 0, QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).toDouble() : 0);
+        if (grava) grava->ExecSQLIn(gravacoes);
+    }
+    gravacoes.Run();
+}
+
+bool MesmaMemoriaDePara(const TMemoriaDePara& a, const TMemoriaDePara& b) {
+    return a.CfopDe == b.CfopDe && a.CfopPara == b.CfopPara && a.IcmsDe == b.IcmsDe && a.IcmsPara == b.IcmsPara &&
+           a.IpiDe == b.IpiDe && a.IpiPara == b.IpiPara && a.CofinsDe == b.CofinsDe && a.CofinsPara == b.CofinsPara;
 }
 
 void MemorizaDeParaCategoria(double categoria, const TMemoriaDePara& m) {
@@ -297,23 +348,50 @@ TSituacaoEntrada SituacaoPisCofinsEntrada(const QString& codigo) {
                     codigo, false, true);
 }
 
-void InsereObjetoCustoItemEntrada(double material, const Variant& almoxarifado, double nota, const Variant& objeto,
-                                  const Variant& empenho, double valor) {
+namespace {
+
+std::unique_ptr<TQuery> ObjetoCustoItemEntrada(double id, double material, const Variant& almoxarifado, double nota,
+                                               const Variant& objeto, const Variant& empenho, double valor) {
     auto q = Comando(QStringLiteral(R"(INSERT INTO KALDO_MAT.OBJETO_CUSTO_ITEM_ENTRADA
   (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,
    CODIGO_EMPENHO, VALOR)
 VALUES
   (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
    :CODIGO_EMPENHO, :VALOR))"));
-    q->ParamByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA"))
-        .SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
+    q->ParamByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA")).SetAsFloat(id);
     q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(material);
     q->ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetValue(almoxarifado);
     q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
     q->ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(objeto);
     q->ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(empenho);
     q->ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor);
-    q->ExecSQL();
+    return q;
+}
+
+} // namespace
+
+void InsereObjetoCustoItemEntrada(double material, const Variant& almoxarifado, double nota, const Variant& objeto,
+                                  const Variant& empenho, double valor) {
+    ObjetoCustoItemEntrada(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")), material, almoxarifado,
+                           nota, objeto, empenho, valor)
+        ->ExecSQL();
+}
+
+void InsereObjetoCustoItemEntrada(double id, double material, const Variant& almoxarifado, double nota, const Variant& objeto,
+                                  const Variant& empenho, double valor, TStatementBatch& lote) {
+    ObjetoCustoItemEntrada(id, material, almoxarifado, nota, objeto, empenho, valor)->ExecSQLIn(lote);
+}
+
+std::vector<double> ProximosSequenciais(const QString& sequencia, int quantos) {
+    std::vector<double> out;
+    if (quantos <= 0) return out;
+    // The name is bound and resolved by the server, never spliced into the text.
+    auto q = Comando(QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) SEQUENCIAL FROM generate_series(1, :quantos)"));
+    q->ParamByName(QStringLiteral("nome")).SetAsString(sequencia.trimmed());
+    q->ParamByName(QStringLiteral("quantos")).SetAsInteger(quantos);
+    q->Open();
+    for (; !q->Eof(); q->Next()) out.push_back(q->Fields().Fields(0)->AsFloat());
+    return out;
 }
 
 void GravaOrdensCompraEntregues(double nota, const QStringList& linhas, TDateTime dataEntrada) {

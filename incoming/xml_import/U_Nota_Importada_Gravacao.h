@@ -9,11 +9,18 @@
 #include "platform/sys/SysUtils.h"
 
 #include <QString>
+#include <memory>
+#include <vector>
 #include <QStringList>
 
 namespace vcl {
 class TDataSet;
 class TField;
+}
+
+namespace vcl {
+class TQuery;
+class TStatementBatch;
 }
 
 namespace kaldo {
@@ -58,6 +65,12 @@ struct TFornecedorMemoria {
 // product has none for the supplier (digits only).
 void MemorizaMaterialFornecedor(const TFornecedorMemoria& f, const QString& produtoPara, const QString& produtoDe,
                                 const QString& descricao);
+// The same for each line of a save, in order: when every line has a
+// material of its own, all looked up at once and written together.
+struct TMaterialMemoria {
+    QString ProdutoPara, ProdutoDe, Descricao;
+};
+void MemorizaMateriaisFornecedor(const TFornecedorMemoria& f, const std::vector<TMaterialMemoria>& linhas);
 
 // A line's CFOP and situations remembered for the category (an empty ICMS
 // origin as "000", IPI codes of three digits, "049" for none, PIS/COFINS only
@@ -66,6 +79,8 @@ struct TMemoriaDePara {
     QString CfopDe, CfopPara, IcmsDe, IcmsPara, IpiDe, IpiPara, CofinsDe, CofinsPara;
 };
 void MemorizaDeParaCategoria(double categoria, const TMemoriaDePara& m);
+// Whether two lines' memories are the same (the second then writes nothing new).
+bool MesmaMemoriaDePara(const TMemoriaDePara& a, const TMemoriaDePara& b);
 
 // An item's situation in the fiscal tables; a code that is not registered
 // counts as taxed.
@@ -81,6 +96,12 @@ TSituacaoEntrada SituacaoPisCofinsEntrada(const QString& codigo);
 // One cost object of an item (empty objeto and almoxarifado store NULL).
 void InsereObjetoCustoItemEntrada(double material, const vcl::Variant& almoxarifado, double nota,
                                   const vcl::Variant& objeto, const vcl::Variant& empenho, double valor);
+// The same row under the key `id`, queued on `lote` to be written with the others.
+void InsereObjetoCustoItemEntrada(double id, double material, const vcl::Variant& almoxarifado, double nota,
+                                  const vcl::Variant& objeto, const vcl::Variant& empenho, double valor,
+                                  vcl::TStatementBatch& lote);
+// The next `quantos` values of a sequence, taken in one statement in order.
+std::vector<double> ProximosSequenciais(const QString& sequencia, int quantos);
 
 // The memo's orders ("year/number" lines) delivered by the note, settled at
 // entry unless the configuration defers it to the closing.

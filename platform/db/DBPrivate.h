@@ -151,5 +151,7 @@ ParsedSql ParseParams(const QString& sql, bool paramCheck = true);
 bool SqlIsBlank(const QString& sql);
 // The statement's first keyword in upper case ("SELECT", "LOCK", ...).
 QString FirstKeyword(const QString& sql);
+// Whether the text holds one statement (nothing but blanks and comments after a ';').
+bool SqlIsOneStatement(const QString& sql);
 
 } // namespace vcl

@@ -10,6 +10,7 @@ namespace vcl {
 
 class TDatabase;
 class TQuery;
+class TStatementBatch;
 class TUpdateSQL;
 
 // A list of text lines with change notification: SQL() of queries and of
@@ -165,13 +166,17 @@ public:
     void CheckConnected() const;
 
 private:
+    friend class TStatementBatch;
     void ConnectOwn();
     std::shared_ptr<Result> RunStatement(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
     void Disconnect();
     std::unique_ptr<TDatabase> ConnectWith(const QString& userName, const QString& password, bool runAfterConnect,
                                            bool typedLogin, const QString& name = QString()) const;
-    std::shared_ptr<Result> RunUnderSavepoint(const QByteArray& sql, int n, const unsigned* types,
-                                              const char* const* values, const int* lengths, const int* formats);
+    // One statement in one round trip: under a savepoint inside a
+    // transaction, and through the session's prepared statements when it
+    // is one plannable statement.
+    std::shared_ptr<Result> RunPipeline(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
+                                        const int* lengths, const int* formats, bool underSavepoint, bool prepare);
     QString databaseName_, aliasName_, driverName_;
     QStringList params_;
     QString password_;
@@ -184,6 +189,40 @@ private:
     bool loginPrompt_ = true;
     std::vector<TQuery*> datasets_;
     long long savepoints_ = 0;
+};
+
+// Statements sent to the server together, in one round trip: each queued
+// with its values as they stood (TQuery::ExecSQLIn), all run in the order
+// queued, each as TDatabase::Run would run it (inside a transaction under a
+// savepoint of its own, prepared once per session). The first that fails
+// stops the rest and is thrown; those before it stay done, as if they had
+// been run one by one. Outside a transaction they are run one by one, each
+// committing. Only plannable statements (SELECT, INSERT, UPDATE, DELETE,
+// WITH, VALUES) are queued.
+class TStatementBatch {
+public:
+    explicit TStatementBatch(TDatabase* db);
+    ~TStatementBatch();
+    TStatementBatch(const TStatementBatch&) = delete;
+    TStatementBatch& operator=(const TStatementBatch&) = delete;
+
+    int Count() const;
+    // Runs what is queued (results kept, queue emptied).
+    void Run();
+    // Of the i-th statement of the last Run.
+    int RowsAffected(int i) const;
+    int RecordCount(int i) const;
+    // A value of the i-th statement's result as text (empty when null).
+    QString Text(int i, int row, const QString& column) const;
+
+    // internal: TQuery::ExecSQLIn
+    void Add(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex);
+
+private:
+    struct Item;
+    TDatabase* db_;
+    std::vector<Item> items_;
+    std::vector<std::shared_ptr<TDatabase::Result>> results_;
 };
 
 // A transaction for one block of work: started here, rolled back when the
@@ -256,6 +295,9 @@ public:
     void UnPrepare() { prepared_ = false; }
     bool Prepared() const { return prepared_; }
     void ExecSQL();
+    // The statement with its values as they stand, queued on `batch` to be
+    // run with the others there instead of now.
+    void ExecSQLIn(TStatementBatch& batch);
     int RowsAffected() const { return rowsAffected_; }
 
     TUpdateSQL* UpdateObject() const { return updateObject_; }

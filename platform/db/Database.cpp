@@ -5,8 +5,12 @@
 #include "platform/db/StatementRecord.h"
 
 #include <atomic>
+#include <list>
+#include <mutex>
+#include <unordered_map>
 
 #include <QDateTime>
+#include <QHash>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -160,6 +164,18 @@ struct Binding {
     }
 };
 
+Binding Bind(const TParams* params, const std::vector<int>& paramIndex) {
+    Binding b;
+    for (int slot : paramIndex) {
+        const int idx = slot & ~kNullTestSlot;
+        if (!params || slot < 0 || idx >= params->Count()) throw EDatabaseError(QStringLiteral("Parameter missing"));
+        b.Add(params->Items(idx));
+        if ((slot & kNullTestSlot) && b.types.back() == 0) b.types.back() = kText;
+    }
+    b.Finish();
+    return b;
+}
+
 bool IsTransactionControl(const QString& kw) {
     static const char* words[] = {"BEGIN", "START", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE", "ABORT", "PREPARE"};
     for (const char* w : words)
@@ -178,6 +194,57 @@ void CheckConformingStrings(PGconn* c) {
     if (v && std::strcmp(v, "on") == 0) return;
     throw EDatabaseError(QStringLiteral("O servidor de banco de dados está com standard_conforming_strings "
                                         "desligado; a biblioteca exige o valor on."));
+}
+
+// The statements a session has prepared, most recently used first. Keyed by
+// the libpq handle and the server process behind it, so a handle shared by
+// several TDatabase objects shares one set, and a handle libpq reuses for a
+// new session starts empty. Names are unique in the process: a set cleared
+// while its session lives never meets a name it already used.
+struct PreparedSet {
+    struct Entry {
+        QByteArray key, name;
+    };
+    int pid = 0;
+    std::list<Entry> used;
+    QHash<QByteArray, std::list<Entry>::iterator> byKey;
+    // Evicted statements still on the server: deallocated with the next
+    // statement run outside a transaction.
+    std::vector<QByteArray> toDrop;
+};
+
+constexpr size_t kPreparedPerSession = 256;
+std::mutex g_preparedMutex;
+std::unordered_map<PGconn*, PreparedSet> g_prepared;
+std::atomic<long long> g_preparedNames{0};
+
+PreparedSet& PreparedFor(PGconn* c) {
+    std::lock_guard<std::mutex> lock(g_preparedMutex);
+    PreparedSet& set = g_prepared[c];
+    const int pid = PQbackendPID(c);
+    if (set.pid != pid) set = PreparedSet{pid, {}, {}, {}};
+    return set;
+}
+
+void ForgetPrepared(PGconn* c) {
+    std::lock_guard<std::mutex> lock(g_preparedMutex);
+    g_prepared.erase(c);
+}
+
+// Statements the server plans; utility and transaction texts run as they are.
+bool Plannable(const QString& keyword) {
+    return keyword == u"SELECT" || keyword == u"INSERT" || keyword == u"UPDATE" || keyword == u"DELETE" ||
+           keyword == u"WITH" || keyword == u"VALUES";
+}
+
+// A prepared statement the server no longer takes as it is: its plan's
+// result changed under a schema change, or the session lost it.
+bool PreparedStale(const PGresult* r) {
+    const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    if (!state) return false;
+    if (std::strcmp(state, "26000") == 0) return true;
+    const char* msg = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    return std::strcmp(state, "0A000") == 0 && msg && std::strstr(msg, "cached plan must not change result type");
 }
 
 } // namespace
@@ -377,7 +444,10 @@ void TDatabase::Disconnect() {
         auto h = BeforeDisconnect;
         h(this);
     }
-    if (ownsConn_) PQfinish(conn_);
+    if (ownsConn_) {
+        ForgetPrepared(conn_);
+        PQfinish(conn_);
+    }
     conn_ = nullptr;
     ownsConn_ = false;
     if (AfterDisconnect) {
@@ -468,50 +538,126 @@ void TDatabase::ExecDirect(const QByteArray& sql) {
     PQclear(r);
 }
 
-std::shared_ptr<TDatabase::Result> TDatabase::RunUnderSavepoint(const QByteArray& sql, int n, const unsigned* types,
-                                                                 const char* const* values, const int* lengths,
-                                                                 const int* formats) {
-    // SAVEPOINT, the statement and RELEASE go in one round trip.
-    if (!PQenterPipelineMode(conn_)) ThrowResult(nullptr, conn_);
-    ++g_roundTrips;
-    bool sent = PQsendQueryParams(conn_, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-                PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, formats, 0) &&
-                PQsendQueryParams(conn_, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(conn_);
-    if (sent) PQflush(conn_);
-    ++savepoints_;
-    PGresult* results[3] = {nullptr, nullptr, nullptr};
-    bool broken = !sent;
-    for (int i = 0; i < 3 && !broken; ++i) {
-        PGresult* r;
-        while ((r = PQgetResult(conn_)) != nullptr) {
-            if (!results[i]) results[i] = r;
-            else PQclear(r);
+std::shared_ptr<TDatabase::Result> TDatabase::RunPipeline(const QByteArray& sql, int n, const unsigned* types,
+                                                          const char* const* values, const int* lengths,
+                                                          const int* formats, bool underSavepoint, bool prepare) {
+    PreparedSet* set = prepare ? &PreparedFor(conn_) : nullptr;
+    QByteArray key, name;
+    for (int attempt = 0;; ++attempt) {
+        bool parse = false;
+        if (set) {
+            key = sql;
+            key.append('\0').append(reinterpret_cast<const char*>(types), n * static_cast<qsizetype>(sizeof *types));
+            auto it = set->byKey.find(key);
+            if (it != set->byKey.end()) {
+                set->used.splice(set->used.begin(), set->used, it.value());
+                name = it.value()->name;
+            } else {
+                name = "kaldo_s" + QByteArray::number(++g_preparedNames);
+                parse = true;
+            }
         }
-        if (!results[i]) broken = true;
-    }
-    if (!broken) {
-        PGresult* sync = PQgetResult(conn_);
-        if (!sync || PQresultStatus(sync) != PGRES_PIPELINE_SYNC) broken = true;
-        PQclear(sync);
-    }
-    PQexitPipelineMode(conn_);
-    struct Free {
-        PGresult** r;
-        ~Free() { for (int i = 0; i < 3; ++i) PQclear(r[i]); }
-    } free{results};
-    if (broken) ThrowResult(nullptr, conn_);
-    if (!ResultOk(results[0])) ThrowResult(results[0], conn_);
-    if (!ResultOk(results[1])) {
-        // Undo the failed statement alone; the transaction goes on.
+        // Deallocations ride along only outside a transaction, after the
+        // statement's own sync: one that failed could then spoil nothing.
+        std::vector<QByteArray> drops;
+        if (set && !underSavepoint && PQtransactionStatus(conn_) == PQTRANS_IDLE) drops.swap(set->toDrop);
+
+        if (!PQenterPipelineMode(conn_)) ThrowResult(nullptr, conn_);
         ++g_roundTrips;
-        PGresult* u = PQexec(conn_, kUndo);
-        PQclear(u);
-        ThrowResult(results[1], conn_);
+        int savepointAt = -1, parseAt = -1, stmtAt, releaseAt = -1, count = 0;
+        bool sent = true;
+        if (underSavepoint) {
+            savepointAt = count++;
+            sent = PQsendQueryParams(conn_, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        }
+        if (sent && parse) {
+            parseAt = count++;
+            sent = PQsendPrepare(conn_, name.constData(), sql.constData(), n, types);
+        }
+        stmtAt = count++;
+        if (sent)
+            sent = set ? PQsendQueryPrepared(conn_, name.constData(), n, values, lengths, formats, 0)
+                       : PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, formats, 0);
+        if (sent && underSavepoint) {
+            releaseAt = count++;
+            sent = PQsendQueryParams(conn_, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        }
+        const int dropsAt = count;
+        if (sent) sent = PQpipelineSync(conn_);
+        for (size_t i = 0; sent && i < drops.size(); ++i) {
+            const QByteArray d = "DEALLOCATE " + drops[i];
+            sent = PQsendQueryParams(conn_, d.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+            ++count;
+        }
+        if (sent && !drops.empty()) sent = PQpipelineSync(conn_);
+        if (sent) PQflush(conn_);
+        if (underSavepoint) ++savepoints_;
+
+        std::vector<PGresult*> results(static_cast<size_t>(count), nullptr);
+        struct Free {
+            std::vector<PGresult*>& r;
+            ~Free() { for (PGresult* x : r) PQclear(x); }
+        } free{results};
+        bool broken = !sent;
+        auto readSync = [&] {
+            PGresult* sync = PQgetResult(conn_);
+            if (!sync || PQresultStatus(sync) != PGRES_PIPELINE_SYNC) broken = true;
+            PQclear(sync);
+        };
+        for (int i = 0; i < count && !broken; ++i) {
+            PGresult* r;
+            while ((r = PQgetResult(conn_)) != nullptr) {
+                if (!results[i]) results[i] = r;
+                else PQclear(r);
+            }
+            if (!results[i]) broken = true;
+            if (i + 1 == dropsAt && !broken) readSync();
+        }
+        if (!drops.empty() && !broken) readSync();
+        PQexitPipelineMode(conn_);
+        if (broken) {
+            if (set) ForgetPrepared(conn_);
+            ThrowResult(nullptr, conn_);
+        }
+        if (savepointAt >= 0 && !ResultOk(results[savepointAt])) ThrowResult(results[savepointAt], conn_);
+        // A statement parsed stays on the server though it failed to run.
+        if (parse && ResultOk(results[parseAt])) {
+            set->used.push_front({key, name});
+            set->byKey.insert(key, set->used.begin());
+            if (set->used.size() > kPreparedPerSession) {
+                set->toDrop.push_back(set->used.back().name);
+                set->byKey.remove(set->used.back().key);
+                set->used.pop_back();
+            }
+        }
+        const PGresult* failed = nullptr;
+        if (parseAt >= 0 && !ResultOk(results[parseAt])) failed = results[parseAt];
+        else if (!ResultOk(results[stmtAt])) failed = results[stmtAt];
+        if (failed) {
+            // Undo the failed statement alone; the transaction goes on.
+            if (underSavepoint) {
+                ++g_roundTrips;
+                PGresult* u = PQexec(conn_, kUndo);
+                PQclear(u);
+            }
+            if (set && !parse && attempt == 0 && PreparedStale(failed)) {
+                // Prepared again once, under a new name; the old one goes.
+                auto it = set->byKey.find(key);
+                if (it != set->byKey.end()) {
+                    if (std::strcmp(PQresultErrorField(failed, PG_DIAG_SQLSTATE), "26000") != 0)
+                        set->toDrop.push_back(it.value()->name);
+                    set->used.erase(it.value());
+                    set->byKey.erase(it);
+                }
+                continue;
+            }
+            ThrowResult(failed, conn_);
+        }
+        if (releaseAt >= 0 && !ResultOk(results[releaseAt])) ThrowResult(results[releaseAt], conn_);
+        auto out = std::make_shared<Result>(results[stmtAt]);
+        results[stmtAt] = nullptr;
+        return out;
     }
-    if (!ResultOk(results[2])) ThrowResult(results[2], conn_);
-    auto out = std::make_shared<Result>(results[1]);
-    results[1] = nullptr;
-    return out;
 }
 
 std::shared_ptr<TDatabase::Result> TDatabase::Run(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex) {
@@ -537,14 +683,7 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunStatement(const QByteArray& sql
     const char* standard = PQparameterStatus(conn_, "standard_conforming_strings");
     if (!standard || std::strcmp(standard, "on") != 0)
         throw EDatabaseError(QStringLiteral("standard_conforming_strings is off: statements are refused on this session"));
-    Binding b;
-    for (int slot : paramIndex) {
-        const int idx = slot & ~kNullTestSlot;
-        if (!params || slot < 0 || idx >= params->Count()) throw EDatabaseError(QStringLiteral("Parameter missing"));
-        b.Add(params->Items(idx));
-        if ((slot & kNullTestSlot) && b.types.back() == 0) b.types.back() = kText;
-    }
-    b.Finish();
+    Binding b = Bind(params, paramIndex);
     const int n = static_cast<int>(paramIndex.size());
     const QString keyword = FirstKeyword(QString::fromUtf8(sql.left(4096)));
     bool startedForLock = false;
@@ -553,8 +692,15 @@ std::shared_ptr<TDatabase::Result> TDatabase::RunStatement(const QByteArray& sql
         startedForLock = true;
     }
     try {
-        if (PQtransactionStatus(conn_) == PQTRANS_INTRANS && !IsTransactionControl(keyword))
-            return RunUnderSavepoint(sql, n, b.types.data(), b.values.data(), b.lengths.data(), b.formats.data());
+        const PGTransactionStatusType status = PQtransactionStatus(conn_);
+        // Inside a failed transaction the server parses nothing: the
+        // statement goes as it is, to be refused as before.
+        const bool prepare = status != PQTRANS_INERROR && Plannable(keyword) &&
+                             SqlIsOneStatement(QString::fromUtf8(sql));
+        if (status == PQTRANS_INTRANS && !IsTransactionControl(keyword))
+            return RunPipeline(sql, n, b.types.data(), b.values.data(), b.lengths.data(), b.formats.data(), true, prepare);
+        if (prepare)
+            return RunPipeline(sql, n, b.types.data(), b.values.data(), b.lengths.data(), b.formats.data(), false, true);
         ++g_roundTrips;
         PGresult* r = PQexecParams(conn_, sql.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
                                    b.formats.data(), 0);
@@ -609,6 +755,189 @@ int TDatabase::Execute(const QString& sql, const TParams* params) {
         index.push_back(found | (slot & kNullTestSlot));
     }
     return Run(p.text, params, index)->RowsAffected();
+}
+
+// ---------------------------------------------------------------- batches
+struct TStatementBatch::Item {
+    QByteArray sql;
+    std::vector<int> paramIndex;
+    Binding binding;
+    bool prepare;
+};
+
+TStatementBatch::TStatementBatch(TDatabase* db) : db_(db) {}
+TStatementBatch::~TStatementBatch() = default;
+
+void TStatementBatch::Add(const QByteArray& sql, const TParams* params, const std::vector<int>& paramIndex) {
+    const QString text = QString::fromUtf8(sql);
+    if (!Plannable(FirstKeyword(text.left(4096))))
+        throw EDatabaseError(QStringLiteral("Only SELECT, INSERT, UPDATE, DELETE, WITH and VALUES statements are batched"));
+    items_.push_back(Item{sql, paramIndex, Bind(params, paramIndex), SqlIsOneStatement(text)});
+}
+
+int TStatementBatch::Count() const { return static_cast<int>(items_.size()); }
+int TStatementBatch::RowsAffected(int i) const { return results_.at(static_cast<size_t>(i))->RowsAffected(); }
+QString TStatementBatch::Text(int i, int row, const QString& column) const {
+    const PGresult* r = results_.at(static_cast<size_t>(i))->res;
+    const int c = PQfnumber(r, column.toUtf8().constData());
+    if (c < 0) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(column));
+    return row < PQntuples(r) && !PQgetisnull(r, row, c) ? QString::fromUtf8(PQgetvalue(r, row, c)) : QString();
+}
+
+int TStatementBatch::RecordCount(int i) const { return PQntuples(results_.at(static_cast<size_t>(i))->res); }
+
+void TStatementBatch::Run() {
+    std::vector<Item> items;
+    items.swap(items_);
+    results_.clear();
+    db_->CheckConnected();
+    PGconn* conn = db_->conn_;
+    const char* standard = PQparameterStatus(conn, "standard_conforming_strings");
+    if (!standard || std::strcmp(standard, "on") != 0)
+        throw EDatabaseError(QStringLiteral("standard_conforming_strings is off: statements are refused on this session"));
+    auto runOne = [&](Item& it, bool underSavepoint) {
+        auto go = [&] {
+            Binding& b = it.binding;
+            return db_->RunPipeline(it.sql, static_cast<int>(b.values.size()), b.types.data(), b.values.data(),
+                                    b.lengths.data(), b.formats.data(), underSavepoint, it.prepare);
+        };
+        if (!StatementRecordOn()) return go();
+        try {
+            auto r = go();
+            RecordStatement(it.sql, it.paramIndex, QStringLiteral("ok"));
+            return r;
+        } catch (const EDBEngineError& e) {
+            RecordStatement(it.sql, it.paramIndex, e.SqlState().isEmpty() ? QStringLiteral("error") : e.SqlState());
+            throw;
+        }
+    };
+    if (items.empty()) return;
+    if (PQtransactionStatus(conn) != PQTRANS_INTRANS || items.size() == 1) {
+        // Each on its own: outside a transaction every statement commits by itself.
+        for (Item& it : items) results_.push_back(runOne(it, PQtransactionStatus(conn) == PQTRANS_INTRANS));
+        return;
+    }
+
+    PreparedSet& set = PreparedFor(conn);
+    struct Sent {
+        QByteArray key, name;
+        int savepointAt = -1, parseAt = -1, stmtAt = -1, releaseAt = -1;
+    };
+    std::vector<Sent> sent(items.size());
+    QHash<QByteArray, QByteArray> parsedHere;
+    if (!PQenterPipelineMode(conn)) ThrowResult(nullptr, conn);
+    ++g_roundTrips;
+    int count = 0;
+    bool ok = true;
+    for (size_t i = 0; i < items.size() && ok; ++i) {
+        Item& it = items[i];
+        Sent& s = sent[i];
+        Binding& b = it.binding;
+        const int n = static_cast<int>(b.values.size());
+        bool parse = false;
+        if (it.prepare) {
+            s.key = it.sql;
+            s.key.append('\0').append(reinterpret_cast<const char*>(b.types.data()), n * static_cast<qsizetype>(sizeof(Oid)));
+            auto c = set.byKey.find(s.key);
+            if (c != set.byKey.end()) {
+                s.name = c.value()->name;
+            } else if (auto h = parsedHere.find(s.key); h != parsedHere.end()) {
+                s.name = h.value();
+            } else {
+                s.name = "kaldo_s" + QByteArray::number(++g_preparedNames);
+                parsedHere.insert(s.key, s.name);
+                parse = true;
+            }
+        }
+        s.savepointAt = count++;
+        ok = PQsendQueryParams(conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (ok && parse) {
+            s.parseAt = count++;
+            ok = PQsendPrepare(conn, s.name.constData(), it.sql.constData(), n, b.types.data());
+        }
+        s.stmtAt = count++;
+        if (ok)
+            ok = it.prepare ? PQsendQueryPrepared(conn, s.name.constData(), n, b.values.data(), b.lengths.data(),
+                                                  b.formats.data(), 0)
+                            : PQsendQueryParams(conn, it.sql.constData(), n, b.types.data(), b.values.data(),
+                                                b.lengths.data(), b.formats.data(), 0);
+        s.releaseAt = count++;
+        if (ok) ok = PQsendQueryParams(conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        db_->savepoints_++;
+    }
+    if (ok) ok = PQpipelineSync(conn);
+    if (ok) PQflush(conn);
+    std::vector<PGresult*> results(static_cast<size_t>(count), nullptr);
+    struct Free {
+        std::vector<PGresult*>& r;
+        ~Free() { for (PGresult* x : r) PQclear(x); }
+    } free{results};
+    bool broken = !ok;
+    for (int i = 0; i < count && !broken; ++i) {
+        PGresult* r;
+        while ((r = PQgetResult(conn)) != nullptr) {
+            if (!results[i]) results[i] = r;
+            else PQclear(r);
+        }
+        if (!results[i]) broken = true;
+    }
+    if (!broken) {
+        PGresult* sync = PQgetResult(conn);
+        if (!sync || PQresultStatus(sync) != PGRES_PIPELINE_SYNC) broken = true;
+        PQclear(sync);
+    }
+    PQexitPipelineMode(conn);
+    if (broken) {
+        ForgetPrepared(conn);
+        ThrowResult(nullptr, conn);
+    }
+    // What was parsed stays on the server, whatever happened after.
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Sent& s = sent[i];
+        if (s.parseAt < 0 || !ResultOk(results[s.parseAt]) || set.byKey.contains(s.key)) continue;
+        set.used.push_front({s.key, s.name});
+        set.byKey.insert(s.key, set.used.begin());
+        if (set.used.size() > kPreparedPerSession) {
+            set.toDrop.push_back(set.used.back().name);
+            set.byKey.remove(set.used.back().key);
+            set.used.pop_back();
+        }
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Sent& s = sent[i];
+        const PGresult* failed = nullptr;
+        for (int at : {s.savepointAt, s.parseAt, s.stmtAt, s.releaseAt})
+            if (at >= 0 && !ResultOk(results[at])) {
+                failed = results[at];
+                break;
+            }
+        if (!failed) {
+            if (StatementRecordOn()) RecordStatement(items[i].sql, items[i].paramIndex, QStringLiteral("ok"));
+            results_.push_back(std::make_shared<TDatabase::Result>(results[s.stmtAt]));
+            results[s.stmtAt] = nullptr;
+            continue;
+        }
+        // Undo the failed statement alone; those after it never ran.
+        ++g_roundTrips;
+        PGresult* u = PQexec(conn, kUndo);
+        PQclear(u);
+        if (s.parseAt < 0 && items[i].prepare && PreparedStale(failed)) {
+            // Prepared again by running it, and the rest, one by one.
+            auto c = set.byKey.find(s.key);
+            if (c != set.byKey.end()) {
+                if (std::strcmp(PQresultErrorField(failed, PG_DIAG_SQLSTATE), "26000") != 0) set.toDrop.push_back(c.value()->name);
+                set.used.erase(c.value());
+                set.byKey.erase(c);
+            }
+            for (size_t j = i; j < items.size(); ++j) results_.push_back(runOne(items[j], true));
+            return;
+        }
+        if (StatementRecordOn()) {
+            const char* state = PQresultErrorField(failed, PG_DIAG_SQLSTATE);
+            RecordStatement(items[i].sql, items[i].paramIndex, state ? QString::fromLatin1(state) : QStringLiteral("error"));
+        }
+        ThrowResult(failed, conn);
+    }
 }
 
 // ---------------------------------------------------------------- transactions

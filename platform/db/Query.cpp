@@ -138,6 +138,13 @@ void TQuery::ExecSQL() {
     rowsAffected_ = db->Run(parsedSql_, &params_, parsedIndex_)->RowsAffected();
 }
 
+void TQuery::ExecSQLIn(TStatementBatch& batch) {
+    DatabaseByName(databaseName_);
+    EnsureParsed();
+    if (SqlIsBlank(sql_.Statement())) throw EDatabaseError(QStringLiteral("No SQL statement available"));
+    batch.Add(parsedSql_, &params_, parsedIndex_);
+}
+
 void TQuery::InternalOpen() {
     TDatabase* db = DatabaseByName(databaseName_);
     EnsureParsed();

@@ -184,6 +184,21 @@ bool SqlIsBlank(const QString& sql) {
     return true;
 }
 
+bool SqlIsOneStatement(const QString& sql) {
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype j = SkipHidden(sql, i);
+        if (j != i) {
+            i = j;
+            continue;
+        }
+        if (sql[i] == u';') return SqlIsBlank(sql.mid(i + 1).replace(u';', u' '));
+        ++i;
+    }
+    return true;
+}
+
 QString FirstKeyword(const QString& sql) {
     const qsizetype n = sql.size();
     qsizetype i = 0;
