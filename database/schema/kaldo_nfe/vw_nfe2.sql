@@ -67,7 +67,8 @@ CREATE VIEW kaldo_nfe.vw_nfe2 AS
          nf.uf_placa,
          nf.rntc,
          -- the load list's second trailer, or its first (of the master list for a transshipment)
-         upper(translate(COALESCE(COALESCE(rm.placa_carreta2, r.placa_carreta2), COALESCE(rm.placa_carreta, r.placa_carreta)), '- .', '')) AS placa_reboque,
+         upper(translate(CASE WHEN rm.sequencial_romaneio IS NOT NULL THEN COALESCE(rm.placa_carreta2, rm.placa_carreta)
+                              ELSE COALESCE(r.placa_carreta2, r.placa_carreta) END, '- .', '')) AS placa_reboque,
          nf.valor_servico_transp,
          nf.valor_icms_retido_transp,
          nf.base_icms_retido_transp,
