@@ -399,9 +399,10 @@ TEST_F(ConversaoTest, OkRecordsTheConversionWhichTheSettledTabListsAndItsCancell
     ASSERT_FALSE(conversao.isEmpty());
     EXPECT_EQ(Valor(Q("SELECT to_char(data, 'DD/MM/YYYY') FROM kaldo_fin.conversao_titulo_receber WHERE codigo_cliente = 7211")),
               FormatDateTime(Q("dd/mm/yyyy"), Date()));
+    // The work table's rows come in the server's order: the origins compare as a set.
     EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_origem, (sequencial_titulo_destino IS NOT NULL)::text"
                                    " FROM kaldo_fin.item_conversao_receber WHERE sequencial_conversao = %1"
-                                   " ORDER BY sequencial_item_conversao")
+                                   " ORDER BY sequencial_titulo_origem NULLS LAST, sequencial_item_conversao")
                         .arg(conversao)),
               Q("721001|false;721002|false;null|true;null|true"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido"
