@@ -33,6 +33,10 @@ bool NotaGeradaPorXml = false;
 QString TipoDocumentoXML;
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 
+void RecusaSemUsuario(const QString& texto) {
+    if (ImportacaoAutomatica) throw Exception(texto);
+}
+
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -1621,12 +1625,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusasAntesDaGravacao() {
                                        "Categoria Informada é Obrigatório."));
     // Only the title under the cursor is compared, as the users know it.
     if (RxMTitulos->Active() && !RxMTitulos->IsEmpty() &&
-        RxMTitulos->FieldByName(QStringLiteral("Fornecedor"))->AsFloat() != codFornecNf &&
-        MessageDlg(QStringLiteral("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de "
-                                  "Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título diferente do "
-                                  "fornecedor da nota?"),
-                   mtConfirmation, TMsgDlgButtons() << mbYes << mbNo) == mrNo)
-        throw Exception(QStringLiteral(" - Operação não realizada!"));
+        RxMTitulos->FieldByName(QStringLiteral("Fornecedor"))->AsFloat() != codFornecNf) {
+        const QString pergunta = QStringLiteral("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da "
+                                                "Nota de Entrada.\rDeseja realmente importar a nota, sendo o fornecedor "
+                                                "do título diferente do fornecedor da nota?");
+        RecusaSemUsuario(pergunta);
+        if (MessageDlg(pergunta, mtConfirmation, TMsgDlgButtons() << mbYes << mbNo) == mrNo)
+            throw Exception(QStringLiteral(" - Operação não realizada!"));
+    }
     if (TipoDocumentoXML == QLatin1String("CTe") && RxMemoryDocRelacionados->Active()) {
         TRxMemoryData* d = RxMemoryDocRelacionados;
         for (d->First(); !d->Eof(); d->Next()) {
@@ -1645,8 +1651,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusasAntesDaGravacao() {
                                    "Referenciados\" não está \"FECHADA\"!\rChave de acesso: ") +
                     chave + QStringLiteral("\rÉ necessário fechar essa nota primeiro.");
             if (!m.isEmpty()) {
-                // Unattended, the refusal is the row's error, not a box nobody answers.
-                if (ImportacaoAutomatica) throw Exception(m);
+                RecusaSemUsuario(m);
                 MessageDlg(m, mtError, TMsgDlgButtons() << mbOK);
                 Abort();
             }

@@ -103,6 +103,10 @@ public:
     TImportacaoAutomaticaGuard& operator=(const TImportacaoAutomaticaGuard&) = delete;
 };
 
+// Unattended nobody answers a box: raises the text it would show while
+// ImportacaoAutomatica is set, and returns otherwise so the box is shown.
+void RecusaSemUsuario(const QString& texto);
+
 // The layout version of a CT-e or NF-e text ("CTE" / "NFE"): the versao of
 // its process element, else of its inner document. vcl::Exception when the
 // text is no XML or has no version.

@@ -378,7 +378,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(const 
                           QStringLiteral(" não está permitido para o material/produto ") + material + QStringLiteral("!") +
                           QStringLiteral("\n") +
                           QStringLiteral("Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
-    if (ImportacaoAutomatica) throw Exception(texto);
+    RecusaSemUsuario(texto);
     MessageDlg(texto, mtInformation, TMsgDlgButtons() << mbOK);
     return false;
 }
@@ -530,7 +530,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsValidate(TObject*, Var
     DisplayValue = Variant();
     Error = true;
     cxGrid1DBBandedTableView1->Controller()->SetFocusedColumn(cxGrid1DBBandedTableView1IcmsPara);
-    if (ImportacaoAutomatica) throw Exception(texto);
+    RecusaSemUsuario(texto);
     MessageDlg(texto, mtError, TMsgDlgButtons() << mbOK);
     Abort();
 }

@@ -737,6 +737,51 @@ TEST_F(RecusasV3, ACTesReferencedNotesMustBeEnteredAndClosed) {
     }
 }
 
+// Unattended nobody answers a box: what would ask or warn before the save is raised
+// with the box's own text, and nothing is written.
+TEST_F(RecusasV3, UnattendedAQuestionOrAWarningOfTheRefusalsIsRaisedWithItsText) {
+    const QString chave = Q("35231211222333000181550010000007771000007770");
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"a title of another supplier",
+         [&] {
+             Pronta();
+             form->RxMTitulos->Edit();
+             form->RxMTitulos->FieldByName(Q("Fornecedor"))->SetAsFloat(15999);
+             form->RxMTitulos->Post();
+         },
+         Q("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\rDeseja realmente "
+           "importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?")},
+        {"a CT-e whose related note was never entered",
+         [&] {
+             NovaTela();
+             Carrega(Fixture("cte_300.xml"), Q("CTE"));
+             Categoria(15911);
+         },
+         Q("Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos "
+           "Referenciados\"!\rChave de acesso: ") +
+             chave + Q("\rÉ necessário fazer a entrada dessa nota primeiro.")},
+    };
+    Run(Q("delete from kaldo_mat.nota_entrada where codigo_empresa = 159"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        QString r;
+        {
+            TImportacaoAutomaticaGuard automatico;
+            r = Importa();
+        }
+        EXPECT_EQ(r, c.texto) << r.toStdString();
+        EXPECT_EQ(Notas(), 0);
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_TRUE(ui.Done()) << ui.Pending().join(Q("; ")).toStdString() << ui.Failures().join(Q("; ")).toStdString();
+    }
+}
+
 class DocumentosV3 : public LinhasXmlV3 {
 protected:
     void InsertRows() override {
