@@ -45,6 +45,7 @@ SELECT 0, '<Todas>', NULL, NULL
  ORDER BY 2)";
 
 // The notes with a stored XML, every situation; the first stored XML of a key.
+// Listed by entry date, then by key.
 const char* const kSqlNotas = R"(SELECT 0 AS "CHECK", N.*,
        COALESCE(MD.CODIGO, MDC.CODIGO) CODIGO_MODELO_DOCUMENTO, MD.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,
        CASE WHEN NF.ID_NOTA_FISCAL IS NOT NULL AND NF.EMITENTE = 0
