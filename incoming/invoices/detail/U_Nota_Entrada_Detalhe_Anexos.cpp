@@ -223,7 +223,8 @@ void TF_Nota_Entrada_Detalhe_Novo::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartCl
     TDataSet* q = Q_NotaEntradaAnexos;
     if (!q->Active() || q->IsEmpty()) return;
     const bool daNota = F(q, "TIPO")->AsString() == QLatin1String("N");
-    AbreAnexoArmazenado(daNota ? sql_anexos::kArquivoNotaAnexoDetalhe : sql_anexos::kArquivoTituloAnexoDetalhe, "ID_ANEXO", F(q, "ID_ANEXO")->Value());
+    AbreAnexoArmazenado(daNota ? sql_anexos::kArquivoNotaAnexoDetalhe : sql_anexos::kArquivoTituloAnexoDetalhe, "ID_ANEXO",
+                        F(q, "ID_ANEXO")->Value());
 }
 
 } // namespace kaldo
