@@ -54,7 +54,8 @@ QString AbreAnexoArmazenado(const char* sql, const char* parametro, const Varian
     q.SQL().SetText(QString::fromUtf8(sql));
     q.ParamByName(QString::fromLatin1(parametro)).SetValue(chave);
     q.Open();
-    if (q.IsEmpty()) return QString();
+    // Deleted since the list was read.
+    if (q.IsEmpty()) throw EDatabaseError(QStringLiteral("Anexo não encontrado."));
     // The stored name chose the copy's place; only its last part is kept.
     const QString caminho = PrivateTempFolder() + NomeArquivoSeguro(F(&q, "NOME_ARQUIVO")->AsString());
     QFile arquivo(caminho);

@@ -74,7 +74,8 @@ void MostraAnexosNotaEntrada(const vcl::Variant& sequencialNota);
 QString NomeArquivoSeguro(const QString& nome);
 // Writes the bytes of a stored file (NOME_ARQUIVO, ARQUIVO of `sql` with the
 // one key parameter `parametro`) into the private temporary folder, replacing
-// a copy of that name, and hands it to the shell. Returns the copy's path.
+// a copy of that name, and hands it to the shell. Returns the copy's path;
+// a row that is gone is an error.
 QString AbreAnexoArmazenado(const char* sql, const char* parametro, const vcl::Variant& chave);
 
 extern TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos;

@@ -1,6 +1,9 @@
 // The statements of the files attached to payable titles and incoming invoices.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace kaldo::sql_anexos {
 
 // Q_TituloPagarAnexos: the title's attachments, without their bytes.
@@ -36,12 +39,14 @@ inline constexpr const char* kArquivoTituloAnexo = R"(SELECT NOME_ARQUIVO, ARQUI
 
 // Q_NotaEntradaAnexos: the invoice's own files and those of the titles behind
 // it (ID_ANEXO is the key in whichever table holds the file); the invoice's
-// own first.
-inline constexpr const char* kNotaEntradaAnexos = R"(SELECT /*PRG #6021 */ 'N' TIPO, 'Nota Entrada' ORIGEM, A.DESCRICAO, A.NOME_ARQUIVO,
+// own first. A title's file reached by two of the selections is listed once.
+// The payables' list and the incoming-invoice detail's tab differ only by
+// their program number.
+inline constexpr char kNotaEntradaAnexosCampos[] = R"( 'N' TIPO, 'Nota Entrada' ORIGEM, A.DESCRICAO, A.NOME_ARQUIVO,
        A.ID_NOTA_ENTRADA_ANEXOS, A.SEQUENCIAL_NOTA_ENTRADA, A.ID_NOTA_ENTRADA_ANEXOS ID_ANEXO
   FROM KALDO_MAT.NOTA_ENTRADA_ANEXOS A
  WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-UNION ALL
+UNION
 SELECT 'T' TIPO, concat('Título', ' - ', T.NUMERO_TITULO) ORIGEM, X.DESCRICAO, X.NOME_ARQUIVO,
        NULL ID_NOTA_ENTRADA_ANEXOS, NULL SEQUENCIAL_NOTA_ENTRADA, X.ID_TITULO_PAGAR_ANEXOS ID_ANEXO
   FROM KALDO_FIN.TITULO_PAGAR_ANEXOS X
@@ -49,14 +54,14 @@ SELECT 'T' TIPO, concat('Título', ' - ', T.NUMERO_TITULO) ORIGEM, X.DESCRICAO, 
  WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND NOT EXISTS (SELECT 1 FROM KALDO_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)
    AND NOT EXISTS (SELECT 1 FROM KALDO_PEC.ACERTO_FORMA_PAGAMENTO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
-UNION ALL
+UNION
 SELECT 'T' TIPO, concat('Título', ' - ', T.NUMERO_TITULO) ORIGEM, X.DESCRICAO, X.NOME_ARQUIVO,
        NULL ID_NOTA_ENTRADA_ANEXOS, NULL SEQUENCIAL_NOTA_ENTRADA, X.ID_TITULO_PAGAR_ANEXOS ID_ANEXO
   FROM KALDO_FIN.TITULO_PAGAR_ANEXOS X
   JOIN KALDO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR
   JOIN KALDO_MAT.VENCIMENTOS_NOTA V ON V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
  WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-UNION ALL
+UNION
 SELECT 'T' TIPO, concat('Título', ' - ', T.NUMERO_TITULO) ORIGEM, X.DESCRICAO, X.NOME_ARQUIVO,
        NULL ID_NOTA_ENTRADA_ANEXOS, NULL SEQUENCIAL_NOTA_ENTRADA, X.ID_TITULO_PAGAR_ANEXOS ID_ANEXO
   FROM KALDO_FIN.TITULO_PAGAR_ANEXOS X
@@ -67,5 +72,23 @@ SELECT 'T' TIPO, concat('Título', ' - ', T.NUMERO_TITULO) ORIGEM, X.DESCRICAO, 
   JOIN KALDO_MAT.NOTA_ENTRADA E ON E.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
  WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  ORDER BY 1, 7)";
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<char, N + M - 1> Junta(const char (&a)[N], const char (&b)[M]) {
+    std::array<char, N + M - 1> r{};
+    for (std::size_t i = 0; i + 1 < N; ++i) r[i] = a[i];
+    for (std::size_t i = 0; i < M; ++i) r[N - 1 + i] = b[i];
+    return r;
+}
+inline constexpr auto kNotaEntradaAnexosPagar = Junta("SELECT /*PRG #6021 */", kNotaEntradaAnexosCampos);
+inline constexpr auto kNotaEntradaAnexosNota = Junta("SELECT /*PRG #1754*/", kNotaEntradaAnexosCampos);
+inline constexpr const char* kNotaEntradaAnexos = kNotaEntradaAnexosPagar.data();
+inline constexpr const char* kNotaEntradaAnexosDetalhe = kNotaEntradaAnexosNota.data();
+
+// The detail tab's reads of a file to open, by ID_ANEXO.
+inline constexpr const char* kArquivoNotaAnexoDetalhe =
+    R"(SELECT /*PRG #1754*/ NOME_ARQUIVO, ARQUIVO FROM KALDO_MAT.NOTA_ENTRADA_ANEXOS WHERE ID_NOTA_ENTRADA_ANEXOS = :ID_ANEXO)";
+inline constexpr const char* kArquivoTituloAnexoDetalhe =
+    R"(SELECT /*PRG #1754*/ NOME_ARQUIVO, ARQUIVO FROM KALDO_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID_ANEXO)";
 
 } // namespace kaldo::sql_anexos

@@ -260,6 +260,16 @@ TEST_F(AnexosNota, TitleFilesComeFromTheDirectTitlesTheInstalmentsOrACattleSettl
          "INSERT INTO kaldo_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_titulo_pagar) VALUES"
          " (147060, 147060, 147063), (147061, 147060, 147062), (147062, 147061, 147061)",
          {Q("Título - 7060-1|boleto_7060-1.txt"), Q("Título - 7062-P|direto.txt"), Q("Título - 7063-A|acerto.txt")}},
+        // A title reached through an instalment and through a settlement is listed once.
+        {"instalment and settlement",
+         "INSERT INTO kaldo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada)"
+         " VALUES (147060, 147063, 100, 0, 147060);"
+         "UPDATE kaldo_mat.nota_entrada SET id_nota_fiscal = 147990 WHERE sequencial_nota_entrada = 147060;"
+         "INSERT INTO kaldo_pec.acerto (id_acerto, situacao) VALUES (147060, 'F');"
+         "INSERT INTO kaldo_pec.acerto_nota_fiscal (id_acerto, id_nota_fiscal) VALUES (147060, 147990);"
+         "INSERT INTO kaldo_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_titulo_pagar) VALUES"
+         " (147060, 147060, 147063)",
+         {Q("Título - 7063-A|acerto.txt")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -325,6 +335,34 @@ TEST_F(AnexosNota, AStoredNameWithFoldersOpensUnderItsBaseNameInThePrivateFolder
         EXPECT_EQ(bytes, QByteArray("PDF"));
     });
     EXPECT_FALSE(QFile::exists(fora));
+}
+
+// A row deleted elsewhere after the list was read: the click reports it and
+// hands nothing to the shell.
+TEST_F(AnexosNota, AnAttachmentDeletedMeanwhileReportsAnError) {
+    Run(Q("INSERT INTO kaldo_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo, arquivo)"
+          " VALUES (147068, 147060, 'sumido', 'sumido.txt', 'S')"));
+    Altera([&](Detalhe& d) {
+        ASSERT_TRUE(d.Q_NotaEntradaAnexos->Locate(Q("ID_ANEXO"), 147068));
+        const int linha = d.Q_NotaEntradaAnexos->RecNo() - 1;
+        Run(Q("DELETE FROM kaldo_mat.nota_entrada_anexos WHERE id_nota_entrada_anexos = 147068"));
+        const size_t antes = ui.shellCalls.size();
+        ui.ExpectMessageBox(Q("Anexo não encontrado."), QString());
+        EXPECT_TRUE(ui.robot.Run(d.cxGridAnexos, [&] { d.view_Anexos->UserClickCell(linha, d.cxGridAnexosDBTVNOME_ARQUIVO); }).Failed());
+        EXPECT_EQ(ui.shellCalls.size(), antes);
+    });
+}
+
+// The tab's list and the statements that store its rows are the detail screen's.
+TEST_F(AnexosNota, TheTabsStatementsCarryTheDetailScreensProgramNumber) {
+    Altera([&](Detalhe& d) {
+        const QString marca = Q("/*PRG #1754*/");
+        EXPECT_TRUE(d.Q_NotaEntradaAnexos->SQL().Text().contains(marca));
+        EXPECT_TRUE(d.UPD_NotaEntradaAnexos->InsertSQL().Text().contains(marca));
+        EXPECT_TRUE(d.UPD_NotaEntradaAnexos->ModifySQL().Text().contains(marca));
+        EXPECT_TRUE(d.UPD_NotaEntradaAnexos->DeleteSQL().Text().contains(marca));
+        EXPECT_FALSE(d.Q_NotaEntradaAnexos->SQL().Text().contains(Q("PRG #6021")));
+    });
 }
 
 TEST_F(AnexosNota, ScreenshotOfTheNotesAndItsTitlesFiles) {

@@ -141,4 +141,23 @@ TEST_F(HistoricoEquipamento, ANoteThatBooksNoAssetOffersNoneAndRefusesEveryCode)
     });
 }
 
+// The new row's key is the sequence's through the library's service, whose
+// refusal names the sequence when it cannot be read.
+TEST_F(HistoricoEquipamento, ANewRowsKeyThatCannotBeDrawnNamesTheSequence) {
+    Run(Q("ALTER SEQUENCE kaldo_mat.sq_historico_nota_equipamento RENAME TO sq_historico_nota_equipamento_teste"));
+    struct Volta {
+        std::function<void()> f;
+        ~Volta() { f(); }
+    } volta{[this] { Run(Q("ALTER SEQUENCE kaldo_mat.sq_historico_nota_equipamento_teste RENAME TO sq_historico_nota_equipamento")); }};
+    Altera(147016, [&](Detalhe& d) {
+        try {
+            d.Q_HistoricoEquip->Insert();
+            ADD_FAILURE() << "no refusal";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), Q("Sequence KALDO_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO não existe!"));
+        }
+        d.Q_HistoricoEquip->Cancel();
+    });
+}
+
 } // namespace

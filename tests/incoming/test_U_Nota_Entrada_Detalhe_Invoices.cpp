@@ -164,4 +164,23 @@ TEST_F(InvoicesNota, ANoteWhoseCategoryUsesNoInvoicesSkipsTheDuplicateCheck) {
     });
 }
 
+// The new row's key is the sequence's through the library's service, whose
+// refusal names the sequence when it cannot be read.
+TEST_F(InvoicesNota, ANewRowsKeyThatCannotBeDrawnNamesTheSequence) {
+    Run(Q("ALTER SEQUENCE kaldo_mat.sq_nota_entrada_invoice RENAME TO sq_nota_entrada_invoice_teste"));
+    struct Volta {
+        std::function<void()> f;
+        ~Volta() { f(); }
+    } volta{[this] { Run(Q("ALTER SEQUENCE kaldo_mat.sq_nota_entrada_invoice_teste RENAME TO sq_nota_entrada_invoice")); }};
+    Altera(147018, [&](Detalhe& d) {
+        try {
+            d.Q_NotaEntradaInvoice->Insert();
+            ADD_FAILURE() << "no refusal";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), Q("Sequence KALDO_MAT.SQ_NOTA_ENTRADA_INVOICE não existe!"));
+        }
+        d.Q_NotaEntradaInvoice->Cancel();
+    });
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -185,6 +186,32 @@ TEST_F(ExportaXml, TheExportWritesOneFolderPerMonthNeverOverwritesAndUnchecksEve
     });
     EXPECT_EQ(Le(alterado.fileName()), QByteArray("editado"));
     EXPECT_EQ(Le(pasta + Q("2026-11/NF") + Chave(136301) + Q(".xml")), primeiro);
+}
+
+// The walk writes and unchecks row by row: a write that fails leaves the rows
+// before it exported and unchecked, the failing row and those after it checked.
+TEST_F(ExportaXml, AFailedWriteLeavesOnlyTheLaterRowsChecked) {
+    QTemporaryDir tmp;
+    const QString base = tmp.path() + Q("/xml");
+    Base(base);
+    const QString pasta = base + Q("/13600000000191/");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    // A plain file where December's folder would go.
+    QFile bloqueio(pasta + Q("2026-12"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    QMap<int, int> marcas;
+    Dialogo([&](TF_Nota_Entrada_ExportarXml& d) {
+        d.b_SelecionarTodosClick(&d);
+        ui.ExpectConfirm(Q("Deseja exportar o arquivo XML das Notas selecionadas?"), mrYes);
+        EXPECT_THROW(d.B_GravaClick(&d), Exception);
+        for (d.Q_Nota_Entrada->First(); !d.Q_Nota_Entrada->Eof(); d.Q_Nota_Entrada->Next())
+            marcas[d.Q_Nota_Entrada->FieldByName(Q("SEQUENCIAL_NOTA_ENTRADA"))->AsInteger()] =
+                d.Q_Nota_Entrada->FieldByName(Q("CHECK"))->AsInteger();
+    });
+    EXPECT_EQ(marcas, (QMap<int, int>{{136301, 0}, {136302, 0}, {136303, 1}}));
+    EXPECT_EQ(Le(pasta + Q("2026-11/NF") + Chave(136301) + Q(".xml")), QByteArray("<nfeProc versao=\"4.00\">Nota 136301 ção</nfeProc>"));
+    EXPECT_EQ(Le(pasta + Q("2026-11/NF") + Chave(136302) + Q(".xml")), QByteArray("<nfeProc versao=\"4.00\">Nota 136302 ção</nfeProc>"));
 }
 
 TEST_F(ExportaXml, NoSelectionNoBasePathAndUnsafeDestinationsWriteNothing) {

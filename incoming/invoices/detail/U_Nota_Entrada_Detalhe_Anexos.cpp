@@ -29,17 +29,17 @@ using namespace vcl;
 
 namespace {
 
-constexpr const char* kInsereAnexo = R"(INSERT INTO KALDO_MAT.NOTA_ENTRADA_ANEXOS
+constexpr const char* kInsereAnexo = R"(INSERT /*PRG #1754*/ INTO KALDO_MAT.NOTA_ENTRADA_ANEXOS
   (DESCRICAO, NOME_ARQUIVO, ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA)
 VALUES
   (:DESCRICAO, :NOME_ARQUIVO, :ID_NOTA_ENTRADA_ANEXOS, :SEQUENCIAL_NOTA_ENTRADA))";
-constexpr const char* kAlteraAnexo = R"(UPDATE KALDO_MAT.NOTA_ENTRADA_ANEXOS SET
+constexpr const char* kAlteraAnexo = R"(UPDATE /*PRG #1754*/ KALDO_MAT.NOTA_ENTRADA_ANEXOS SET
   DESCRICAO = :DESCRICAO, NOME_ARQUIVO = :NOME_ARQUIVO
  WHERE ID_NOTA_ENTRADA_ANEXOS = :OLD_ID_NOTA_ENTRADA_ANEXOS)";
-constexpr const char* kExcluiAnexo = R"(DELETE FROM KALDO_MAT.NOTA_ENTRADA_ANEXOS
+constexpr const char* kExcluiAnexo = R"(DELETE /*PRG #1754*/ FROM KALDO_MAT.NOTA_ENTRADA_ANEXOS
  WHERE ID_NOTA_ENTRADA_ANEXOS = :OLD_ID_NOTA_ENTRADA_ANEXOS)";
 // The file's bytes, written after its row.
-constexpr const char* kGravaArquivoAnexo = R"(UPDATE KALDO_MAT.NOTA_ENTRADA_ANEXOS
+constexpr const char* kGravaArquivoAnexo = R"(UPDATE /*PRG #1754*/ KALDO_MAT.NOTA_ENTRADA_ANEXOS
    SET ARQUIVO = :ARQUIVO
  WHERE ID_NOTA_ENTRADA_ANEXOS = :ID_NOTA_ENTRADA_ANEXOS)";
 
@@ -59,7 +59,7 @@ bool Fechada(const QString& s) { return s == QLatin1String("F") || s == QLatin1S
 void TF_Nota_Entrada_Detalhe_Novo::CriaAnexos() {
     TQuery* q = Q_NotaEntradaAnexos = Make<TQuery>(this, QStringLiteral("Q_NotaEntradaAnexos"));
     q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().SetText(QString::fromUtf8(sql_anexos::kNotaEntradaAnexos));
+    q->SQL().SetText(QString::fromUtf8(sql_anexos::kNotaEntradaAnexosDetalhe));
     q->SetCachedUpdates(true);
     UPD_NotaEntradaAnexos = Make<TUpdateSQL>(this, QStringLiteral("UPD_NotaEntradaAnexos"));
     UPD_NotaEntradaAnexos->InsertSQL().SetText(QString::fromUtf8(kInsereAnexo));
@@ -223,7 +223,8 @@ void TF_Nota_Entrada_Detalhe_Novo::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartCl
     TDataSet* q = Q_NotaEntradaAnexos;
     if (!q->Active() || q->IsEmpty()) return;
     const bool daNota = F(q, "TIPO")->AsString() == QLatin1String("N");
-    AbreAnexoArmazenado(daNota ? sql_anexos::kArquivoNotaAnexo : sql_anexos::kArquivoTituloAnexo, "ID_ANEXO", F(q, "ID_ANEXO")->Value());
+    AbreAnexoArmazenado(daNota ? sql_anexos::kArquivoNotaAnexoDetalhe : sql_anexos::kArquivoTituloAnexoDetalhe, "ID_ANEXO",
+                        F(q, "ID_ANEXO")->Value());
 }
 
 } // namespace kaldo

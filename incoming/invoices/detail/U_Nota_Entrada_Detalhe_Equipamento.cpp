@@ -3,6 +3,7 @@
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Dialogos.h"
 
+#include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_Global_Form.h"
 #include "platform/db/db.h"
 #include "platform/sys/SysUtils.h"
@@ -37,8 +38,6 @@ constexpr const char* kAlteraHistorico = R"(UPDATE /*PRG #1754*/ KALDO_MAT.HISTO
  WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO)";
 constexpr const char* kExcluiHistorico = R"(DELETE /*PRG #1754*/ FROM KALDO_MAT.HISTORICO_NOTA_EQUIPAMENTO
  WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO)";
-
-constexpr const char* kChaveHistorico = "SELECT nextval('kaldo_mat.sq_historico_nota_equipamento') ID";
 
 } // namespace
 
@@ -135,11 +134,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MenuItem8Click(TObject*) { b_ExcluiHistorico-
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_HistoricoEquipAfterInsert(TDataSet* ds) {
     ds->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsFloat(ChaveNota());
-    TQuery q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().SetText(QString::fromUtf8(kChaveHistorico));
-    q.Open();
-    ds->FieldByName(QStringLiteral("ID_HISTORICO_NOTA_EQUIPAMENTO"))->SetValue(q.FieldByName(QStringLiteral("ID"))->Value());
+    ds->FieldByName(QStringLiteral("ID_HISTORICO_NOTA_EQUIPAMENTO"))
+        ->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO")));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_HistoricoEquipBeforePost(TDataSet* ds) {

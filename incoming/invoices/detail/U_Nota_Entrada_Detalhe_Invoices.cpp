@@ -2,6 +2,7 @@
 // to sales-order invoices, each row written as soon as it is posted.
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "core/U_KALDO_Consultas.h"
 #include "forms/base/C_Global_Form.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/db/db.h"
@@ -52,8 +53,6 @@ constexpr const char* kOutraLinha = R"(SELECT /*PRG #1754*/ 1 FROM KALDO_MAT.NOT
 
 constexpr const char* kSomaInvoices = R"(SELECT /*PRG #1754*/ SUM(VALOR) TOTAL, COUNT(*) LINHAS FROM KALDO_MAT.NOTA_ENTRADA_INVOICE
  WHERE SEQUENCIAL_NOTA_ENTRADA = :nota)";
-
-constexpr const char* kChaveInvoice = "SELECT nextval('kaldo_mat.sq_nota_entrada_invoice') ID";
 
 bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
@@ -203,11 +202,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceAfterOpen(TDataSet* ds) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceAfterInsert(TDataSet* ds) {
     ds->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))->SetAsFloat(ChaveNota());
-    TQuery q;
-    q.SetDatabaseName(QStringLiteral("Data_Base"));
-    q.SQL().SetText(QString::fromUtf8(kChaveInvoice));
-    q.Open();
-    ds->FieldByName(QStringLiteral("ID_NOTA_ENTRADA_INVOICE"))->SetValue(q.FieldByName(QStringLiteral("ID"))->Value());
+    ds->FieldByName(QStringLiteral("ID_NOTA_ENTRADA_INVOICE"))
+        ->SetAsFloat(ProximoSequencial(QStringLiteral("KALDO_MAT.SQ_NOTA_ENTRADA_INVOICE")));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceBeforePost(TDataSet* ds) {

@@ -45,6 +45,7 @@ SELECT 0, '<Todas>', NULL, NULL
  ORDER BY 2)";
 
 // The notes with a stored XML, every situation; the first stored XML of a key.
+// Listed by entry date, then by key.
 const char* const kSqlNotas = R"(SELECT 0 AS "CHECK", N.*,
        COALESCE(MD.CODIGO, MDC.CODIGO) CODIGO_MODELO_DOCUMENTO, MD.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,
        CASE WHEN NF.ID_NOTA_FISCAL IS NOT NULL AND NF.EMITENTE = 0
@@ -91,6 +92,20 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 void Informa(const QString& texto) {
     Application->MessageBox(texto, QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
+}
+
+// Writes one note's file into its folder; an existing file (or a link in its
+// place) is left as it is.
+void GravaXml(const TDestinoXml& destino, const QByteArray& conteudo) {
+    if (!QDir().mkpath(destino.pasta)) throw Exception(S("Não foi possível criar a pasta ") + destino.pasta);
+    if (QFileInfo::exists(destino.arquivo) || QFileInfo(destino.arquivo).isSymLink()) return;
+    QFile f(destino.arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (f.exists()) return;
+        throw Exception(S("Não foi possível gravar o arquivo ") + destino.arquivo + QStringLiteral(": ") + f.errorString());
+    }
+    if (f.write(conteudo) != conteudo.size() || !f.flush())
+        throw Exception(S("Não foi possível gravar o arquivo ") + destino.arquivo + QStringLiteral(": ") + f.errorString());
 }
 
 } // namespace
@@ -367,20 +382,17 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*) {
         mrYes)
         return;
     // Every destination is checked before the first file is written.
-    struct Arquivo {
-        TDestinoXml destino;
-        QByteArray conteudo;
-    };
-    std::vector<Arquivo> arquivos;
+    std::vector<TDestinoXml> destinos(q->RecordCount());
     for (int r = 0; r < q->RecordCount(); ++r) {
         TPeekScope p(*q, r);
         if (q->FieldByName(QStringLiteral("CHECK"))->AsInteger() != 1) continue;
         const TDestinoXml d = DestinoXmlNota(caminho, cgc, DateTimeToQDate(q->FieldByName(QStringLiteral("DATA_ENTRADA"))->AsDateTime()),
                                              q->FieldByName(QStringLiteral("CHAVE"))->AsString());
         if (!d.erro.isNull() && d.arquivo.isEmpty()) throw Exception(S("Caminho inválido para exportação: ") + d.erro);
-        arquivos.push_back({d, q->FieldByName(QStringLiteral("DOWNLOAD"))->AsString().toUtf8()});
+        destinos[r] = d;
     }
-    // 4
+    // 4: row by row, the file and then the unchecking, so a failure leaves
+    // checked only the rows it did not reach.
     const int atual = q->RecNo();
     view_NotasEntrada->BeginUpdate();
     {
@@ -392,19 +404,10 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*) {
                 f->view_NotasEntrada->EndUpdate();
             }
         } fim{this, atual};
-        for (const Arquivo& a : arquivos) {
-            if (!QDir().mkpath(a.destino.pasta)) throw Exception(S("Não foi possível criar a pasta ") + a.destino.pasta);
-            QFile f(a.destino.arquivo);
-            // Created here or left alone: an existing file (or a link in its place) is never written through.
-            if (QFileInfo::exists(a.destino.arquivo) || QFileInfo(a.destino.arquivo).isSymLink()) continue;
-            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                if (f.exists()) continue;
-                throw Exception(S("Não foi possível gravar o arquivo ") + a.destino.arquivo + QStringLiteral(": ") + f.errorString());
-            }
-            if (f.write(a.conteudo) != a.conteudo.size() || !f.flush())
-                throw Exception(S("Não foi possível gravar o arquivo ") + a.destino.arquivo + QStringLiteral(": ") + f.errorString());
-        }
-        for (q->First(); !q->Eof(); q->Next()) {
+        int r = 0;
+        for (q->First(); !q->Eof(); q->Next(), ++r) {
+            if (q->FieldByName(QStringLiteral("CHECK"))->AsInteger() == 1)
+                GravaXml(destinos[r], q->FieldByName(QStringLiteral("DOWNLOAD"))->AsString().toUtf8());
             q->Edit();
             q->FieldByName(QStringLiteral("CHECK"))->SetAsInteger(0);
             q->Post();

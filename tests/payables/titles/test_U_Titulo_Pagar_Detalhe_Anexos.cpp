@@ -155,6 +155,24 @@ TEST_F(Anexos, ASecondFileOfTheSameNameReplacesTheFirstCopy) {
     form->Q_TituloPagar->Cancel();
 }
 
+// A file deleted elsewhere after the list was read is reported, not handed to the shell.
+TEST_F(Anexos, AFileDeletedMeanwhileReportsAnError) {
+    Run(Q("INSERT INTO kaldo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)"
+          " VALUES (753101, 753001, 'sumido', 'sumido.txt', 'S')"));
+    Abre();
+    ASSERT_TRUE(A()->Locate(Q("ID_TITULO_PAGAR_ANEXOS"), Variant(753101), TLocateOptions()));
+    Run(Q("DELETE FROM kaldo_fin.titulo_pagar_anexos WHERE id_titulo_pagar_anexos = 753101"));
+    const size_t antes = ui.shellCalls.size();
+    try {
+        d()->AbreArquivoAnexo();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Q("Anexo não encontrado."));
+    }
+    EXPECT_EQ(ui.shellCalls.size(), antes);
+    form->Q_TituloPagar->Cancel();
+}
+
 TEST_F(Anexos, TheInvoiceListShowsItsOwnAndItsTitlesFiles) {
     Run(Q("UPDATE kaldo_fin.titulo_pagar SET sequencial_nota_entrada = 7530, numero_titulo = 'NF-1' WHERE sequencial_titulo_pagar = 753001"));
     Run(Q("INSERT INTO kaldo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)"
