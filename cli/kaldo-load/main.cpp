@@ -303,6 +303,13 @@ public:
         // shared pieces of work meet.
         std::mt19937 sorteio(o_.semente * 7919u + unsigned(o_.estacao / 2));
         const bool temPar = (o_.estacao ^ 1) < o_.estacoes;
+        // One of each kind first, whatever the clock says: a short run on a
+        // slow machine still runs the whole mix.
+        FaturaRomaneio(false);
+        if (temPar) FaturaRomaneio(true);
+        Boletos();
+        NotaAvulsa();
+        AbreTelaFaturamento();
         while (AgoraMs() < o_.ate) {
             const int k = int(sorteio() % 100);
             if (k < 30) FaturaRomaneio(false);
@@ -387,7 +394,7 @@ private:
         Exec(dados_, "INSERT INTO kaldo_carga.barreira VALUES (" + chave + ", " + std::to_string(o_.estacao) +
                          ") ON CONFLICT DO NOTHING");
         const auto limite = Clock::now() + std::chrono::seconds(3);
-        while (Clock::now() < limite && AgoraMs() < o_.ate &&
+        while (Clock::now() < limite && (AgoraMs() < o_.ate || rodada == 1) &&
                Numero(dados_, "SELECT count(*) FROM kaldo_carga.barreira WHERE (par, rodada) = (" + chave + ")") < 2)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
