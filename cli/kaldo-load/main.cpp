@@ -26,9 +26,14 @@
 #include "platform/print/RDprint.h"
 #include "platform/print/RDprintForms.h"
 #include "platform/sys/AmbienteDasFerramentas.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
+#include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtEdits.h"
 #include "platform/ui/UiSeam.h"
 #include "platform/ui/ui.h"
 
@@ -125,6 +130,7 @@ constexpr long long kRomaneioEstacao = 5000000;   // + estacao * 100000 + k
 constexpr long long kRomaneioPar = 9000000;       // + par * 100000 + k
 constexpr long long kNotaAvulsa = 8000000;        // + estacao * 100000 + k
 constexpr long long kNotaBoleto = 7000000;        // + k (the shared pool)
+constexpr long long kTituloPar = 71000000;       // + par * 100000 + k
 constexpr int kPedidosRomaneio = 2;
 
 // The rows of the mix, made from the demo's: a load list of company 24 with
@@ -178,6 +184,36 @@ CREATE FUNCTION kaldo_carga.nota_avulsa(p_seq numeric) RETURNS void LANGUAGE sql
   SELECT p_seq * 100 + (sequencial_item_nota_servico - 1070600), p_seq, codigo_produto, descricao,
          codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms, ipi, codigo_situacao_tributaria
     FROM kaldo_mat.item_nota_servico WHERE sequencial_nota_saida = 10706;
+$$;
+-- The settlement's company (as the settlement benchmark's): a bank account,
+-- a bank kind of settlement and its accounts; its titles are made per round.
+INSERT INTO kaldo.empresas_permitidas_dados (usuario, codigo_empresa)
+SELECT u, 7090 FROM (VALUES (upper(session_user)), ('KALDO_DEMO')) v(u) ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fis.empresa (codigo_empresa, razao_social, codigo_indice, codigo_historico_recebimento)
+VALUES (7090, 'Filial de Cobrança', 1, 709) ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (7090, 'DM', 'Duplicata')
+ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.cliente (codigo_cliente, razao_social) VALUES (7091, 'Cliente da cobrança') ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES
+ (709001, 7090, '3.1', 'Juros'), (709003, 7090, '4.1', 'Descontos') ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.parametros (codigo_empresa, rec_acrescimo1, rec_desconto1, rec_acrescimo1_multa,
+ rec_acrescimo1_mora, rec_desconto1_desconto_ate) VALUES (7090, 709001, 709003, 1, 1, 1) ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.banco (codigo_banco, nome) VALUES (709, 'Banco da cobrança') ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.agencia (codigo_banco, codigo_agencia, nome) VALUES (709, '0001', 'Centro') ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, nome, codigo_banco, codigo_agencia,
+ codigo_empresa, ativa) VALUES (709001, '709-1', 'Movimento', 709, '0001', 7090, 'S') ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
+ permite_alterar_especie) VALUES (709, 'Recebimento', 'CRT', 1) ON CONFLICT DO NOTHING;
+INSERT INTO kaldo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente,
+ permite_alterar_conta, codigo_historico_bancario, permite_alterar_historico)
+VALUES (93, 'Banco da carga', 'B', 1, 709001, 1, 709, 1) ON CONFLICT DO NOTHING;
+CREATE FUNCTION kaldo_carga.titulo(p_seq numeric) RETURNS void LANGUAGE sql AS $$
+  INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local,
+              sequencial_especie_titulo, codigo_cliente, valor, multa, mora_diaria, desconto, origem, codigo_indice,
+              data_emissao, data_vencimento)
+  VALUES (p_seq, concat('C', p_seq), 7090, 7090, 7090, 7091, 100, 0, 0, 0, 'D', 1,
+          date_trunc('day', LOCALTIMESTAMP(0)) - interval '10 days', date_trunc('day', LOCALTIMESTAMP(0)))
+  ON CONFLICT DO NOTHING;
 $$;
 -- The stand-alone forms take the company's next number, not the typed one.
 UPDATE kaldo.config_kaldo SET controla_formulario = 0;
@@ -239,6 +275,10 @@ public:
         if (auto* erro = dynamic_cast<kaldo::TF_Erro*>(&form)) {
             mostrados.push_back({true, erro->Memo1->Lines()->Text()});
             return mrOk;
+        }
+        if (auto* banco = dynamic_cast<kaldo::TF_Recebimento_Titulo_Banco*>(&form)) {
+            banco->B_OK->Click();
+            return form.ModalResult() == mrNone ? mrOk : form.ModalResult();
         }
         if (auto* setup = dynamic_cast<TRDprintSetup*>(&form)) {
             setup->B_OK->Click();
@@ -309,13 +349,15 @@ public:
         if (temPar) FaturaRomaneio(true);
         Boletos();
         NotaAvulsa();
+        Baixa(temPar);
         AbreTelaFaturamento();
         while (AgoraMs() < o_.ate) {
             const int k = int(sorteio() % 100);
             if (k < 30) FaturaRomaneio(false);
             else if (k < 45 && temPar) FaturaRomaneio(true);
             else if (k < 65) Boletos();
-            else if (k < 90) NotaAvulsa();
+            else if (k < 80) NotaAvulsa();
+            else if (k < 90) Baixa(temPar);
             else AbreTelaFaturamento();
         }
         SetUi(nullptr);
@@ -447,6 +489,44 @@ private:
         Anota(std::move(r));
     }
 
+    // One open title settled by bank on the settlement screen; the pair's
+    // two workstations settle the same title at once.
+    void Baixa(bool temPar) {
+        const int par = temPar ? o_.estacao / 2 : 1000 + o_.estacao;
+        const long long titulo = kTituloPar + par * 100000LL + (++rodadaBaixa_);
+        const std::string t = std::to_string(titulo);
+        Exec(dados_, "SELECT kaldo_carga.titulo(" + t + ")");
+        if (!rec_) {
+            Exec(sessao_, "select kaldo_pkg_kaldo.set_empresa(7090)");
+            rec_ = CreateForm<kaldo::TF_Recebimento_Titulo>(Application);
+            kaldo::F_Recebimento_Titulo = rec_;
+            rec_->Show();
+            rec_->ComboBox1->SetItemIndex(3);
+            GuardedCall(rec_, [&] { rec_->ComboBox1Change(rec_->ComboBox1); });
+        }
+        if (temPar) Barreira(-1 - par, rodadaBaixa_);
+        Registro r = Prende("settle", [&] {
+            rec_->DateEdit1->SetDate(Date() - 30.0);
+            rec_->DateEdit2->SetDate(Date() + 30.0);
+            rec_->DataBase->SetDate(Date());
+            rec_->b_executaClick(rec_);
+            TQuery* q = rec_->Q_Titulo_Aberto;
+            if (!q->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), double(titulo))) return;
+            rec_->DBGrid3->SelectedRows()->Clear();
+            rec_->DBGrid3->SelectedRows()->SetCurrentRowSelected(true);
+            rec_->Edit3->SetText(QStringLiteral("93"));
+            rec_->Edit3Exit(rec_->Edit3);
+            rec_->b_baixarClick(rec_);
+        });
+        const long long linhas =
+            Numero(dados_, "SELECT count(*) FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber = " + t);
+        if (r.desfecho == 'o' && linhas == 0 && !temPar) {
+            r.desfecho = 'u';
+            r.texto = "title " + t + " not settled and nothing said";
+        }
+        Anota(std::move(r));
+    }
+
     // The invoicing screen's list read again meanwhile.
     void AbreTelaFaturamento() {
         if (!fat_) return;
@@ -459,10 +539,11 @@ private:
     std::mt19937 rng_;
     EstacaoUi ui_;
     kaldo::TF_Faturamento* fat_ = nullptr;
+    kaldo::TF_Recebimento_Titulo* rec_ = nullptr;
     void* tela_ = nullptr;
     void* rd_ = nullptr;
     std::vector<Registro> registros_;
-    int rodada_ = 0, rodadaPar_ = 0, avulsas_ = 0;
+    int rodada_ = 0, rodadaPar_ = 0, avulsas_ = 0, rodadaBaixa_ = 0;
 };
 
 // The session rows the host leaves for the library (as kaldo-host writes them).
@@ -573,6 +654,15 @@ std::vector<Invariante> Invariantes() {
          "SELECT CASE WHEN (SELECT sequencia_nota FROM kaldo_mat.nota_saida_sequencia WHERE codigo_empresa = 107) "
          "= GREATEST((SELECT max(nota_saida) FROM kaldo_mat.nota_saida WHERE codigo_empresa = 107 AND situacao = 'I' "
          "AND sequencial_nota_saida >= " + std::to_string(kNotaAvulsa) + "), 999999) THEN 0 ELSE 1 END"},
+        {"no title settled for more than its value (settled twice)",
+         "SELECT count(*) FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber >= " + std::to_string(kTituloPar) +
+             " AND (SELECT COALESCE(sum(r.valor_bruto), 0) FROM kaldo_fin.recebimento_titulo r "
+             "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber) > t.valor + 0.005"},
+        {"a title's received value is the sum of its settlements",
+         "SELECT count(*) FROM kaldo_fin.titulo_receber t WHERE t.sequencial_titulo_receber >= " + std::to_string(kTituloPar) +
+             " AND COALESCE(t.valor_recebido, 0) <> (SELECT COALESCE(sum(r.valor_liquido), 0) FROM kaldo_fin.recebimento_titulo r "
+             "WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber)"},
+        {"no settlement work row left behind", "SELECT count(*) FROM kaldo_fin.work_recebimento"},
         {"no lock held and no transaction left open by a workstation",
          "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid() "
          "AND backend_type = 'client backend'"},

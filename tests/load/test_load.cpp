@@ -1,7 +1,8 @@
 // Four workstation processes on a copy of the demo for twelve seconds, each
 // its own session bound as the host binds it, running the seeded mix of
 // invoice runs (distinct and the same load list by two), boleto runs over
-// overlapping titles, stand-alone notes numbered from the sequence table and
+// overlapping titles, one title settled by two at once, stand-alone notes
+// numbered from the sequence table and
 // the invoicing screen opened meanwhile. The run ends by itself; it passes
 // when every invariant holds and no failure went unreported.
 #include "tests/support/TestDatabase.h"
@@ -49,7 +50,7 @@ TEST(CargaDeEstacoes, FourWorkstationsBreakNoInvariantAndLeaveNoFailureUnreporte
     const QRegularExpressionMatch m = ultima.match(linhas.last());
     ASSERT_TRUE(m.hasMatch()) << linhas.last().toStdString();
     EXPECT_GT(m.captured(1).toLongLong(), 0);
-    for (const char* tipo : {"invoice ", "invoice-same ", "boleto ", "standalone "})
+    for (const char* tipo : {"invoice ", "invoice-same ", "boleto ", "standalone ", "settle "})
         EXPECT_TRUE(m.captured(2).contains(QLatin1String(tipo))) << tipo;
     EXPECT_EQ(m.captured(5), QStringLiteral("0"));
     EXPECT_EQ(m.captured(6), QStringLiteral("0"));
