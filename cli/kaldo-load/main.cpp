@@ -351,6 +351,7 @@ public:
         NotaAvulsa();
         Baixa(temPar);
         AbreTelaFaturamento();
+        AbreListaTitulos();
         while (AgoraMs() < o_.ate) {
             const int k = int(sorteio() % 100);
             if (k < 30) FaturaRomaneio(false);
@@ -358,7 +359,8 @@ public:
             else if (k < 65) Boletos();
             else if (k < 80) NotaAvulsa();
             else if (k < 90) Baixa(temPar);
-            else AbreTelaFaturamento();
+            else if (k < 95) AbreTelaFaturamento();
+            else AbreListaTitulos();
         }
         SetUi(nullptr);
     }
@@ -527,6 +529,12 @@ private:
         Anota(std::move(r));
     }
 
+    // The settlement screen's list of open titles read again meanwhile.
+    void AbreListaTitulos() {
+        if (!rec_) return;
+        Anota(Prende("title-list", [&] { rec_->b_executaClick(rec_); }));
+    }
+
     // The invoicing screen's list read again meanwhile.
     void AbreTelaFaturamento() {
         if (!fat_) return;
@@ -684,6 +692,8 @@ int Coordena(const Opcoes& o, const char* programa) {
     if (!admin) return 1;
     Exec(admin, "SET client_min_messages = warning");
     const int pool = std::max(8, 2 * o.estacoes);
+    const long long deadlocksAntes =
+        Numero(admin, "SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()");
     if (!Exec(admin, kPreparo) || !Exec(admin, PreparoBoletos(pool))) return 1;
 
     const std::string pasta = QDir::temp().filePath(QStringLiteral("kaldo-load-%1").arg(getpid())).toStdString();
@@ -704,11 +714,27 @@ int Coordena(const Opcoes& o, const char* programa) {
         }
         filhos.push_back(p);
     }
+    // While they run: the sessions waiting for a lock, sampled every 200 ms.
     int caidas = 0;
-    for (pid_t p : filhos) {
-        int st = 0;
-        waitpid(p, &st, 0);
-        if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) ++caidas;
+    long long amostras = 0, esperando = 0, maxEsperando = 0;
+    std::set<pid_t> vivos(filhos.begin(), filhos.end());
+    const std::string sqlEspera = "SELECT count(DISTINCT pid) FROM pg_locks WHERE NOT granted";
+    while (!vivos.empty()) {
+        for (auto it = vivos.begin(); it != vivos.end();) {
+            int st = 0;
+            if (waitpid(*it, &st, WNOHANG) == *it) {
+                if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) ++caidas;
+                it = vivos.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (vivos.empty()) break;
+        const long long n = Numero(admin, sqlEspera);
+        ++amostras;
+        esperando += n;
+        maxEsperando = std::max(maxEsperando, n);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 
     std::map<std::string, std::vector<double>> tempos;
@@ -769,10 +795,13 @@ int Coordena(const Opcoes& o, const char* programa) {
     }
     std::printf("invariant: no deadlock shown to a user: %s\n", D == 0 ? "ok" : ("BROKEN (" + std::to_string(D) + ")").c_str());
     B += D != 0;
-    // Lock waits seen by the server over the run (logged waits are not on: the
-    // deadlocks counter is the server's own).
-    std::printf("server: %s deadlocks detected and retried or refused\n",
-                Escalar(admin, "SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()").c_str());
+    // The server's own count of deadlocks it broke during the run: each one
+    // reached a workstation as an error (none is retried: the lock orders
+    // keep them from happening), so it is also counted above when shown.
+    std::printf("server: %lld deadlocks detected; lock waits: %.2f sessions waiting on average, %lld at most "
+                "(%lld samples, 200 ms apart)\n",
+                Numero(admin, "SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()") - deadlocksAntes,
+                amostras ? double(esperando) / double(amostras) : 0.0, maxEsperando, amostras);
     Exec(admin, "DROP SCHEMA kaldo_carga CASCADE");
     PQfinish(admin);
     std::printf("load: %d workstations, %d s, %lld operations (%s), %lld refusals, %lld failures reported, %lld unreported, "
