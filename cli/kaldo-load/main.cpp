@@ -76,7 +76,7 @@ struct Opcoes {
     std::string db, admin, saida;
     int estacoes = 0;
     int segundos = 0;
-    unsigned semente = 1;
+    unsigned semente = 1;       // the run's; a workstation draws its own picks from it and its index
     int estacao = -1;          // a workstation process: its index
     long long ate = 0;         // its end, in ms of the system clock
 };
@@ -324,7 +324,8 @@ const std::set<QString>& Conclusoes() {
 
 class Estacao {
 public:
-    Estacao(const Opcoes& o, PGconn* sessao, PGconn* dados) : o_(o), sessao_(sessao), dados_(dados), rng_(o.semente) {}
+    Estacao(const Opcoes& o, PGconn* sessao, PGconn* dados)
+        : o_(o), sessao_(sessao), dados_(dados), rng_(o.semente * 1000003u + unsigned(o.estacao)) {}
 
     void Roda() {
         SetUi(&ui_);
@@ -366,6 +367,8 @@ public:
     }
 
     const std::vector<Registro>& Registros() const { return registros_; }
+    // The time spent waiting for the pair's other workstation (not work).
+    double EsperaPar() const { return esperaPar_; }
 
 private:
     // Runs one press of a button as the event loop does; what it showed,
@@ -434,6 +437,7 @@ private:
 
     // Both workstations of the pair wait here (a short while at most) for each other.
     void Barreira(int par, int rodada) {
+        const auto t0 = Clock::now();
         const std::string chave = std::to_string(par) + ", " + std::to_string(rodada);
         Exec(dados_, "INSERT INTO kaldo_carga.barreira VALUES (" + chave + ", " + std::to_string(o_.estacao) +
                          ") ON CONFLICT DO NOTHING");
@@ -441,6 +445,7 @@ private:
         while (Clock::now() < limite && (AgoraMs() < o_.ate || rodada == 1) &&
                Numero(dados_, "SELECT count(*) FROM kaldo_carga.barreira WHERE (par, rodada) = (" + chave + ")") < 2)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        esperaPar_ += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
 
     // A boleto run over three notes of the shared pool: the runs of the
@@ -552,6 +557,7 @@ private:
     void* rd_ = nullptr;
     std::vector<Registro> registros_;
     int rodada_ = 0, rodadaPar_ = 0, avulsas_ = 0, rodadaBaixa_ = 0;
+    double esperaPar_ = 0;
 };
 
 // The session rows the host leaves for the library (as kaldo-host writes them).
@@ -592,6 +598,7 @@ int Estacao_(const Opcoes& o, int argc, char** argv) {
     Estacao e(o, sessao, dados);
     e.Roda();
     std::ofstream out(o.saida);
+    out << "#pair-wait\t" << e.EsperaPar() << '\n';
     for (const Registro& r : e.Registros()) {
         std::string t = r.texto;
         std::replace(t.begin(), t.end(), '\t', ' ');
@@ -742,10 +749,15 @@ int Coordena(const Opcoes& o, const char* programa) {
     std::map<std::string, long long> textosRecusa;
     std::vector<std::string> naoAvisadas;
     long long ops = 0;
+    double esperaPar = 0;
     for (int i = 0; i < o.estacoes; ++i) {
         std::ifstream in(pasta + "/ws-" + std::to_string(i) + ".tsv");
         std::string linha;
         while (std::getline(in, linha)) {
+            if (linha.rfind("#pair-wait\t", 0) == 0) {
+                esperaPar += std::atof(linha.c_str() + 11);
+                continue;
+            }
             std::istringstream ss(linha);
             std::string tipo, ms, d, texto;
             std::getline(ss, tipo, '\t');
@@ -779,6 +791,9 @@ int Coordena(const Opcoes& o, const char* programa) {
         U += semAviso[tipo];
         D += deadlocks[tipo];
     }
+    std::printf("waiting for the pair's other workstation before a shared piece of work: %.1f s in all, "
+                "%.1f%% of the workstations' time\n",
+                esperaPar / 1000.0, 100.0 * esperaPar / (1000.0 * o.segundos * o.estacoes));
     for (const auto& [t, n] : textosRecusa) std::printf("shown %lldx: %s\n", n, t.c_str());
     for (size_t i = 0; i < naoAvisadas.size() && i < 20; ++i) std::printf("UNREPORTED %s\n", naoAvisadas[i].c_str());
     if (caidas) {
@@ -786,6 +801,12 @@ int Coordena(const Opcoes& o, const char* programa) {
         U += caidas;
     }
 
+    // A backend ends a moment after its workstation's process: the checks
+    // wait (a few seconds at most) until the workstations' sessions are gone.
+    for (int i = 0; i < 100 && Numero(admin, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                             "AND pid <> pg_backend_pid() AND backend_type = 'client backend'") > 0;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     long long B = 0;
     for (const Invariante& inv : Invariantes()) {
         const std::string v = Escalar(admin, inv.sql);
@@ -831,10 +852,7 @@ int main(int argc, char** argv) {
     if (o.db.empty() || o.estacoes < 1) return Uso();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kaldo::UsaFusoDeSaoPaulo();
-    if (o.estacao >= 0) {
-        o.semente = o.semente * 1000003u + unsigned(o.estacao);
-        return Estacao_(o, argc, argv);
-    }
+    if (o.estacao >= 0) return Estacao_(o, argc, argv);
     if (o.segundos < 1) return Uso();
     return Coordena(o, "/proc/self/exe");
 }
