@@ -630,6 +630,12 @@ std::vector<Invariante> Invariantes() {
         {"no electronic document number twice (NF-e, company 24)",
          "SELECT count(*) FROM (SELECT f.serie, f.numero_documento FROM kaldo_nfe.nota_fiscal f JOIN kaldo_mat.nota_saida n "
          "ON n.id_nota_fiscal = f.id_nota_fiscal WHERE n.codigo_empresa = 24 GROUP BY 1, 2 HAVING count(*) > 1) x"},
+        {"no MDF-e number twice (company, series)",
+         "SELECT count(*) FROM (SELECT codigo_empresa, serie, numero_mdfe FROM kaldo_fis.mdfe WHERE numero_mdfe IS NOT NULL "
+         "GROUP BY 1, 2, 3 HAVING count(*) > 1) x"},
+        {"one manifest per invoiced load list",
+         "SELECT count(*) FROM (SELECT sequencial_romaneio FROM kaldo_fis.mdfe WHERE " + nossos +
+             " GROUP BY 1 HAVING count(*) > 1) x"},
         {"no stand-alone note number twice (company 107)",
          "SELECT count(*) FROM (SELECT nota_saida FROM kaldo_mat.nota_saida WHERE codigo_empresa = 107 "
          "AND nota_saida IS NOT NULL GROUP BY 1 HAVING count(*) > 1) x"},

@@ -1,10 +1,10 @@
 // Four workstation processes on a copy of the demo for twelve seconds, each
-// its own session bound as the host binds it, running the seeded mix of
-// invoice runs (distinct and the same load list by two), boleto runs over
+// its own session bound as the host binds it, running the seeded mix: invoice
+// runs (distinct, and the same load list by two), boleto runs over
 // overlapping titles, one title settled by two at once, stand-alone notes
-// numbered from the sequence table and
-// the invoicing screen opened meanwhile. The run ends by itself; it passes
-// when every invariant holds and no failure went unreported.
+// numbered from the sequence table, and the invoicing screen and the open
+// titles read meanwhile. The run ends by itself; it passes when every
+// invariant holds and no failure went unreported, whatever its throughput.
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
