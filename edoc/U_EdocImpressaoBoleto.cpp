@@ -629,7 +629,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                     caminho = b.GerarPDF(QStringLiteral("X"), Origem, mensagemInstrucao);
                     GravarBoletoGerado(caminho, Origem, titulo, Numero(q, "VALOR"), Justificativa, linhaDigitavel,
                                        linhas.at(0), linhas.at(1), linhas.at(2), linhas.at(3), linhas.at(4),
-                                       linhas.at(5), linhas.at(6), linhas.at(7), localPagamento, mensagemInstrucao);
+                                       linhas.at(5), linhas.at(6), linhas.at(7), localPagamento, mensagemInstrucao,
+                                       !regerar);
                     Result = true;
                     if (Origem == QLatin1String("A")) {
                         if (!GerarNotificacaoEnvioBoleto(titulo, flagEnviar)) {

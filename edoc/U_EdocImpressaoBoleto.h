@@ -150,7 +150,7 @@ public:
                             const QString& LinhaInstrucao4, const QString& LinhaInstrucao5,
                             const QString& LinhaInstrucao6, const QString& LinhaInstrucao7,
                             const QString& LinhaInstrucao8, const QString& LocalPagamento,
-                            const QStringList& MensagemCompleta);
+                            const QStringList& MensagemCompleta, bool SeNaoArmazenado = false);
     QString GerarNossoNumeroTitulo();
     static QString FormatarInscricao(const QString& Texto);
     bool ExisteBoletoGerado(double SequencialTitulo);

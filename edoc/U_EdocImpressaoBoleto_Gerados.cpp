@@ -43,7 +43,7 @@ bool TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& Caminho, const QS
                                                 const QString& LinhaInstrucao4, const QString& LinhaInstrucao5,
                                                 const QString& LinhaInstrucao6, const QString& LinhaInstrucao7,
                                                 const QString& LinhaInstrucao8, const QString& LocalPagamento,
-                                                const QStringList& MensagemCompleta) {
+                                                const QStringList& MensagemCompleta, bool SeNaoArmazenado) {
     BoletoGravadoNaCorrida(SequencialTitulo);
     const QByteArray bytes = LerArquivo(Caminho);
     const QString nome = QFileInfo(Caminho).fileName();
@@ -102,14 +102,37 @@ VALUES (nextval('KALDO_FIN.SQ_TITULO_RECEBER_BOLETO'), :SEQUENCIAL_TITULO_RECEBE
     atualiza.ParamByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).SetAsString(LinhaDigitavel);
     atualiza.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
 
+    // A run that found no stored boleto for the title stores one only if no
+    // other workstation stored it meanwhile: under the title's lock, which the
+    // other's store holds until it commits, so the two never both store.
+    auto grava = [&] {
+        if (SeNaoArmazenado) {
+            TQuery trava;
+            trava.SetDatabaseName(QStringLiteral("Data_Base"));
+            trava.SQL().SetText(QStringLiteral(
+                "SELECT /*PRG# 9070*/ 1 FROM KALDO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ FOR UPDATE"));
+            trava.ParamByName(QStringLiteral("SEQ")).SetAsFloat(SequencialTitulo);
+            trava.Open();
+            trava.Close();
+            TQuery existe;
+            existe.SetDatabaseName(QStringLiteral("Data_Base"));
+            existe.SQL().SetText(QStringLiteral(
+                "SELECT /*PRG# 9070*/ 1 FROM KALDO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ LIMIT 1"));
+            existe.ParamByName(QStringLiteral("SEQ")).SetAsFloat(SequencialTitulo);
+            existe.Open();
+            if (!existe.IsEmpty()) return;
+        }
+        insere.ExecSQL();
+        atualiza.ExecSQL();
+    };
+
     // The row and the title's line are one unit: a savepoint inside the
     // caller's transaction, else a transaction of their own.
     TDatabase* banco = insere.Database();
     if (banco->InTransaction()) {
         banco->ExecDirect("SAVEPOINT kaldo_gravar_boleto");
         try {
-            insere.ExecSQL();
-            atualiza.ExecSQL();
+            grava();
         } catch (...) {
             try {
                 banco->ExecDirect("ROLLBACK TO SAVEPOINT kaldo_gravar_boleto");
@@ -120,8 +143,7 @@ VALUES (nextval('KALDO_FIN.SQ_TITULO_RECEBER_BOLETO'), :SEQUENCIAL_TITULO_RECEBE
         banco->ExecDirect("RELEASE SAVEPOINT kaldo_gravar_boleto");
     } else {
         TTransaction t(banco);
-        insere.ExecSQL();
-        atualiza.ExecSQL();
+        grava();
         t.Commit();
     }
     return true;

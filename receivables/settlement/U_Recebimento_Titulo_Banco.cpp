@@ -98,6 +98,27 @@ VALUES
    :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2, :CONTA_DESCONTO1,
    :CONTA_DESCONTO2, upper(session_user), LOCALTIMESTAMP(0)))";
 
+// The titles of this session's work rows, locked in key order.
+constexpr const char* kTravaTitulos = R"(SELECT T.SEQUENCIAL_TITULO_RECEBER
+  FROM KALDO_FIN.TITULO_RECEBER T
+ WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT W.SEQUENCIAL_TITULO_RECEBER FROM KALDO_FIN.WORK_RECEBIMENTO W)
+ ORDER BY T.SEQUENCIAL_TITULO_RECEBER
+   FOR UPDATE OF T)";
+// The first work row whose title no longer has its gross amount open (what
+// every settlement row of the title took, as the settlement trigger counts it).
+constexpr const char* kTituloJaBaixado = R"(SELECT T.NUMERO_TITULO
+  FROM KALDO_FIN.WORK_RECEBIMENTO W
+  JOIN KALDO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = W.SEQUENCIAL_TITULO_RECEBER
+ WHERE COALESCE(W.VALOR_BRUTO, 0) > COALESCE(T.VALOR, 0) - COALESCE(T.ABATIMENTO, 0) + 0.005 -
+       (SELECT COALESCE(sum(R.VALOR_BRUTO), 0) FROM (
+          SELECT VALOR_BRUTO FROM KALDO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+          UNION ALL
+          SELECT VALOR_BRUTO FROM KALDO_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+          UNION ALL
+          SELECT VALOR_BRUTO FROM KALDO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER) R)
+ ORDER BY T.SEQUENCIAL_TITULO_RECEBER
+ LIMIT 1)";
+
 std::unique_ptr<TQuery> Consulta(const QString& texto) {
     auto q = std::make_unique<TQuery>();
     q->SetDatabaseName(QStringLiteral("Data_Base"));
@@ -421,6 +442,32 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TObject* Sender) {
     }
     TQuery* m = F_Recebimento_Titulo->Q_Movimento;
     const bool novo = operacao == u"N";
+    if (novo) {
+        // The list was read when the screen opened: another workstation may
+        // have settled one of its titles since. Their rows are locked first,
+        // in key order (so two settlements of overlapping titles queue
+        // instead of deadlocking), and their open value read under the lock.
+        QString baixado;
+        try {
+            auto trava = Consulta(QString::fromUtf8(kTravaTitulos));
+            trava->Open();
+            trava->Close();
+            auto aberto = Consulta(QString::fromUtf8(kTituloJaBaixado));
+            aberto->Open();
+            if (!aberto->IsEmpty()) baixado = aberto->FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+        } catch (...) {
+            if (transacao_propria && db->InTransaction()) db->Rollback();
+            transacao_propria = false;
+            throw;
+        }
+        if (!baixado.isEmpty()) {
+            if (transacao_propria && db->InTransaction()) db->Rollback();
+            transacao_propria = false;
+            MessageDlg(QStringLiteral("O título ") + baixado + QStringLiteral(" já foi baixado em outra estação."),
+                       mtWarning, TMsgDlgButtons() << mbOK);
+            return;
+        }
+    }
     try {
         // 6.5 to 6.8
         if (novo) m->Insert();

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <chrono>
+#include <thread>
+
 using namespace vcl;
 using namespace kaldo;
 using kaldo::test::BoletoTest;
@@ -243,6 +246,51 @@ TEST_F(BoletoTest, TheDatabaseSaysAmountsInTheSameWords) {
     EXPECT_EQ(Valor("SELECT kaldo_fin_pkg_remessa.formata_codigo_cedente(104, '123-4') || ' ' || "
                     "kaldo_fin_pkg_remessa.formata_codigo_cedente(1, '77')"),
               "0001234 000000077");
+}
+
+// Two workstations run boletos over one title at once. The other one stores
+// the title's boleto under the title's lock and has not committed yet; this
+// run, which finds none stored when it starts, waits for it and keeps that
+// boleto instead of storing a second one.
+TEST_F(BoletoTest, TwoSessionsStoringOneTitlesBoletoAtOnceKeepOne) {
+    Nota(35101, 900);
+    Titulo(35201, 35101, 100);
+    Lista(9, 35101);
+    PGconn* outra = kaldo::test::Connect();
+    auto executa = [](PGconn* c, const char* sql) {
+        PGresult* r = PQexec(c, sql);
+        EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
+            << sql << ": " << PQresultErrorMessage(r);
+        PQclear(r);
+    };
+    Form()->Faturamento = 1;
+    executa(outra, "BEGIN");
+    executa(outra, "SELECT 1 FROM kaldo_fin.titulo_receber WHERE sequencial_titulo_receber = 35201 FOR UPDATE");
+    executa(outra, "INSERT INTO kaldo_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
+                   "nome_arquivo, origem) VALUES (nextval('kaldo_fin.sq_titulo_receber_boleto'), 35201, 'outra.pdf', 'A')");
+    // The other workstation commits once this session waits for it (or after
+    // a while, when it never does).
+    bool esperou = false;
+    std::thread soltaOutra([&, pid = PQbackendPID(conn)] {
+        PGconn* olha = kaldo::test::Connect();
+        const std::string sql = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(pid) +
+                                " AND wait_event_type = 'Lock'";
+        for (int i = 0; i < 3000 && !esperou; ++i) {
+            PGresult* r = PQexec(olha, sql.c_str());
+            esperou = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) == "1";
+            PQclear(r);
+            if (!esperou) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        PQfinish(olha);
+        executa(outra, "COMMIT");
+    });
+    EXPECT_TRUE(Form()->GerenciarGeracaoBoleto(opVisualizar, false, false));
+    soltaOutra.join();
+    PQfinish(outra);
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(Valor("SELECT string_agg(nome_arquivo, ',') FROM kaldo_fin.titulo_receber_boleto "
+                    "WHERE sequencial_titulo_receber = 35201"),
+              "outra.pdf");
 }
 
 TEST_F(BoletoTest, OurNumbersComeFromTheBankOrTheAccountAndASetOneStays) {

@@ -239,6 +239,32 @@ TEST_F(BancoTest, OkWritesOneMovementOfTheTotalAndALinePerTitleAtTheScreensDateA
     EXPECT_TRUE(ui.Done());
 }
 
+// Two workstations settle one title at once: the other one's settlement of
+// the whole value commits while this screen is open on the same title. OK
+// refuses it with the title named and writes neither movement nor line; a
+// title still open for part of its value is settled for what is left.
+TEST_F(BancoTest, ATitleAnotherSessionSettledMeanwhileIsRefusedAndNothingIsWritten) {
+    Titulo(719001, 100);
+    Titulo(719002, 100);
+    EXPECT_TRUE(Baixa({719001, 719002}, 81, [&](Banco& b) {
+                    PGconn* outra = kaldo::test::Connect();
+                    PGresult* r = PQexec(outra, "INSERT INTO kaldo_fin.recebimento_titulo (sequencial_movimento_bancario, "
+                                                "sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, "
+                                                "data) VALUES (7199999, 719002, 81, 100, 100, LOCALTIMESTAMP(0))");
+                    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+                    PQclear(r);
+                    PQfinish(outra);
+                    ui.ExpectMessage(mtWarning, Q("O título T719002 já foi baixado em outra estação."));
+                    EXPECT_TRUE(ui.robot.Click(b.B_OK).Ok());
+                    EXPECT_FALSE(db->InTransaction());
+                    EXPECT_TRUE(ui.robot.Click(b.B_Cancela).Ok());
+                }).Ok());
+    EXPECT_EQ(Movimentos(), QString());
+    EXPECT_EQ(OutraSessao("SELECT count(*) FROM kaldo_fin.recebimento_titulo WHERE sequencial_titulo_receber IN (719001, 719002)"),
+              "1");
+    EXPECT_TRUE(ui.Done());
+}
+
 TEST_F(BancoTest, DeletingEveryLineLeavesZeroAndOkWritesAMovementOfZeroWithoutLines) {
     Titulo(719001, 100);
     EXPECT_TRUE(Baixa({719001}, 81, [&](Banco& b) {

@@ -150,6 +150,10 @@ END $function$;
 
 -- Invoices the approved orders of one load list (not its children: the
 -- caller walks them), one note per order; the date defaults to today.
+-- The load list's row is locked first and its orders read only then: a
+-- second workstation invoicing the same list waits for the first run's
+-- commit and finds its orders invoiced. Every run takes the load list before
+-- the company's note counter, so two runs never wait on each other in turn.
 CREATE OR REPLACE FUNCTION kaldo_ven_pkg_nota_saida.faturamento(p_sequencial_romaneio numeric, p_data timestamp without time zone DEFAULT NULL::timestamp without time zone)
  RETURNS void
  LANGUAGE plpgsql
@@ -158,8 +162,10 @@ DECLARE
   v_data timestamp(0) := COALESCE(p_data, LOCALTIMESTAMP(0));
   v_pedido record;
   v_nota numeric;
-  v_manual varchar := (SELECT r.distribuir FROM kaldo_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio);
+  v_manual varchar;
 BEGIN
+  SELECT r.distribuir INTO v_manual FROM kaldo_ven.romaneio r
+   WHERE r.sequencial_romaneio = p_sequencial_romaneio FOR UPDATE;
   FOR v_pedido IN
     SELECT p.sequencial_pedido, p.codigo_cliente,
            (SELECT COALESCE(sum(COALESCE(i.quantidade_faturar, 0) * COALESCE(i.valor_unitario, 0)), 0)

@@ -15,6 +15,7 @@
 #include "tests/support/FakeWebhooks.h"
 #include "platform/sys/Settings.h"
 
+#include <QThread>
 #include <QWidget>
 
 using namespace vcl;
@@ -1101,4 +1102,56 @@ TEST_F(Faturar, RavexStatusIsSentOnlyWhenOrdersNotesAndItemsCarryTheirIds) {
                   QString::fromLatin1(p.monitoramento))
             << p.passo;
     }
+}
+
+// Two workstations invoice one load list at once: the second run waits for
+// the first and then finds its orders invoiced, so every order keeps one note
+// (and one number). The first session holds its run open while the second
+// starts.
+TEST_F(Faturar, TwoSessionsInvoicingOneLoadListAtOnceMakeOneNoteAnOrder) {
+    PGconn* a = kaldo::test::Connect();
+    PGconn* b = kaldo::test::Connect();
+    auto exec = [](PGconn* c, const char* sql) {
+        PGresult* r = PQexec(c, sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        EXPECT_TRUE(ok) << sql << ": " << PQresultErrorMessage(r);
+        PQclear(r);
+    };
+    const QString contador = QStringLiteral(
+        "SELECT ultimo_numero FROM kaldo_mat.contador_numero_nfe WHERE codigo_empresa = 24 AND tipo = 'NS'");
+    const int antes = Valor(contador).toInt();
+    exec(a, "BEGIN");
+    exec(a, "SELECT kaldo_ven_pkg_nota_saida.faturamento(24001)");
+    exec(b, "BEGIN");
+    ASSERT_EQ(PQsendQuery(b, "SELECT kaldo_ven_pkg_nota_saida.faturamento(24001)"), 1);
+    // The second run is waiting for a lock of the first before the first commits.
+    PGconn* olha = kaldo::test::Connect();
+    const std::string espera = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(PQbackendPID(b)) +
+                               " AND wait_event_type = 'Lock'";
+    auto esperando = [&] {
+        PGresult* r = PQexec(olha, espera.c_str());
+        const bool sim = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) == "1";
+        PQclear(r);
+        return sim;
+    };
+    bool bloqueada = false;
+    for (int i = 0; i < 5000 && !(bloqueada = esperando()); ++i) QThread::msleep(1);
+    PQfinish(olha);
+    ASSERT_TRUE(bloqueada);
+    exec(a, "COMMIT");
+    bool falhou = false;
+    while (PGresult* r = PQgetResult(b)) {
+        falhou = falhou || PQresultStatus(r) != PGRES_TUPLES_OK;
+        PQclear(r);
+    }
+    EXPECT_FALSE(falhou) << PQerrorMessage(b);
+    exec(b, "COMMIT");
+    PQfinish(a);
+    PQfinish(b);
+    EXPECT_EQ(Situacoes(24001), QStringLiteral("FF"));
+    EXPECT_EQ(Notas(24001), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM kaldo_fin.titulo_receber t JOIN kaldo_ven.pedido p "
+                                   "ON p.sequencial_pedido = t.sequencial_pedido WHERE p.sequencial_romaneio = 24001")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Valor(contador).toInt(), antes + 2);
 }
