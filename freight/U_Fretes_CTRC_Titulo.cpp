@@ -358,14 +358,14 @@ void TF_Fretes_CTRC_Titulo::Edit3Exit(TObject*) {
 void TF_Fretes_CTRC_Titulo::Edit4Exit(TObject*) {
     if (Edit4->Text().isEmpty()) return;
     Descreve(Edit4, Label10, "KALDO_GER.EMPENHO", "descricao", "codigo_empenho");
-    if (Edit4->Text().isEmpty()) return;
+    if (Edit4->Text().isEmpty() && plano_contas_unificado != 0) return;   // no account to check
     ChecaEmpenho(Edit4);
 }
 
 void TF_Fretes_CTRC_Titulo::Edit5Exit(TObject*) {
     if (Edit5->Text().isEmpty()) return;
     Descreve(Edit5, Label13, "KALDO_GER.EMPENHO", "descricao", "codigo_empenho");
-    if (Edit5->Text().isEmpty()) return;
+    if (Edit5->Text().isEmpty() && plano_contas_unificado != 0) return;   // no account to check
     ChecaEmpenho(Edit5);
 }
 
@@ -376,7 +376,14 @@ void TF_Fretes_CTRC_Titulo::ChecaEmpenho(TEdit* campo) {
     if (plano_contas_unificado == 1) verifica_conta_contabil(tipo, campo->Text());
     const bool conta = plano_contas_unificado != 0;
     auto q = Temporaria(conta ? kEmpenhoConta : kEmpenho);
-    q->ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetAsFloat(StrToFloat(campo->Text()));
+    TParam& codigo = q->ParamByName(QStringLiteral("CODIGO_EMPENHO"));
+    if (campo->Text().isEmpty()) {
+        // a code the look-up emptied: no row, both checks fail
+        codigo.SetDataType(ftFloat);
+        codigo.Clear();
+    } else {
+        codigo.SetAsFloat(StrToFloat(campo->Text()));
+    }
     if (conta) q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(Empresa());
     q->Open();
     const double ativo = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("ATIVO"))->AsFloat();

@@ -29,6 +29,8 @@ class Lista : public RegistroTela {
         Conta(9, 891, 18, "P", QStringLiteral("id_cidade_placa = 1, transportadora = 1, codigo_motorista = 1"));
         Conta(10, 892, 19, "P");
         Conta(11, 891, 20, "P", QStringLiteral("data_emissao = CURRENT_DATE - 1"));
+        // a CFOP with two decimals, before the other periods
+        Conta(12, 891, 21, "P", QStringLiteral("data_emissao = CURRENT_DATE - 2, codigo_natureza_operacao = 5102.25"));
     }
 };
 
@@ -63,6 +65,23 @@ TEST_F(Lista, PeriodAndCompanyNarrowTheList) {
     EXPECT_EQ(Numeros(form->Q_Fretes), (QList<double>{10, 18, 20}));
     Empresa(892);
     EXPECT_EQ(Numeros(form->Q_Fretes), (QList<double>{19}));
+}
+
+TEST_F(Lista, TheCFOPListsWholeOrWithOneDecimal) {
+    Mostra();
+    form->AdrockDateTimeEdit1->SetDate(form->AdrockDateTimeEdit1->Date() - 2);
+    form->FiltrarTipo();
+    EXPECT_EQ(Numeros(form->Q_Fretes), (QList<double>{10, 18, 20, 21}));
+    struct Caso {
+        double id;
+        const char* cfop;
+    };
+    for (const Caso& k : {Caso{1, "6353"}, Caso{12, "5102.3"}}) {
+        SCOPED_TRACE(k.cfop);
+        ASSERT_TRUE(form->Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), k.id));
+        EXPECT_EQ(form->Q_Fretes->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))->AsString(),
+                  QString::fromLatin1(k.cfop));
+    }
 }
 
 TEST_F(Lista, TheHostOpensTheRegisterOfTheSessionCompany) {

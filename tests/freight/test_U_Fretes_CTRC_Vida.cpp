@@ -314,6 +314,43 @@ TEST_F(Vida, AnInactiveCommitmentAndADueDateOfTodayAreFlaggedWithoutBlocking) {
     EXPECT_EQ(form->empenho_pagar, QStringLiteral("89001"));
 }
 
+TEST_F(Vida, AnUnknownCommitmentWarnsTwice) {
+    // The look-up empties the field; with the commitment plan the emptied
+    // code finds no row and both checks fail. Under the unified chart an
+    // empty account code cannot be checked, so the field just stays empty.
+    struct Caso {
+        int plano;
+        double empresa, id;   // a bill whose proposals pass the plan's checks
+        bool avisa;
+    };
+    for (const Caso& k : {Caso{0, 892, 3, true}, Caso{1, 891, 2, false}}) {
+        SCOPED_TRACE(QStringLiteral("plano %1").arg(k.plano).toStdString());
+        Plano(k.plano);
+        G(1);
+        Vai(k.empresa, k.id);
+        EXPECT_TRUE(Passo([&](Titulo& t) {
+                        for (TEdit* campo : {t.Edit5, t.Edit4}) {
+                            SCOPED_TRACE(campo->Name().toStdString());
+                            campo->SetText(QStringLiteral("99999"));
+                            if (k.avisa) {
+                                ui.ExpectMessage(mtWarning, QStringLiteral("Empenho Desativado!!"));
+                                ui.ExpectMessage(mtWarning, QStringLiteral("Empenho não ativado para Financeiro!!"));
+                            }
+                            EXPECT_TRUE(ui.robot.Run(campo, [&] {
+                                            if (campo == t.Edit5) t.Edit5Exit(campo);
+                                            else t.Edit4Exit(campo);
+                                        }).Ok());
+                            EXPECT_TRUE(campo->Text().isEmpty());
+                            EXPECT_TRUE((campo == t.Edit5 ? t.Label13 : t.Label10)->Caption().isEmpty());
+                            if (k.avisa) {
+                                EXPECT_EQ(t.ActiveControl(), campo) << "the focus back";
+                            }
+                        }
+                        ui.ExpectMessage(mtInformation, QStringLiteral("Processo Cancelado!\rO frete não será impresso."));
+                    }).Aborted());
+    }
+}
+
 TEST_F(Vida, MissingReceivableDataAbandonsTheStep) {
     Vai(892, 3);
     G(1);
