@@ -370,7 +370,7 @@ TEST_F(NotaSaida, EveryItemTextCarriesTheItemsStockMovement) {
             Run(QStringLiteral("insert into kaldo_ven.item_saida_produto_lote (id_item_saida_produto_lote,"
                                " id_item_saida_produto, peso) values (32001, 32001, 4.5)"));
         Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_nota_saida = %1,"
-                           " sequencial_conta_corrente = 32901 where sequencial_item_saida_produto = 32001").arg(c.nota));
+                           " sequencial_conta_corrente = 32901 where id_item_saida_produto = 32001").arg(c.nota));
         Edita(c.romaneio, c.empresa, c.nota, [&](TF_Faturamento_Nota_Saida& e) {
             EXPECT_EQ(e.Q_Item_Saida->FieldByName(QStringLiteral("sequencial_conta_corrente"))->AsString(),
                       QStringLiteral("32901"));
@@ -380,7 +380,7 @@ TEST_F(NotaSaida, EveryItemTextCarriesTheItemsStockMovement) {
     }
     Run(QStringLiteral("delete from kaldo_ven.item_saida_produto_lote where id_item_saida_produto = 32001"));
     Run(QStringLiteral("update kaldo_ven.item_saida_produto set sequencial_conta_corrente = NULL"
-                       " where sequencial_item_saida_produto = 32001"));
+                       " where id_item_saida_produto = 32001"));
 }
 
 // ====================================================================== items

@@ -37,15 +37,17 @@ protected:
                                  " '/', (select count(*) from kaldo_fin.titulo_receber where sequencial_titulo_receber = %2))")
                       .arg(nota).arg(titulo));
     }
-    // Each statement holding one of `partes` ran during `chamada`, and always
-    // with the screen's program tag. A process records a statement once only.
+    // A statement holding each of `partes` ran during `chamada` with the
+    // screen's program tag. Other screens' statements run in the same call
+    // and may hold the same words, so one tagged statement a part is asked.
+    // A process records a statement once only.
     void Marcados(std::initializer_list<const char*> partes, const std::function<void()>& chamada) {
         const QStringList rodados = ComandosRegistrados(QStringLiteral("kaldo_"), chamada);
         for (const char* parte : partes) {
             SCOPED_TRACE(parte);
-            const QStringList estes = rodados.filter(QString::fromUtf8(parte), Qt::CaseInsensitive);
+            const QStringList estes = rodados.filter(QString::fromUtf8(parte), Qt::CaseInsensitive)
+                                          .filter(QStringLiteral("/*PRG#4492*/"));
             EXPECT_FALSE(estes.isEmpty()) << rodados.join(u'\n').toStdString();
-            for (const QString& sql : estes) EXPECT_TRUE(sql.contains(QStringLiteral("/*PRG#4492*/"))) << sql.toStdString();
         }
     }
 };
@@ -65,7 +67,7 @@ TEST_F(NotasManuais, AFrigNoteProposesTheNextNumberOfItsSeries) {
         const char* serie;
         const char* numero;
     } casos[] = {{"'77'", "1"}, {"'1'", nullptr}};
-    Marcados({"max(n.nota_saida)", "kaldo_fin.tipo_comissao t", "p.sequencial_romaneio = r.sequencial_romaneio"}, [&] {
+    Marcados({"max(n.nota_saida)", "t.composicao = 'r'", "p.sequencial_romaneio = r.sequencial_romaneio"}, [&] {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.serie);
             ParametroVen(kFrig, QStringLiteral("serie"), QString::fromLatin1(c.serie));
@@ -165,7 +167,7 @@ TEST_F(NotasManuais, AFrigDeleteTakesTheLinkAndTitlesInItsTransaction) {
     n = Abre(kRomaneioFrig, kFrig);
     VaiPara(kNotaGerada);
     ui.ExpectConfirm(QStringLiteral("Deseja excluir registro?"), mrYes);
-    Marcados({"kaldo_ven.item_romaneio where", "kaldo_fin.titulo_receber t", "kaldo_ven.item_pedido_lote set"},
+    Marcados({"kaldo_ven.item_romaneio where", "t.sequencial_titulo_receber in (select r.sequencial_titulo_receber", "kaldo_ven.item_pedido_lote set"},
              [&] { EXPECT_TRUE(ui.robot.Click(n->b_excluir).Ok()); });
     EXPECT_EQ(Nota(kNotaGerada, "nota_saida"), QStringLiteral("<none>"));
     EXPECT_EQ(Restos(QStringLiteral("32011"), 32011), QStringLiteral("0/0"));

@@ -456,11 +456,11 @@ TEST_F(EscritasDeDinheiro, PayablesAndSettlementsChangeOnlyAsTheScreensAndRoutin
         {"reopening a closed note whose title is pending",
          "UPDATE kaldo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 81002", "", ""},
         {"zeroing a settlement's amounts", "UPDATE kaldo_fin.recebimento_fatura SET valor_bruto = 0, valor_liquido = 0 "
-                                           "WHERE id_recebimento_fatura = 81001", "42501", "42501"},
+                                           "WHERE sequencial_recebimento_fatura = 81001", "42501", "42501"},
         {"moving a bank settlement's line onto another title", "UPDATE kaldo_fin.recebimento_titulo SET sequencial_titulo_receber = 81001 "
                                                               "WHERE sequencial_titulo_receber = 81002", "42501", "42501"},
         {"a settlement's account codes", "UPDATE kaldo_fin.recebimento_fatura SET conta_acrescimo1 = 1, conta_desconto2 = 2 "
-                                         "WHERE id_recebimento_fatura = 81001", "", ""},
+                                         "WHERE sequencial_recebimento_fatura = 81001", "", ""},
         {"a bank settlement line's account codes", "UPDATE kaldo_fin.recebimento_titulo SET conta_acrescimo2 = 1 "
                                                    "WHERE sequencial_titulo_receber = 81002", "", ""},
         {"reopening a receivable title by hand", "UPDATE kaldo_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0 "
