@@ -1667,6 +1667,7 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
     struct Caso {
         const char* nome;
         const char* sql;
+        const char* produto;
         const char* digitada;
         const char* mensagem;   // null: accepted
     };
@@ -1677,11 +1678,16 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
     const QByteArray vencida =
         Q(campanha).arg(Q("LOCALTIMESTAMP(0) - interval '9 day', LOCALTIMESTAMP(0) - interval '1 day'"), Q("88101")).toUtf8();
     const QByteArray semProduto = Q(campanha).arg(Q("LOCALTIMESTAMP(0) - interval '3 day', LOCALTIMESTAMP(0)"), Q("88104")).toUtf8();
+    // A product code is text: its leading zero is part of it.
+    const QByteArray zeroAEsquerda = vigente + ";UPDATE kaldo_ven.produto SET codigo_produto = '088101' WHERE sequencial_produto = 88101";
     const Caso casos[] = {
-        {"vigente", vigente.constData(), "88101", nullptr},
-        {"fora do período", vencida.constData(), "88101", "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
-        {"sem o produto", semProduto.constData(), "88101", "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
-        {"inexistente", vigente.constData(), "88199", "Não foi localizado Campanha. Por favor verifique."},
+        {"vigente", vigente.constData(), "88101", "88101", nullptr},
+        {"fora do período", vencida.constData(), "88101", "88101",
+         "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
+        {"sem o produto", semProduto.constData(), "88101", "88101",
+         "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
+        {"inexistente", vigente.constData(), "88101", "88199", "Não foi localizado Campanha. Por favor verifique."},
+        {"código com zero à esquerda", zeroAEsquerda.constData(), "088101", "88101", nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1697,7 +1703,7 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
         Pedido(88101);
         Abre(88101);
         Edita(true, [&](Editor& e) {
-            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.TypeOver(e.Codigo_Produto, Q(c.produto));
             ui.robot.Focus(e.DBEdit2);
             ASSERT_TRUE(e.PnlItemPedidoCampanhaFIFO->Visible());
             EXPECT_EQ(e.ActiveControl(), e.edtI_CamanhaFIFO);
