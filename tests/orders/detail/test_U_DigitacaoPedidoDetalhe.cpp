@@ -1486,8 +1486,9 @@ TEST_F(DetalhePedido, ThePaymentLink) {
 
 // ---------------------------------------------------------------- requests
 
-// The request list: the two access messages close it; the end date of the
-// period counts whole; an approved request opens read-only and the next one
+// The request list: the two access messages close it; the period runs from
+// the start date to the end date plus one day, both ends included; an
+// approved request opens read-only and the next one
 // opened in the same detail is editable again.
 void SalvaImagem(const QImage& img, const QString& nome);
 
@@ -1497,7 +1498,8 @@ TEST_F(DetalhePedido, TheCreditRequestList) {
           "motivo, situacao, origem) VALUES "
           "(7701, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '23 hours 59 minutes', 'U', 1000, 'a', 'A', 'MA'), "
           "(7702, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 hour', 'U', 2000, 'b', 'P', 'PD'), "
-          "(7703, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day', 'U', 3000, 'c', 'P', 'MA')"));
+          "(7703, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day', 'U', 3000, 'c', 'P', 'MA'), "
+          "(7704, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day 1 second', 'U', 4000, 'd', 'P', 'MA')"));
     const QString ativar = Q("Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de "
                              "Análise de Crédito\" estiver marcado. Por favor, verifique!");
     const QString semPermissao = Q("Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, "
@@ -1521,7 +1523,10 @@ TEST_F(DetalhePedido, TheCreditRequestList) {
     Run(Q("UPDATE kaldo_ven.permissao_analise_credito SET solicitar_credito = 1 WHERE codigo_empresa = 77"));
     l = abre();
     EXPECT_TRUE(l->Visible());
-    EXPECT_EQ(l->MainTable->RecordCount(), 2);   // today's, the one at 23:59 included
+    // Today's (23:59 too) and the one at the end date plus one day; a second later is out.
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    EXPECT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7703));
+    EXPECT_FALSE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7704));
     EXPECT_EQ(l->lblCliente->Caption(), QStringLiteral("< Todos >"));
     ASSERT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7701));
     EXPECT_EQ(l->MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO"))->DisplayText(), QStringLiteral("1.000,00"));
