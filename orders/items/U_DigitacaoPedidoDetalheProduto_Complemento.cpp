@@ -488,7 +488,9 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(double codigoProduto) {
     Q_Estoque_venda->Open();
     if (!Q_Estoque_venda->IsEmpty()) {
         lbEstoqueCaixa->SetCaption(QStringLiteral("Volumes: ") + FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_CAIXA")));
-        lbEstoquePeso->SetCaption(QStringLiteral("Peso: ") + FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_PESO")));
+        const QString unidade = T(Q_Estoque_venda, "CODIGO_UNIDADE_MEDIDA").trimmed();
+        lbEstoquePeso->SetCaption(QStringLiteral("Peso: ") + FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_PESO")) +
+                                  (unidade.isEmpty() ? QString() : u' ' + unidade));
     }
 }
 

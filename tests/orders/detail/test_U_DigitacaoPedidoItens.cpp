@@ -1580,10 +1580,11 @@ protected:
     }
 };
 
-// The commercial stock by its version (the server's day for an order without
-// dates, a box of tomorrow left out; version 2 less another open order of the
-// day; any other version reads nothing) and the quota of the order's region,
-// each read again by its refresh button.
+// The commercial stock by its version, the weight with the stock's unit (the
+// server's day for an order without dates, a box of tomorrow left out;
+// version 2 less another open order of the day; any other version reads
+// nothing) and the quota of the order's region, each read again by its
+// refresh button.
 TEST_F(EditorItemComplemento, TheStockPanelsFollowTheVersionAndTheQuota) {
     Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
     Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao) VALUES "
@@ -1600,8 +1601,8 @@ TEST_F(EditorItemComplemento, TheStockPanelsFollowTheVersionAndTheQuota) {
         const char* peso;
     };
     const Caso casos[] = {
-        {"disponível", 1, "Volumes: 2,000", "Peso: 4,500"},
-        {"menos os pedidos do dia", 2, "Volumes: 1,000", "Peso: 2,500"},
+        {"disponível", 1, "Volumes: 2,000", "Peso: 4,500 KG"},
+        {"menos os pedidos do dia", 2, "Volumes: 1,000", "Peso: 2,500 KG"},
         {"outra versão", 3, "", ""},
     };
     for (const Caso& c : casos) {
