@@ -1303,6 +1303,29 @@ TEST_F(DetalhePedido, WhenTheRegistryIsConsulted) {
     EXPECT_FALSE(form->ativaConsultaSEFAZ(Variant(7701)));
 }
 
+// The registry group: the label "Situação" and the situation's text, its
+// design text "CONSULTAR SINTEGRA" while the order has no situation yet.
+TEST_F(DetalhePedido, TheRegistryGroupShowsTheSituation) {
+    struct Caso {
+        const char* situacao;   // null: not consulted
+        const char* texto;
+    } casos[] = {{nullptr, "CONSULTAR SINTEGRA"}, {"N", "Não foi possível consultar..."}, {"H", "HABILITADO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Pedido(7701, c.situacao ? (std::string("situacao_sintegra = '") + c.situacao + "'").c_str() : "");
+        Abre(7701);
+        ASSERT_TRUE(form->gbConsultaSefaz->Visible());
+        QStringList rotulos;
+        for (int i = 0; i < form->gbConsultaSefaz->ControlCount(); ++i)
+            if (auto* l = dynamic_cast<TLabel*>(form->gbConsultaSefaz->Controls(i))) rotulos << l->Caption();
+        EXPECT_TRUE(rotulos.contains(Q("Situação"))) << rotulos.join(u'|').toStdString();
+        EXPECT_EQ(form->txtSituacaoConsultaSefaz->Caption(), Q(c.texto));
+        Fecha();
+        Run(Q("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701"));
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
 // The release of an order whose registry could not be read: refused for
 // "B", "H" and "F" and without the session user's right; then a second
 // login whose user must hold the right too and a reason; Ok writes one
