@@ -34,7 +34,7 @@ constexpr const char* kLista = R"(SELECT L.ID_LIMITE_SOLICITACAO, L.CODIGO_CLIEN
   FROM KALDO_FIN.LIMITE_SOLICITACAO L
   LEFT JOIN KALDO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = L.CODIGO_CLIENTE
  WHERE L.DATA >= CAST(:DATA_INICIO AS timestamp)
-   AND L.DATA < CAST(:DATA_FINAL AS timestamp) + interval '1 day'
+   AND L.DATA <= CAST(:DATA_FINAL AS timestamp) + interval '1 day'
    AND (CAST(:codigo_cliente AS numeric) = 0 OR L.CODIGO_CLIENTE = :codigo_cliente)
 /* Clausula WHERE */
 /* Clausula ORDER BY */

@@ -63,6 +63,24 @@ TDBText* Texto(TComponent* dono, TWinControl* pai, const char* nome, TDataSource
     return t;
 }
 
+// A data text that keeps its design caption while its field has no value:
+// the registry situation of an order not consulted yet.
+class TextoComPadrao : public TDBText {
+public:
+    explicit TextoComPadrao(TComponent* dono) : TDBText(dono) {}
+    void SetPadrao(const QString& t) {
+        padrao_ = t;
+        DataChange();
+    }
+
+private:
+    void DataChange() override {
+        TField* f = Field();
+        SetCaption(f && !f->IsNull() ? f->DisplayText() : padrao_);
+    }
+    QString padrao_;
+};
+
 TSpeedButton* Busca(TComponent* dono, TWinControl* pai, const char* nome, TBounds r) {
     auto* b = Make<TSpeedButton>(dono, pai, QString::fromLatin1(nome), r);
     b->SetCaption(QStringLiteral("..."));
@@ -281,9 +299,12 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     gbConsultaSefaz->SetWidth(180);
     gbConsultaSefaz->SetHeight(104);
     gbConsultaSefaz->SetCaption(QStringLiteral("Situação Cliente Sefaz"));
-    txtSituacaoConsultaSefaz =
-        Texto(this, gbConsultaSefaz, "txtSituacaoConsultaSefaz", nullptr, "DESCRICAO_SITUACAO_SINTEGRA", {8, 20, 164, 34});
-    txtSituacaoConsultaSefaz->SetWordWrap(true);
+    Rotulo(this, gbConsultaSefaz, S("Situação"), {8, 18, 60, 13});
+    auto* situacaoSefaz = Make<TextoComPadrao>(this, gbConsultaSefaz, QStringLiteral("txtSituacaoConsultaSefaz"), {8, 32, 164, 26});
+    situacaoSefaz->SetPadrao(QStringLiteral("CONSULTAR SINTEGRA"));
+    situacaoSefaz->SetDataField(QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA"));
+    situacaoSefaz->SetWordWrap(true);
+    txtSituacaoConsultaSefaz = situacaoSefaz;
     btnHabilitaPedido = Botao(this, gbConsultaSefaz, "btnHabilitaPedido", QStringLiteral("&Habilitar Pedido"), {8, 60, 130, 25});
 
     auto* linhas = Make<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, QStringLiteral("pnlCategoriaCampos"));

@@ -279,7 +279,7 @@ public:
     void AjustaFormaExpedicao();
     bool PermiteAlterarFormaExpedicao();
     int BloqueiaFormaExpedicao(double empresa);
-    bool CampanhaVigente(double codigoProduto);
+    bool CampanhaVigente(const QString& codigoProduto);
     void CalculaValorFaturamento();
     void AplicaPermissaoAlteracao();
     void MontaTabelaPreco(bool novo);

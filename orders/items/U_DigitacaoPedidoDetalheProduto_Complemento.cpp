@@ -488,7 +488,9 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(double codigoProduto) {
     Q_Estoque_venda->Open();
     if (!Q_Estoque_venda->IsEmpty()) {
         lbEstoqueCaixa->SetCaption(QStringLiteral("Volumes: ") + FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_CAIXA")));
-        lbEstoquePeso->SetCaption(QStringLiteral("Peso: ") + FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_PESO")));
+        const QString unidade = T(Q_Estoque_venda, "CODIGO_UNIDADE_MEDIDA").trimmed();
+        lbEstoquePeso->SetCaption(QStringLiteral("Peso: ") + FormatFloat(QStringLiteral(",0.000"), N(Q_Estoque_venda, "DISPONIVEL_PESO")) +
+                                  (unidade.isEmpty() ? QString() : u' ' + unidade));
     }
 }
 
@@ -616,12 +618,12 @@ void TF_DigitacaoPedidoDetalheProduto::DadosDaLinha(const QString& codigo) {
 
 // ---------------------------------------------------------------- campaign
 
-bool TF_DigitacaoPedidoDetalheProduto::CampanhaVigente(double codigoProduto) {
+bool TF_DigitacaoPedidoDetalheProduto::CampanhaVigente(const QString& codigoProduto) {
     TDataSet* pedido = Pedido();
     Leitura c(kCampanhaDoProduto, {{"ID_CAMPANHA_FIFO", Variant(N(MainTable, "ID_CAMPANHA_FIFO"))},
                                    {"CODIGO_EMPRESA", Variant(N(pedido, "CODIGO_EMPRESA"))},
                                    {"DATA", F(pedido, "DATA_EMISSAO") ? F(pedido, "DATA_EMISSAO")->Value() : Variant()},
-                                   {"CODIGO_PRODUTO", Variant(QString::number(codigoProduto, 'f', 0))}});
+                                   {"CODIGO_PRODUTO", Variant(codigoProduto)}});
     return N(&c.q, "N") > 0;
 }
 
@@ -656,7 +658,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*) {
                 edtI_CamanhaFIFO->SetFocus();
                 Abort();
             }
-        } else if (!CampanhaVigente(T(item, "CODIGO_PRODUTO").toDouble())) {
+        } else if (!CampanhaVigente(T(item, "CODIGO_PRODUTO"))) {
             MessageDlg(S("Data de vigência da campanha ") + QString::number(campanha, 'f', 0) +
                            S(" está fora da data de emissão deste pedido!"),
                        mtWarning, TMsgDlgButtons() << mbOK);

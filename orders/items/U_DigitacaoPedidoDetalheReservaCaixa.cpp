@@ -82,11 +82,11 @@ void TF_DigitacaoPedidoDetalheReservaCaixa::Word_SearchKeyPress(TObject*, Char& 
 }
 
 void TF_DigitacaoPedidoDetalheReservaCaixa::b_SelecionarTodosClick(TObject*) {
-    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, "ID_LOTE_ENTRADA", 1);
+    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, 1);
 }
 
 void TF_DigitacaoPedidoDetalheReservaCaixa::b_DesmarcarTodosClick(TObject*) {
-    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, "ID_LOTE_ENTRADA", 0);
+    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, 0);
 }
 
 void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject*) {

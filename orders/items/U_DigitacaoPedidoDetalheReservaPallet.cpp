@@ -85,11 +85,11 @@ void TF_DigitacaoPedidoDetalheReservaPallet::Word_SearchKeyPress(TObject*, Char&
 }
 
 void TF_DigitacaoPedidoDetalheReservaPallet::b_SelecionarTodosClick(TObject*) {
-    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, "ID_PALLET", 1);
+    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, 1);
 }
 
 void TF_DigitacaoPedidoDetalheReservaPallet::b_DesmarcarTodosClick(TObject*) {
-    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, "ID_PALLET", 0);
+    reserva_estoque::Marca(cxGrid1DBTableView1, Q_Selecao, 0);
 }
 
 void TF_DigitacaoPedidoDetalheReservaPallet::B_GravaClick(TObject*) {

@@ -136,18 +136,18 @@ void Pesquisa(TQuery* q, const QString& original, const QString& texto, const ch
     q->Open();
 }
 
-void Marca(TcxGridDBTableView* v, TQuery* q, const char* chave, int valor) {
+void Marca(TcxGridDBTableView* v, TQuery* q, int valor) {
     if (!q->Active()) return;
     if (q->State() == dsEdit) q->Post();
     v->ViewData()->Expand(true);
-    const int coluna = v->GetColumnByFieldName(QString::fromLatin1(chave))->Index();
-    std::vector<Variant> linhas;
+    // By record, not by key: one pallet can show on two rows (two addresses).
+    std::vector<int> registros;
     for (int i = 0; i < v->ViewData()->RowCount(); ++i) {
         TcxGridRow row = v->ViewData()->Rows(i);
-        if (row->IsData()) linhas.push_back(row->Values(coluna));
+        if (row->IsData()) registros.push_back(row->RecordIndex());
     }
-    for (const Variant& k : linhas) {
-        if (!q->Locate(QString::fromLatin1(chave), k)) continue;
+    for (int r : registros) {
+        q->SetRecNo(r + 1);
         q->Edit();
         q->FieldByName(QStringLiteral("SELECIONADO"))->SetAsInteger(valor);
         q->Post();

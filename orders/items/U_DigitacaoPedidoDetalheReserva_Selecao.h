@@ -55,9 +55,8 @@ TF_DigitacaoPedidoDetalheProduto* Editor(TF_DetailGrid5* dialogo);
 // keeps the rows whose `coluna` contains it.
 void Pesquisa(vcl::TQuery* q, const QString& original, const QString& texto, const char* coluna, double produto);
 
-// Ticks (1) or clears (0) every row the grid shows, posting each one; the
-// rows are found again by `chave`.
-void Marca(vcl::TcxGridDBTableView* v, vcl::TQuery* q, const char* chave, int valor);
+// Ticks (1) or clears (0) every row the grid shows, posting each one.
+void Marca(vcl::TcxGridDBTableView* v, vcl::TQuery* q, int valor);
 
 // A read-only grid column over `campo`.
 vcl::TcxGridColumn* Coluna(vcl::TcxGridDBTableView* v, const char* campo, const char* titulo, int largura);

@@ -1303,6 +1303,29 @@ TEST_F(DetalhePedido, WhenTheRegistryIsConsulted) {
     EXPECT_FALSE(form->ativaConsultaSEFAZ(Variant(7701)));
 }
 
+// The registry group: the label "Situação" and the situation's text, its
+// design text "CONSULTAR SINTEGRA" while the order has no situation yet.
+TEST_F(DetalhePedido, TheRegistryGroupShowsTheSituation) {
+    struct Caso {
+        const char* situacao;   // null: not consulted
+        const char* texto;
+    } casos[] = {{nullptr, "CONSULTAR SINTEGRA"}, {"N", "Não foi possível consultar..."}, {"H", "HABILITADO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Pedido(7701, c.situacao ? (std::string("situacao_sintegra = '") + c.situacao + "'").c_str() : "");
+        Abre(7701);
+        ASSERT_TRUE(form->gbConsultaSefaz->Visible());
+        QStringList rotulos;
+        for (int i = 0; i < form->gbConsultaSefaz->ControlCount(); ++i)
+            if (auto* l = dynamic_cast<TLabel*>(form->gbConsultaSefaz->Controls(i))) rotulos << l->Caption();
+        EXPECT_TRUE(rotulos.contains(Q("Situação"))) << rotulos.join(u'|').toStdString();
+        EXPECT_EQ(form->txtSituacaoConsultaSefaz->Caption(), Q(c.texto));
+        Fecha();
+        Run(Q("DELETE FROM kaldo_ven.pedido WHERE sequencial_pedido = 7701"));
+    }
+    EXPECT_TRUE(ui.Done()) << ui.TranscriptLines().join(u'\n').toStdString();
+}
+
 // The release of an order whose registry could not be read: refused for
 // "B", "H" and "F" and without the session user's right; then a second
 // login whose user must hold the right too and a reason; Ok writes one
@@ -1486,8 +1509,9 @@ TEST_F(DetalhePedido, ThePaymentLink) {
 
 // ---------------------------------------------------------------- requests
 
-// The request list: the two access messages close it; the end date of the
-// period counts whole; an approved request opens read-only and the next one
+// The request list: the two access messages close it; the period runs from
+// the start date to the end date plus one day, both ends included; an
+// approved request opens read-only and the next one
 // opened in the same detail is editable again.
 void SalvaImagem(const QImage& img, const QString& nome);
 
@@ -1497,7 +1521,8 @@ TEST_F(DetalhePedido, TheCreditRequestList) {
           "motivo, situacao, origem) VALUES "
           "(7701, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '23 hours 59 minutes', 'U', 1000, 'a', 'A', 'MA'), "
           "(7702, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 hour', 'U', 2000, 'b', 'P', 'PD'), "
-          "(7703, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day', 'U', 3000, 'c', 'P', 'MA')"));
+          "(7703, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day', 'U', 3000, 'c', 'P', 'MA'), "
+          "(7704, 7701, date_trunc('day', LOCALTIMESTAMP(0)) + interval '1 day 1 second', 'U', 4000, 'd', 'P', 'MA')"));
     const QString ativar = Q("Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de "
                              "Análise de Crédito\" estiver marcado. Por favor, verifique!");
     const QString semPermissao = Q("Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, "
@@ -1521,7 +1546,10 @@ TEST_F(DetalhePedido, TheCreditRequestList) {
     Run(Q("UPDATE kaldo_ven.permissao_analise_credito SET solicitar_credito = 1 WHERE codigo_empresa = 77"));
     l = abre();
     EXPECT_TRUE(l->Visible());
-    EXPECT_EQ(l->MainTable->RecordCount(), 2);   // today's, the one at 23:59 included
+    // Today's (23:59 too) and the one at the end date plus one day; a second later is out.
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    EXPECT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7703));
+    EXPECT_FALSE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7704));
     EXPECT_EQ(l->lblCliente->Caption(), QStringLiteral("< Todos >"));
     ASSERT_TRUE(l->MainTable->Locate(QStringLiteral("ID_LIMITE_SOLICITACAO"), 7701));
     EXPECT_EQ(l->MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO"))->DisplayText(), QStringLiteral("1.000,00"));

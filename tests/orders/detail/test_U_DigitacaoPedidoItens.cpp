@@ -1580,10 +1580,11 @@ protected:
     }
 };
 
-// The commercial stock by its version (the server's day for an order without
-// dates, a box of tomorrow left out; version 2 less another open order of the
-// day; any other version reads nothing) and the quota of the order's region,
-// each read again by its refresh button.
+// The commercial stock by its version, the weight with the stock's unit (the
+// server's day for an order without dates, a box of tomorrow left out;
+// version 2 less another open order of the day; any other version reads
+// nothing) and the quota of the order's region, each read again by its
+// refresh button.
 TEST_F(EditorItemComplemento, TheStockPanelsFollowTheVersionAndTheQuota) {
     Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa) VALUES (881, 881)"));
     Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, codigo_almoxarifado, data_producao) VALUES "
@@ -1600,8 +1601,8 @@ TEST_F(EditorItemComplemento, TheStockPanelsFollowTheVersionAndTheQuota) {
         const char* peso;
     };
     const Caso casos[] = {
-        {"disponível", 1, "Volumes: 2,000", "Peso: 4,500"},
-        {"menos os pedidos do dia", 2, "Volumes: 1,000", "Peso: 2,500"},
+        {"disponível", 1, "Volumes: 2,000", "Peso: 4,500 KG"},
+        {"menos os pedidos do dia", 2, "Volumes: 1,000", "Peso: 2,500 KG"},
         {"outra versão", 3, "", ""},
     };
     for (const Caso& c : casos) {
@@ -1667,6 +1668,7 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
     struct Caso {
         const char* nome;
         const char* sql;
+        const char* produto;
         const char* digitada;
         const char* mensagem;   // null: accepted
     };
@@ -1677,11 +1679,16 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
     const QByteArray vencida =
         Q(campanha).arg(Q("LOCALTIMESTAMP(0) - interval '9 day', LOCALTIMESTAMP(0) - interval '1 day'"), Q("88101")).toUtf8();
     const QByteArray semProduto = Q(campanha).arg(Q("LOCALTIMESTAMP(0) - interval '3 day', LOCALTIMESTAMP(0)"), Q("88104")).toUtf8();
+    // A product code is text: its leading zero is part of it.
+    const QByteArray zeroAEsquerda = vigente + ";UPDATE kaldo_ven.produto SET codigo_produto = '088101' WHERE sequencial_produto = 88101";
     const Caso casos[] = {
-        {"vigente", vigente.constData(), "88101", nullptr},
-        {"fora do período", vencida.constData(), "88101", "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
-        {"sem o produto", semProduto.constData(), "88101", "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
-        {"inexistente", vigente.constData(), "88199", "Não foi localizado Campanha. Por favor verifique."},
+        {"vigente", vigente.constData(), "88101", "88101", nullptr},
+        {"fora do período", vencida.constData(), "88101", "88101",
+         "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
+        {"sem o produto", semProduto.constData(), "88101", "88101",
+         "Data de vigência da campanha 88101 está fora da data de emissão deste pedido!"},
+        {"inexistente", vigente.constData(), "88101", "88199", "Não foi localizado Campanha. Por favor verifique."},
+        {"código com zero à esquerda", zeroAEsquerda.constData(), "088101", "88101", nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1697,7 +1704,7 @@ TEST_F(EditorItemComplemento, TheCampaignMustBeInForceAndHoldTheProduct) {
         Pedido(88101);
         Abre(88101);
         Edita(true, [&](Editor& e) {
-            ui.robot.TypeOver(e.Codigo_Produto, Q("88101"));
+            ui.robot.TypeOver(e.Codigo_Produto, Q(c.produto));
             ui.robot.Focus(e.DBEdit2);
             ASSERT_TRUE(e.PnlItemPedidoCampanhaFIFO->Visible());
             EXPECT_EQ(e.ActiveControl(), e.edtI_CamanhaFIFO);

@@ -457,8 +457,25 @@ TEST_F(Reservas, SearchAndMarksOverTheRowsShown) {
             EXPECT_TRUE(ui.robot.Click(d.b_DesmarcarTodos).Ok());
             EXPECT_EQ(Linhas(d.Q_Selecao, "SELECIONADO"), Q("0 0 0"));
         });
+        // A pallet without an address of its own whose boxes lie at two
+        // addresses: two pallet rows with one pallet number.
+        Run(Q("INSERT INTO kaldo_pcp.pallet (id_pallet, id_endereco_almoxarifado, situacao) VALUES (88220, NULL, 'C')"));
+        Run(Q("INSERT INTO kaldo_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, id_pallet, "
+              "id_endereco_almoxarifado, data_producao, data_validade, quantidade, expedido, cancelado) VALUES "
+              "(88220, 'CX-88220', 88201, 88220, 88201, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', "
+              "date_trunc('day', LOCALTIMESTAMP(0)) + interval '90 day', 5, 0, 0), "
+              "(88221, 'CX-88221', 88201, 88220, 88202, date_trunc('day', LOCALTIMESTAMP(0)) - interval '1 day', "
+              "date_trunc('day', LOCALTIMESTAMP(0)) + interval '90 day', 5, 0, 0)"));
         Dialogo<Pallets>(e.btnReservaPallet, [&](Pallets& d) {
-            EXPECT_EQ(Linhas(d.Q_Selecao, "ID_PALLET"), Q("88201 88210"));
+            EXPECT_EQ(Linhas(d.Q_Selecao, "ID_PALLET"), Q("88201 88210 88220 88220"));
+            // Every row shown is marked, both rows of the pallet at two addresses too.
+            ui.robot.TypeOver(d.Word_Search, Q("8822"));
+            EXPECT_TRUE(ui.robot.Click(d.B_Pesquisa).Ok());
+            EXPECT_EQ(Linhas(d.Q_Selecao, "ID_PALLET"), Q("88220 88220"));
+            EXPECT_TRUE(ui.robot.Click(d.b_SelecionarTodos).Ok());
+            EXPECT_EQ(Linhas(d.Q_Selecao, "SELECIONADO"), Q("1 1"));
+            EXPECT_TRUE(ui.robot.Click(d.b_DesmarcarTodos).Ok());
+            EXPECT_EQ(Linhas(d.Q_Selecao, "SELECIONADO"), Q("0 0"));
             ui.robot.TypeOver(d.Word_Search, Q("8821"));
             EXPECT_TRUE(ui.robot.Click(d.B_Pesquisa).Ok());
             EXPECT_EQ(Linhas(d.Q_Selecao, "ID_PALLET"), Q("88210"));
