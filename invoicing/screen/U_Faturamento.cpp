@@ -1325,11 +1325,10 @@ void TF_Faturamento::MarcaLinhas(TcxGridDBTableView* view, TDataSet* ds, const Q
 }
 
 void TF_Faturamento::MarcaTodosRomaneios(int valor) {
-    if (Q_Romaneio->Active()) {
-        Q_Romaneio->Close();
-        Q_Romaneio->Open();
-    }
-    if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+    // Also a list a refused period closed: it comes back with the last search's parameters.
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    if (Q_Romaneio->IsEmpty()) return;
     Q_Romaneio->First();
     cxGrid1DBTableView1->ViewData()->Expand(true);
     MarcaLinhas(cxGrid1DBTableView1, Q_Romaneio, QStringLiteral("SELECAO_EDOC"), Romaneio,

@@ -761,6 +761,37 @@ TEST_F(Faturamento, TicksKeepFilteredRowsInvertTwiceIsIdentityAndMarkAllIsNoSave
     EXPECT_TRUE(ui.robot.Run(f, [&] { f->MarcaPedidosRomaneio(1); f->InverteSelecaoPedidosExpedidos(); }).Ok());
 }
 
+TEST_F(Faturamento, MarkAllReopensAClosedList) {
+    Abre();
+    PesquisaTudo();
+    const auto listados = Listados();
+    ASSERT_GT(listados.size(), 1u);
+    auto marcas = [&] {
+        std::map<int, int> m;
+        TQuery* q = f->Q_Romaneio;
+        q->DisableControls();
+        for (q->First(); !q->Eof(); q->Next())
+            m[q->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger()] =
+                q->FieldByName(QStringLiteral("SELECAO_EDOC"))->AsInteger();
+        q->EnableControls();
+        return m;
+    };
+    // A refused period closes the list but keeps the last search's parameters.
+    for (const auto& [botao, valor] : {std::pair{f->b_SelecionarTodos, 1}, std::pair{f->b_DesmarcarTodos, 0}}) {
+        const TDateTime inicio = f->DataInicial->Date();
+        f->DataInicial->Clear();
+        ui.ExpectMessage(mtWarning, QStringLiteral("Data Inicial e Data Final não podem ser nulas !"));
+        ASSERT_TRUE(ui.robot.Click(f->b_executa).Aborted());
+        ASSERT_FALSE(f->Q_Romaneio->Active());
+        // The empty date is not read again: no second refusal.
+        ASSERT_TRUE(ui.robot.Click(botao).Ok());
+        ASSERT_TRUE(f->Q_Romaneio->Active()) << valor;
+        EXPECT_EQ(Listados(), listados);
+        for (const auto& [r, v] : marcas()) EXPECT_EQ(v, valor) << r;
+        f->DataInicial->SetDate(inicio);
+    }
+}
+
 // --------------------------------------------------------------------- printing
 
 TEST_F(Faturamento, PrintDialogRefusals) {
