@@ -32,7 +32,7 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Fo
        p.codigo_representante, rp.razao_social razao_social_representante,
        p.situacao, p.expedido,
        CASE p.situacao WHEN 'A' THEN 'ABERTO' WHEN 'E' THEN 'EXPEDIDO' WHEN 'F' THEN 'FATURADO'
-                       WHEN 'CA' THEN 'CANCELADO' ELSE '' END SITUACAO_PEDIDO
+                       WHEN 'CA' THEN 'CANCELADO' WHEN 'C' THEN 'CANCELADO' ELSE '' END SITUACAO_PEDIDO
   FROM KALDO_VEN.PEDIDO p
   JOIN KALDO_VEN.ROMANEIO r ON r.sequencial_romaneio = p.sequencial_romaneio
   LEFT JOIN KALDO_FIN.CLIENTE c ON c.codigo_cliente = p.codigo_cliente

@@ -51,8 +51,7 @@ TEST_F(Faturar, OrdersOfALoadListWithItsChildrenAndTheirReturnToExpedition) {
     ui.ExpectModal<TF_Faturamento_Detalhe>([&](TF_Faturamento_Detalhe& d) {
         ASSERT_TRUE(d.b_volta_expedicao->Visible());
         ASSERT_TRUE(d.Q_Pedido->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 24301));
-        // Only the situations the screen names have a text.
-        EXPECT_EQ(d.Q_Pedido->FieldByName(QStringLiteral("SITUACAO_PEDIDO"))->AsString(), QString());
+        EXPECT_EQ(d.Q_Pedido->FieldByName(QStringLiteral("SITUACAO_PEDIDO"))->AsString(), QStringLiteral("CANCELADO"));
         EXPECT_FALSE(d.b_volta_expedicao->Enabled());
         ASSERT_TRUE(d.Q_Pedido->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 24202));
         EXPECT_TRUE(d.b_volta_expedicao->Enabled());
