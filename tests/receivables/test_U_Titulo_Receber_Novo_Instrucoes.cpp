@@ -162,12 +162,13 @@ TEST_F(InstrucoesTest, TheScrollRuleFollowsRemittanceReturnAndTheApprovalSetting
     Instrucao(69105, 69001, 6, "21/01/2025", "2025-01-03 14:00:00", ", situacao_aprovacao", ", 'N'");
     Titulo(69002);
     struct Caso {
-        int aprovacao;          // APROVACAO_PAGAMENTO
+        const char* aprovacao;  // APROVACAO_PAGAMENTO
         const char* esperado;   // per row: delete, modify
     };
-    for (const Caso& c : {Caso{0, "11,01,01,11,11"}, Caso{1, "11,01,01,10,11"}}) {
+    // An unset configuration is not 0: the approved instruction stays locked.
+    for (const Caso& c : {Caso{"0", "11,01,01,11,11"}, Caso{"1", "11,01,01,10,11"}, Caso{"NULL", "11,01,01,10,11"}}) {
         SCOPED_TRACE(c.aprovacao);
-        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET aprovacao_pagamento = %1").arg(c.aprovacao));
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET aprovacao_pagamento = %1").arg(Q(c.aprovacao)));
         NoEditor(69001, [&](Editor& d) {
             EXPECT_TRUE(d.tsInstrucoes->TabVisible());
             QStringList estados;
