@@ -618,6 +618,33 @@ TEST_F(InstrucoesTest, TheInstalmentsNumberFromTheTitleAndFallDueByTheRule) {
     }
 }
 
+TEST_F(InstrucoesTest, AnInstalmentOfACompanyWithoutParametersStartsAtOne) {
+    // Without its company's parameters row the number cannot be split: no prefix, instalment 1.
+    Run(Q("DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 69001"));
+    Titulo(69001, "12345-1");
+    Abre(69001);
+    ui.ExpectModal<Editor>([&](Editor& d) {
+        ui.ExpectModal<Parcelas>([&](Parcelas& p) {
+            ui.robot.TypeOver(p.Edit1, Q("1"));
+            ui.ExpectMessage(mtInformation, Q("Confirma a criação das parcelas?")).Answer(mrYes);
+            ui.ExpectMessage(mtWarning, Q("Parcelas geradas com sucesso !"));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            ui.robot.Click(p.B_Sair);
+        });
+        d.b_parcela->SetEnabled(true);
+        EXPECT_TRUE(ui.robot.Click(d.b_parcela).Ok());
+        T()->Cancel();
+        d.gerou_parcela = 0;
+        ui.robot.Click(d.B_Sair);
+    });
+    form->B_AlteraClick(nullptr);
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(Valor(Q("SELECT kaldo_fin_pkg_titulo_receber.formatanumerotituloreceber(69001, '', 1, '', '')")), Q("-01"));
+    EXPECT_EQ(Valor(Q("SELECT numero_titulo FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001"
+                      " AND sequencial_titulo_receber <> 69001")),
+              Q("-01"));
+}
+
 TEST_F(InstrucoesTest, ADuplicateStopsAfterTheEarlierRoundsAndCountZeroOrNoCreateNothing) {
     Titulo(69001, "12345-1");
     Titulo(69002, "12345-03");
