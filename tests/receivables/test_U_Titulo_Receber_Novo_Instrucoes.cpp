@@ -9,6 +9,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/U_Preview.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportOutput.h"
@@ -403,6 +404,30 @@ TEST_F(InstrucoesTest, TheCodeExitChecksTheInstructionAndSetsTheComplementByItsT
             ui.robot.Focus(i.DBEdit1);
             EXPECT_TRUE(ui.robot.Focus(i.DBMemo1).Ok());
             EXPECT_TRUE(i.MainTable->FieldByName(Q("COMPLEMENTO"))->IsNull());
+            i.MainTable->Cancel();
+            ui.robot.Click(i.B_Sair);
+        });
+        ui.robot.Click(d.b_add_instrucao);
+    });
+}
+
+TEST_F(InstrucoesTest, TheInstructionSearchListsTheVisibleInstructionsThisUserMayUse) {
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(Application);
+    Titulo(69001);
+    NoEditor(69001, [&](Editor& d) {
+        ui.ExpectModal<DetInstrucao>([&](DetInstrucao& i) {
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                // The list comes in the database's order: the search gives none.
+                EXPECT_FALSE(p.Query->SQL().Text().contains(Q("ORDER BY"), Qt::CaseInsensitive));
+                QStringList linhas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                    linhas << p.Query->FieldByName(Q("Código"))->AsString() + Q(" ") + p.Query->FieldByName(Q("Descrição"))->AsString();
+                linhas.sort();
+                EXPECT_EQ(linhas.join(Q(",")), Q("1 Conceder abatimento,2 Protestar em,3 Mensagem,4 Baixar valor,"
+                                                 "5 Sustar protesto,6 Prorrogar vencimento,7 Alterar espécie"));
+                ui.robot.Click(p.B_Cancela);
+            });
+            EXPECT_TRUE(ui.robot.Click(i.b_instrucao).Ok());
             i.MainTable->Cancel();
             ui.robot.Click(i.B_Sair);
         });
