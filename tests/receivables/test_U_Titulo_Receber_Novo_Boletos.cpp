@@ -25,7 +25,9 @@
 #include "platform/sys/Formats.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QMap>
+#include <QTableView>
 #include <QFile>
 #include <QImage>
 #include <QWidget>
@@ -286,11 +288,17 @@ TEST_F(BrowseTest, OnlyARowWithProblemsShowsTheInconsistencyButton) {
 TEST_F(BrowseTest, TheInconsistencyDialogListsTheProblemsInRecordedOrder) {
     Titulo(35201, 100);
     Titulo(35202, 100);
+    Titulo(35203, 100);
     Exec("INSERT INTO kaldo_fin.titulo_receb_inconsistencia VALUES (12, 35201, 'segunda'), (11, 35201, 'primeira'),"
          " (13, 35201, 'terceira')");
+    // A long message is wrapped: its row grows, the short one beside it keeps one line.
+    const QString longa = QString(Q("Conta sem homologação para a espécie de cobrança informada. ")).repeated(5);
+    ASSERT_EQ(longa.size(), 300);
+    Run(Q("INSERT INTO kaldo_fin.titulo_receb_inconsistencia VALUES (21, 35203, '") + longa + Q("'), (22, 35203, 'curta')"));
     Abre();
     for (const auto& [titulo, esperado] :
-         {std::pair{35201, QStringList{Q("primeira"), Q("segunda"), Q("terceira")}}, std::pair{35202, QStringList{}}}) {
+         {std::pair{35201, QStringList{Q("primeira"), Q("segunda"), Q("terceira")}}, std::pair{35202, QStringList{}},
+          std::pair{35203, QStringList{longa, Q("curta")}}}) {
         ASSERT_TRUE(form->Q_Titulo_Receber->Locate(Q("SEQUENCIAL_TITULO_RECEBER"), Variant(titulo)));
         if (esperado.isEmpty()) {
             form->MostraInconsistencias();   // "Gerado" has no button without problems
@@ -301,6 +309,12 @@ TEST_F(BrowseTest, TheInconsistencyDialogListsTheProblemsInRecordedOrder) {
             for (d.Q_Inconsistencias->First(); !d.Q_Inconsistencias->Eof(); d.Q_Inconsistencias->Next())
                 lidas << d.Q_Inconsistencias->FieldByName(Q("MENSAGEM"))->AsString();
             EXPECT_EQ(lidas, esperado);
+            EXPECT_STREQ(d.view_InconsistenciasMENSAGEM->Properties()->ClassName(), "TcxMemoProperties");
+            EXPECT_TRUE(d.view_InconsistenciasMENSAGEM->Properties()->ReadOnly());
+            auto* linhas = static_cast<QTableView*>(d.grd_Inconsistencias->TreeWidget());
+            const int umaLinha = linhas->verticalHeader()->defaultSectionSize();
+            for (int r = 0; r < static_cast<int>(lidas.size()); ++r)
+                EXPECT_EQ(linhas->rowHeight(r) > umaLinha, lidas[r].size() > 100) << r;
             EXPECT_FALSE(d.B_Novo->Visible());
             EXPECT_FALSE(d.B_Grava->Visible());
             d.B_SairClick(nullptr);
