@@ -576,7 +576,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject* Sender) {
     ppCheckAbertos->SetChecked(CheckBox1->Checked());
     ppCheckLiquidados->SetChecked(CheckBox2->Checked());
     ppCheckVencidos->SetChecked(CheckBox3->Checked());
-    ppLabelUsuario->SetCaption(QStringLiteral("Usuário: ") + UsuarioAtual().trimmed());
+    ppLabelUsuario->SetCaption(UsuarioAtual().trimmed());
     ppLabelEmpresa->SetCaption(DBLookupComboBox1->Text());
     if (Sender != B_Print) return;
     TQuery* q = Q_Titulo_Receber;

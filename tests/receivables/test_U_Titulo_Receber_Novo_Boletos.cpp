@@ -380,7 +380,8 @@ TEST_F(BrowseTest, TheListReportCopiesTheBoxesAndTotalsTheThreeAmounts) {
         SCOPED_TRACE(texto);
         EXPECT_FALSE(doc.PagesWithText(Q(texto)).empty());
     }
-    EXPECT_FALSE(doc.PagesWithText(Q("Usuário: ") + UsuarioAtual().trimmed()).empty());
+    EXPECT_EQ(form->ppLabelUsuario->Caption(), UsuarioAtual().trimmed());   // the user alone, no "Usuário: "
+    EXPECT_FALSE(doc.PagesWithText(UsuarioAtual().trimmed()).empty());
     kaldo::test::SalvaImagem(RenderReportPage(doc.Page(1), 96), Q("titulos_receber_listagem.png"));
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (!dir.isEmpty()) form->ppRelatorio->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/titulos_receber_listagem.pdf"));
