@@ -340,13 +340,21 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*) {
     q->DisableControls();
     struct Fim {
         TF_Titulo_Receber_Novo* f;
-        ~Fim() {
+        bool feito = false;
+        // A failing reopen after the run reaches the caller.
+        void Conclui() {
+            feito = true;
             if (F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber = false;
             // Thawed first: the controls bind the fields of the new open.
             f->Q_Titulo_Receber->EnableControls();
+            f->Q_Titulo_Receber->Close();
+            f->Q_Titulo_Receber->Open();
+        }
+        // An error already escaping the run is the one shown.
+        ~Fim() {
+            if (feito) return;
             try {
-                f->Q_Titulo_Receber->Close();
-                f->Q_Titulo_Receber->Open();
+                Conclui();
             } catch (...) {
             }
         }
@@ -424,7 +432,8 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*) {
         std::unique_ptr<TF_Rel_DivergenciaHomologacao, TFormFree> relatorio(CreateForm<TF_Rel_DivergenciaHomologacao>(this));
         relatorio->Pr_ImprimeDivergenciaHomologacao();
     }
-    // 7. (the guard)
+    // 7.
+    fim.Conclui();
 }
 
 // ===================================================================== CSV

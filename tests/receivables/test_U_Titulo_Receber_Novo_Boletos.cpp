@@ -324,6 +324,28 @@ TEST_F(BrowseTest, TheInconsistencyDialogListsTheProblemsInRecordedOrder) {
     EXPECT_TRUE(ui.Done());
 }
 
+TEST_F(BrowseTest, AFailedReopenAfterTheRunIsShown) {
+    Titulo(35201, 100);
+    Boleto(35201, "b1.pdf");
+    Abre();
+    Marca({35201});
+    ui.ExpectConfirm(Q("Confirma a geração do boleto do Título selecionado?"), mrYes);
+    struct Devolve {
+        std::function<void()> f;
+        ~Devolve() { f(); }
+    } devolve{[this] { Exec("GRANT SELECT ON kaldo_ger.empenho TO kaldo_user"); }};
+    // The stored boleto prints; then the list loses a table it reads, so only its reopening fails.
+    ui.ExpectModal<Dialogo>([&](Dialogo& d) {
+        d.B_ImprimeClick(nullptr);
+        Exec("REVOKE SELECT ON kaldo_ger.empenho FROM kaldo_user");
+    });
+    EXPECT_THROW(form->b_BoletoClick(nullptr), Exception);
+    EXPECT_TRUE(ui.Done()) << Visto().toStdString();
+    EXPECT_TRUE(Inconsistencias(35201).isEmpty()) << Inconsistencias(35201).join(Q("|")).toStdString();
+    EXPECT_FALSE(form->Q_Titulo_Receber->ControlsDisabled());
+    EXPECT_FALSE(F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber);
+}
+
 // ===================================================================== CSV
 
 TEST_F(BrowseTest, TheCsvKeepsItsBytesQuotesOnlyFieldsThatWouldShiftAndAppendsTheExtension) {
