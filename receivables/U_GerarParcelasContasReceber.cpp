@@ -25,7 +25,8 @@ namespace {
 
 // The number split of an instalment title: "/" counts as "-", "-" as the
 // company's separator; PARCELA is what lies between the first and the second
-// separator (or after the first), PREFIXO what lies before the first.
+// separator (or after the first), PREFIXO what lies before the first. A
+// company without parameters gives no row: instalment 1, no prefix.
 constexpr const char* kNumeracao = R"(SELECT /*PRG #6085*/ CASE WHEN X.I1 - 2 > 0 THEN substr(X.NUMERO_TITULO, 1, X.I1 - 2) END PREFIXO,
        CASE WHEN X.I2 > 0 THEN substr(X.NUMERO_TITULO, X.I2 + 2, 100) END SUFIXO,
        COALESCE(NULLIF(trim(CASE WHEN X.I2 >= X.I1 THEN substr(X.F, X.I1, X.I2 - X.I1 + 1)
@@ -34,10 +35,10 @@ constexpr const char* kNumeracao = R"(SELECT /*PRG #6085*/ CASE WHEN X.I1 - 2 > 
                CASE WHEN Y.P1 > 0 AND strpos(substr(Y.F, Y.P1 + 1), Y.SEP) > 0
                     THEN Y.P1 + strpos(substr(Y.F, Y.P1 + 1), Y.SEP) ELSE 0 END - 1 I2
           FROM (SELECT Z.NUMERO_TITULO, Z.F, Z.SEP, strpos(Z.F, Z.SEP) P1
-                  FROM (SELECT T.NUMERO_TITULO, COALESCE(P.SEPARADOR_SUFIXO_PARCELA, '-') SEP,
-                               replace(replace(T.NUMERO_TITULO, '/', '-'), '-', COALESCE(P.SEPARADOR_SUFIXO_PARCELA, '-')) F
+                  FROM (SELECT T.NUMERO_TITULO, P.SEPARADOR_SUFIXO_PARCELA SEP,
+                               replace(replace(T.NUMERO_TITULO, '/', '-'), '-', P.SEPARADOR_SUFIXO_PARCELA) F
                           FROM KALDO_FIN.TITULO_RECEBER T
-                          LEFT JOIN KALDO_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+                          JOIN KALDO_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA
                          WHERE T.SEQUENCIAL_TITULO_RECEBER = :CHAVE) Z) Y) X)";
 constexpr const char* kDuplicado = R"(SELECT /*PRG #6085*/ count(1) QTDE FROM KALDO_FIN.TITULO_RECEBER T
  WHERE T.NUMERO_TITULO = :NUMERO_TITULO AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA

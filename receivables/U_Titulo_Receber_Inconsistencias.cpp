@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/cxEditors.h"
 #include "platform/ui/cxGrid.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
@@ -38,6 +39,7 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(TComponent*
     view_Inconsistencias->OptionsView()->SetBandHeaders(false);
     view_Inconsistencias->OptionsView()->SetGroupByBox(false);
     view_Inconsistencias->OptionsView()->SetColumnAutoWidth(true);
+    view_Inconsistencias->OptionsView()->SetCellAutoHeight(true);
     view_Inconsistencias->OptionsData()->SetInserting(false);
     view_Inconsistencias->OptionsData()->SetDeleting(false);
     view_Inconsistencias->Bands()->Add();
@@ -51,6 +53,7 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(TComponent*
         return c;
     };
     view_InconsistenciasMENSAGEM = coluna("MENSAGEM", QStringLiteral("Inconsistência"), true);
+    view_InconsistenciasMENSAGEM->SetPropertiesClass<TcxMemoProperties>()->SetReadOnly(true);
     view_InconsistenciasMENSAGEM->SetWidth(600);
     view_InconsistenciasID_TITULO_RECEB_INCONSISTENCIA = coluna("ID_TITULO_RECEB_INCONSISTENCIA", QStringLiteral("ID"), false);
     view_InconsistenciasSEQUENCIAL_TITULO_RECEBER = coluna("SEQUENCIAL_TITULO_RECEBER", QStringLiteral("Título"), false);

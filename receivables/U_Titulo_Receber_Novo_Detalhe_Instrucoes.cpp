@@ -232,8 +232,9 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(TDataSet*) {
     b_del_instrucao->SetEnabled(exclui);
     ExcluiInstrucao1->SetEnabled(exclui);
     bool modifica = !vazio;
-    if (modifica && VarToStr(BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))).trimmed() != QLatin1String("0") &&
-        !VarIsNull(BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))))
+    // An unset approval setting is not 0: approved instructions stay locked.
+    const Variant aprovacao = BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"));
+    if (modifica && (VarIsNull(aprovacao) || aprovacao.toDouble() != 0))
         modifica = !(F(Q_Instrucao, "NECESSITA_APROVACAO")->AsFloat() == 1 &&
                      F(Q_Instrucao, "SITUACAO_APROVACAO")->AsString() == QLatin1String("A"));
     b_mod_Instrucao->SetEnabled(modifica);

@@ -340,13 +340,21 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*) {
     q->DisableControls();
     struct Fim {
         TF_Titulo_Receber_Novo* f;
-        ~Fim() {
+        bool feito = false;
+        // A failing reopen after the run reaches the caller.
+        void Conclui() {
+            feito = true;
             if (F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber = false;
             // Thawed first: the controls bind the fields of the new open.
             f->Q_Titulo_Receber->EnableControls();
+            f->Q_Titulo_Receber->Close();
+            f->Q_Titulo_Receber->Open();
+        }
+        // An error already escaping the run is the one shown.
+        ~Fim() {
+            if (feito) return;
             try {
-                f->Q_Titulo_Receber->Close();
-                f->Q_Titulo_Receber->Open();
+                Conclui();
             } catch (...) {
             }
         }
@@ -424,7 +432,8 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*) {
         std::unique_ptr<TF_Rel_DivergenciaHomologacao, TFormFree> relatorio(CreateForm<TF_Rel_DivergenciaHomologacao>(this));
         relatorio->Pr_ImprimeDivergenciaHomologacao();
     }
-    // 7. (the guard)
+    // 7.
+    fim.Conclui();
 }
 
 // ===================================================================== CSV
@@ -576,7 +585,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject* Sender) {
     ppCheckAbertos->SetChecked(CheckBox1->Checked());
     ppCheckLiquidados->SetChecked(CheckBox2->Checked());
     ppCheckVencidos->SetChecked(CheckBox3->Checked());
-    ppLabelUsuario->SetCaption(QStringLiteral("Usuário: ") + UsuarioAtual().trimmed());
+    ppLabelUsuario->SetCaption(UsuarioAtual().trimmed());
     ppLabelEmpresa->SetCaption(DBLookupComboBox1->Text());
     if (Sender != B_Print) return;
     TQuery* q = Q_Titulo_Receber;

@@ -49,13 +49,10 @@ void TCF_DetailGrid7::B_NovoClick(TObject* Sender) {
 
 void TCF_DetailGrid7::B_SairClick(TObject*) { Close(); }
 
-void TCF_DetailGrid7::B_Novo2Click(TObject*) {
-    if (B_Novo->Visible() && B_Novo->Enabled()) B_Novo->Click();
-}
+// Whatever the buttons' state: a screen hiding "&Novo" still reloads on Insert.
+void TCF_DetailGrid7::B_Novo2Click(TObject*) { B_Novo->Click(); }
 
-void TCF_DetailGrid7::B_Grava2Click(TObject*) {
-    if (B_Grava->Visible() && B_Grava->Enabled()) B_Grava->Click();
-}
+void TCF_DetailGrid7::B_Grava2Click(TObject*) { B_Grava->Click(); }
 
 void TCF_DetailGrid7::FormKeyPress(TObject*, Char& Key) { TeclaEnterFormulario(this, Key, true); }
 

@@ -764,12 +764,15 @@ public:
     // Height of the column header in pixels; 0 fits the font.
     int HeaderHeight() const { return headerHeight_; }
     void SetHeaderHeight(int h);
+    // Rows as tall as their memo cells' text wrapped at the column's width.
+    bool CellAutoHeight() const { return cellAutoHeight_; }
+    void SetCellAutoHeight(bool v);
     // internal
     TcxCustomGridTableView* view_ = nullptr;
 
 private:
     bool footer_ = false, groupByBox_ = true, header_ = true, indicator_ = false, columnAutoWidth_ = false,
-         bandHeaders_ = true;
+         bandHeaders_ = true, cellAutoHeight_ = false;
     int headerHeight_ = 0;
 };
 

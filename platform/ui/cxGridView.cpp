@@ -727,6 +727,7 @@ void TcxGridTableOptionsView::SetFooter(bool v) { footer_ = v; view_->LayoutChan
 void TcxGridTableOptionsView::SetGroupByBox(bool v) { groupByBox_ = v; view_->LayoutChanged(); }
 void TcxGridTableOptionsView::SetHeader(bool v) { header_ = v; view_->LayoutChanged(); }
 void TcxGridTableOptionsView::SetColumnAutoWidth(bool v) { columnAutoWidth_ = v; view_->LayoutChanged(); }
+void TcxGridTableOptionsView::SetCellAutoHeight(bool v) { cellAutoHeight_ = v; view_->LayoutChanged(); }
 void TcxGridTableOptionsView::SetBandHeaders(bool v) { bandHeaders_ = v; view_->LayoutChanged(); }
 void TcxGridTableOptionsView::SetHeaderHeight(int h) { headerHeight_ = std::max(0, h); view_->LayoutChanged(); }
 

@@ -4,6 +4,7 @@
 // view's user actions inside the guarded dispatch.
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/cxGridPrivate.h"
+#include "platform/ui/cxEditors.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -73,6 +74,11 @@ private:
 };
 
 void DrawExpander(QPainter* p, const QRect& box, bool expanded);
+
+// A memo column of a view with cell auto height wraps its text.
+bool WrapsText(TcxCustomGridTableView* view, TcxGridColumn* c) {
+    return view->OptionsView()->CellAutoHeight() && c->PropertiesAs<TcxMemoProperties>();
+}
 
 // A memo cell's drop-down button: on every row with isebAlways, never with
 // isebNever, else on the focused cell.
@@ -158,6 +164,7 @@ public:
     int spannedRows = 0;
     int lastFocusRow = -1;
     bool applyingWidths = false;
+    bool autoHeights = false;
 };
 
 namespace {
@@ -305,7 +312,11 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
                 p->setPen(ColorToQColor(st.FontColor));
             }
             p->setClipRect(r);
-            p->drawText(tr, static_cast<int>(AlignmentOf(s, c)) | Qt::TextSingleLine, st.Text);
+            if (WrapsText(view, c))
+                p->drawText(tr.adjusted(0, 3, 0, -3),
+                            (static_cast<int>(AlignmentOf(s, c)) & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, st.Text);
+            else
+                p->drawText(tr, static_cast<int>(AlignmentOf(s, c)) | Qt::TextSingleLine, st.Text);
             p->setClipping(false);
         }
     }
@@ -340,9 +351,24 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     p->restore();
 }
 
-QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
     const QFontMetrics fm(grid_->Font()->ToQFont());
-    return {64, fm.height() + 6};
+    const QSize linha{64, fm.height() + 6};
+    TcxCustomGridTableView* view = grid_->ActiveView();
+    if (!view || !view->OptionsView()->CellAutoHeight()) return linha;
+    ViewState* s = view->State();
+    const cxgrid::ShownRow shown = s->model.At(index.row());
+    if (shown.kind != cxgrid::ShownKind::View || index.data(cxgrid::RowKindRole).toInt() == 1 ||
+        index.column() >= static_cast<int>(s->displayColumns.size()))
+        return linha;
+    TcxGridColumn* c = s->displayColumns[static_cast<size_t>(index.column())];
+    if (!WrapsText(view, c)) return linha;
+    // The text's rectangle as paint lays it out: 3 pixels in on every side.
+    const int largura = std::max(1, static_cast<QTableView*>(parent())->columnWidth(index.column()) - 6);
+    const QString texto = s->CellText(TcxGridRow(view, shown.row).RecordIndex(), c);
+    if (!texto.contains(QLatin1Char('\n')) && fm.horizontalAdvance(texto) <= largura) return linha;
+    const int altura = fm.boundingRect(QRect(0, 0, largura, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, texto).height() + 6;
+    return {linha.width(), std::max(linha.height(), altura)};
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
@@ -822,6 +848,11 @@ void TcxGrid::ViewChanged() {
             if (h->sectionSize(i) != cols[static_cast<size_t>(i)]->Width()) h->resizeSection(i, cols[static_cast<size_t>(i)]->Width());
     }
     w_->applyingWidths = false;
+    if (v->OptionsView()->CellAutoHeight())
+        t->resizeRowsToContents();
+    else if (w_->autoHeights)
+        t->verticalHeader()->reset();
+    w_->autoHeights = v->OptionsView()->CellAutoHeight();
 
     // Sort indicator on the first sorted column.
     int sortSection = -1;

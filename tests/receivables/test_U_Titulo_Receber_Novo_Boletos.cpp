@@ -25,7 +25,9 @@
 #include "platform/sys/Formats.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QMap>
+#include <QTableView>
 #include <QFile>
 #include <QImage>
 #include <QWidget>
@@ -286,11 +288,17 @@ TEST_F(BrowseTest, OnlyARowWithProblemsShowsTheInconsistencyButton) {
 TEST_F(BrowseTest, TheInconsistencyDialogListsTheProblemsInRecordedOrder) {
     Titulo(35201, 100);
     Titulo(35202, 100);
+    Titulo(35203, 100);
     Exec("INSERT INTO kaldo_fin.titulo_receb_inconsistencia VALUES (12, 35201, 'segunda'), (11, 35201, 'primeira'),"
          " (13, 35201, 'terceira')");
+    // A long message is wrapped: its row grows, the short one beside it keeps one line.
+    const QString longa = QString(Q("Conta sem homologação para a espécie de cobrança informada. ")).repeated(5);
+    ASSERT_EQ(longa.size(), 300);
+    Run(Q("INSERT INTO kaldo_fin.titulo_receb_inconsistencia VALUES (21, 35203, '") + longa + Q("'), (22, 35203, 'curta')"));
     Abre();
     for (const auto& [titulo, esperado] :
-         {std::pair{35201, QStringList{Q("primeira"), Q("segunda"), Q("terceira")}}, std::pair{35202, QStringList{}}}) {
+         {std::pair{35201, QStringList{Q("primeira"), Q("segunda"), Q("terceira")}}, std::pair{35202, QStringList{}},
+          std::pair{35203, QStringList{longa, Q("curta")}}}) {
         ASSERT_TRUE(form->Q_Titulo_Receber->Locate(Q("SEQUENCIAL_TITULO_RECEBER"), Variant(titulo)));
         if (esperado.isEmpty()) {
             form->MostraInconsistencias();   // "Gerado" has no button without problems
@@ -301,6 +309,12 @@ TEST_F(BrowseTest, TheInconsistencyDialogListsTheProblemsInRecordedOrder) {
             for (d.Q_Inconsistencias->First(); !d.Q_Inconsistencias->Eof(); d.Q_Inconsistencias->Next())
                 lidas << d.Q_Inconsistencias->FieldByName(Q("MENSAGEM"))->AsString();
             EXPECT_EQ(lidas, esperado);
+            EXPECT_STREQ(d.view_InconsistenciasMENSAGEM->Properties()->ClassName(), "TcxMemoProperties");
+            EXPECT_TRUE(d.view_InconsistenciasMENSAGEM->Properties()->ReadOnly());
+            auto* linhas = static_cast<QTableView*>(d.grd_Inconsistencias->TreeWidget());
+            const int umaLinha = linhas->verticalHeader()->defaultSectionSize();
+            for (int r = 0; r < static_cast<int>(lidas.size()); ++r)
+                EXPECT_EQ(linhas->rowHeight(r) > umaLinha, lidas[r].size() > 100) << r;
             EXPECT_FALSE(d.B_Novo->Visible());
             EXPECT_FALSE(d.B_Grava->Visible());
             d.B_SairClick(nullptr);
@@ -308,6 +322,28 @@ TEST_F(BrowseTest, TheInconsistencyDialogListsTheProblemsInRecordedOrder) {
         form->MostraInconsistencias();
     }
     EXPECT_TRUE(ui.Done());
+}
+
+TEST_F(BrowseTest, AFailedReopenAfterTheRunIsShown) {
+    Titulo(35201, 100);
+    Boleto(35201, "b1.pdf");
+    Abre();
+    Marca({35201});
+    ui.ExpectConfirm(Q("Confirma a geração do boleto do Título selecionado?"), mrYes);
+    struct Devolve {
+        std::function<void()> f;
+        ~Devolve() { f(); }
+    } devolve{[this] { Exec("GRANT SELECT ON kaldo_ger.empenho TO kaldo_user"); }};
+    // The stored boleto prints; then the list loses a table it reads, so only its reopening fails.
+    ui.ExpectModal<Dialogo>([&](Dialogo& d) {
+        d.B_ImprimeClick(nullptr);
+        Exec("REVOKE SELECT ON kaldo_ger.empenho FROM kaldo_user");
+    });
+    EXPECT_THROW(form->b_BoletoClick(nullptr), Exception);
+    EXPECT_TRUE(ui.Done()) << Visto().toStdString();
+    EXPECT_TRUE(Inconsistencias(35201).isEmpty()) << Inconsistencias(35201).join(Q("|")).toStdString();
+    EXPECT_FALSE(form->Q_Titulo_Receber->ControlsDisabled());
+    EXPECT_FALSE(F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber);
 }
 
 // ===================================================================== CSV
@@ -366,7 +402,8 @@ TEST_F(BrowseTest, TheListReportCopiesTheBoxesAndTotalsTheThreeAmounts) {
         SCOPED_TRACE(texto);
         EXPECT_FALSE(doc.PagesWithText(Q(texto)).empty());
     }
-    EXPECT_FALSE(doc.PagesWithText(Q("Usuário: ") + UsuarioAtual().trimmed()).empty());
+    EXPECT_EQ(form->ppLabelUsuario->Caption(), UsuarioAtual().trimmed());   // the user alone, no "Usuário: "
+    EXPECT_FALSE(doc.PagesWithText(UsuarioAtual().trimmed()).empty());
     kaldo::test::SalvaImagem(RenderReportPage(doc.Page(1), 96), Q("titulos_receber_listagem.png"));
     const QByteArray dir = qgetenv("KALDO_SCREENSHOT_DIR");
     if (!dir.isEmpty()) form->ppRelatorio->ExportToPdf(QString::fromLocal8Bit(dir) + Q("/titulos_receber_listagem.pdf"));

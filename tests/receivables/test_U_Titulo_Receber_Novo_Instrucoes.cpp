@@ -9,6 +9,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/U_Preview.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportOutput.h"
@@ -162,12 +163,13 @@ TEST_F(InstrucoesTest, TheScrollRuleFollowsRemittanceReturnAndTheApprovalSetting
     Instrucao(69105, 69001, 6, "21/01/2025", "2025-01-03 14:00:00", ", situacao_aprovacao", ", 'N'");
     Titulo(69002);
     struct Caso {
-        int aprovacao;          // APROVACAO_PAGAMENTO
+        const char* aprovacao;  // APROVACAO_PAGAMENTO
         const char* esperado;   // per row: delete, modify
     };
-    for (const Caso& c : {Caso{0, "11,01,01,11,11"}, Caso{1, "11,01,01,10,11"}}) {
+    // An unset configuration is not 0: the approved instruction stays locked.
+    for (const Caso& c : {Caso{"0", "11,01,01,11,11"}, Caso{"1", "11,01,01,10,11"}, Caso{"NULL", "11,01,01,10,11"}}) {
         SCOPED_TRACE(c.aprovacao);
-        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET aprovacao_pagamento = %1").arg(c.aprovacao));
+        Run(QStringLiteral("UPDATE kaldo.config_kaldo SET aprovacao_pagamento = %1").arg(Q(c.aprovacao)));
         NoEditor(69001, [&](Editor& d) {
             EXPECT_TRUE(d.tsInstrucoes->TabVisible());
             QStringList estados;
@@ -409,6 +411,30 @@ TEST_F(InstrucoesTest, TheCodeExitChecksTheInstructionAndSetsTheComplementByItsT
     });
 }
 
+TEST_F(InstrucoesTest, TheInstructionSearchListsTheVisibleInstructionsThisUserMayUse) {
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(Application);
+    Titulo(69001);
+    NoEditor(69001, [&](Editor& d) {
+        ui.ExpectModal<DetInstrucao>([&](DetInstrucao& i) {
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                // The list comes in the database's order: the search gives none.
+                EXPECT_FALSE(p.Query->SQL().Text().contains(Q("ORDER BY"), Qt::CaseInsensitive));
+                QStringList linhas;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                    linhas << p.Query->FieldByName(Q("Código"))->AsString() + Q(" ") + p.Query->FieldByName(Q("Descrição"))->AsString();
+                linhas.sort();
+                EXPECT_EQ(linhas.join(Q(",")), Q("1 Conceder abatimento,2 Protestar em,3 Mensagem,4 Baixar valor,"
+                                                 "5 Sustar protesto,6 Prorrogar vencimento,7 Alterar espécie"));
+                ui.robot.Click(p.B_Cancela);
+            });
+            EXPECT_TRUE(ui.robot.Click(i.b_instrucao).Ok());
+            i.MainTable->Cancel();
+            ui.robot.Click(i.B_Sair);
+        });
+        ui.robot.Click(d.b_add_instrucao);
+    });
+}
+
 TEST_F(InstrucoesTest, AReturnTitlesNewInstructionTakesTheServerDateLocked) {
     bool devolucao = true;
     T()->Close();
@@ -615,6 +641,33 @@ TEST_F(InstrucoesTest, TheInstalmentsNumberFromTheTitleAndFallDueByTheRule) {
                   Q("3"));
         ++chave;
     }
+}
+
+TEST_F(InstrucoesTest, AnInstalmentOfACompanyWithoutParametersStartsAtOne) {
+    // Without its company's parameters row the number cannot be split: no prefix, instalment 1.
+    Run(Q("DELETE FROM kaldo_fin.parametros WHERE codigo_empresa = 69001"));
+    Titulo(69001, "12345-1");
+    Abre(69001);
+    ui.ExpectModal<Editor>([&](Editor& d) {
+        ui.ExpectModal<Parcelas>([&](Parcelas& p) {
+            ui.robot.TypeOver(p.Edit1, Q("1"));
+            ui.ExpectMessage(mtInformation, Q("Confirma a criação das parcelas?")).Answer(mrYes);
+            ui.ExpectMessage(mtWarning, Q("Parcelas geradas com sucesso !"));
+            EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            ui.robot.Click(p.B_Sair);
+        });
+        d.b_parcela->SetEnabled(true);
+        EXPECT_TRUE(ui.robot.Click(d.b_parcela).Ok());
+        T()->Cancel();
+        d.gerou_parcela = 0;
+        ui.robot.Click(d.B_Sair);
+    });
+    form->B_AlteraClick(nullptr);
+    EXPECT_TRUE(ui.Done());
+    EXPECT_EQ(Valor(Q("SELECT kaldo_fin_pkg_titulo_receber.formatanumerotituloreceber(69001, '', 1, '', '')")), Q("-01"));
+    EXPECT_EQ(Valor(Q("SELECT numero_titulo FROM kaldo_fin.titulo_receber WHERE codigo_empresa = 69001"
+                      " AND sequencial_titulo_receber <> 69001")),
+              Q("-01"));
 }
 
 TEST_F(InstrucoesTest, ADuplicateStopsAfterTheEarlierRoundsAndCountZeroOrNoCreateNothing) {

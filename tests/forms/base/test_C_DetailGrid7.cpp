@@ -1,5 +1,5 @@
 // The third family's detail window: its tool bar and menus, the reload of
-// "&Novo", the menu items that click only usable buttons, and the key-field
+// "&Novo", the menu items that click their buttons, and the key-field
 // set-up of a dataset.
 #include "forms/base/C_DetailGrid7.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 class DetailGrid7Test : public kaldo::test::ScreenTest<TCF_DetailGrid7> {};
 
-TEST_F(DetailGrid7Test, NovoReloadsTheWindowAndTheMenuClicksOnlyUsableButtons) {
+TEST_F(DetailGrid7Test, NovoReloadsTheWindowAndTheMenuClicksTheButtonsWhateverTheirState) {
     EXPECT_EQ(form->B_Novo->Caption(), QStringLiteral("&Novo"));
     EXPECT_EQ(form->B_Grava->Hint(), QStringLiteral("Gravar e fechar a tela"));
     EXPECT_EQ(form->Sair1->ShortCut(), static_cast<TShortCut>(scCtrl | VK_F4));
@@ -28,12 +28,14 @@ TEST_F(DetailGrid7Test, NovoReloadsTheWindowAndTheMenuClicksOnlyUsableButtons) {
     form->B_Grava2Click(nullptr);
     EXPECT_EQ(mostrado, 2);
     EXPECT_EQ(gravado, 1);
+    // The menu items click their buttons whatever their state: the inconsistency
+    // dialog hides both and its Insert still reloads the list.
     form->B_Novo->SetVisible(false);
     form->B_Grava->SetEnabled(false);
     form->B_Novo2Click(nullptr);
     form->B_Grava2Click(nullptr);
-    EXPECT_EQ(mostrado, 2);
-    EXPECT_EQ(gravado, 1);
+    EXPECT_EQ(mostrado, 3);
+    EXPECT_EQ(gravado, 2);
 }
 
 TEST_F(DetailGrid7Test, SetFlagKeyMarksTheListedFieldsOnlyAndRefusesAnUnknownOne) {

@@ -3,6 +3,7 @@
 // focus, acted on through the robot.
 #include "platform/db/MemTable.h"
 #include "platform/ui/TestUi.h"
+#include "platform/ui/cxEditors.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/cxGridRobot.h"
 #include "platform/ui/ui.h"
@@ -753,6 +754,32 @@ TEST_F(cxGridTest, CollapsingAGroupOrAMasterRowTellsTheViewOnceAndExpandingDoesN
     ASSERT_TRUE(vcl::test::ToggleGroup(ui.robot, tv, 0).Ok());
     EXPECT_EQ(recolhidas, (std::vector<QString>{grupo}));
     tv->OnCollapsed = nullptr;
+}
+
+TEST_F(cxGridTest, CellAutoHeightFitsTheRowsToTheirWrappedMemoTexts) {
+    TcxGridDBTableView* tv = form->tv;
+    TMemTable* q = form->Q_Romaneio;
+    q->First();
+    q->Edit();
+    q->FieldByName(QStringLiteral("REGIAO"))->SetAsString(QStringLiteral("Sul de Minas Gerais"));
+    q->Post();
+    form->Regiao->SetWidth(60);
+    auto* tree = static_cast<QTableView*>(form->cxGrid1->TreeWidget());
+    const int linha = tree->verticalHeader()->defaultSectionSize();
+    struct Caso {
+        bool memo, automatica;
+        bool cresce;   // the first row, whose region does not fit 60 pixels
+    };
+    for (const Caso& c : {Caso{true, true, true}, Caso{false, true, false}, Caso{true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "memo " << c.memo << " automática " << c.automatica);
+        if (c.memo)
+            form->Regiao->SetPropertiesClass<TcxMemoProperties>();
+        else
+            form->Regiao->SetPropertiesClass<TcxTextEditProperties>();
+        tv->OptionsView()->SetCellAutoHeight(c.automatica);
+        EXPECT_EQ(tree->rowHeight(0) > linha, c.cresce) << tree->rowHeight(0);
+        EXPECT_EQ(tree->rowHeight(1), linha);   // "Norte" fits
+    }
 }
 
 TEST_F(cxGridTest, AutoWidthColumnsFillTheGridAndKeepTheirMinimum) {
