@@ -74,9 +74,13 @@ bool TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& Caminho, const QS
         return true;
     }
 
-    TQuery insere;
-    insere.SetDatabaseName(QStringLiteral("Data_Base"));
-    insere.SQL().SetText(QStringLiteral(R"(INSERT /*PRG# 9070*/ INTO KALDO_FIN.TITULO_RECEBER_BOLETO
+    // The stored row and the title's line as one statement: one unit by
+    // itself, under the statement's own savepoint inside a caller's
+    // transaction, else a transaction of its own.
+    TQuery grava;
+    grava.SetDatabaseName(QStringLiteral("Data_Base"));
+    grava.SQL().SetText(QStringLiteral(R"(WITH BOLETO AS (
+INSERT /*PRG# 9070*/ INTO KALDO_FIN.TITULO_RECEBER_BOLETO
        (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO,
         DATA_CRIACAO, ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3,
         LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8,
@@ -84,46 +88,20 @@ bool TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& Caminho, const QS
 VALUES (nextval('KALDO_FIN.SQ_TITULO_RECEBER_BOLETO'), :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO, :BOLETO_IMPRESSO,
         upper(session_user), LOCALTIMESTAMP(0), :ORIGEM, :VALOR_BOLETO, :LINHA_INSTRUCAO_1, :LINHA_INSTRUCAO_2,
         :LINHA_INSTRUCAO_3, :LINHA_INSTRUCAO_4, :LINHA_INSTRUCAO_5, :LINHA_INSTRUCAO_6, :LINHA_INSTRUCAO_7,
-        :LINHA_INSTRUCAO_8, :MENSAGEM_COMPLETA, :JUSTIFICATIVA))"));
-    insere.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
-    insere.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(nome);
-    insere.ParamByName(QStringLiteral("BOLETO_IMPRESSO")).SetAsBlob(bytes);
-    insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(Origem);
-    insere.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(ValorBoleto);
-    linhasParam(insere);
-    insere.ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).SetAsString(MensagemCompleta.join(QStringLiteral("\r\n")));
-    insere.ParamByName(QStringLiteral("JUSTIFICATIVA")).SetAsString(Justificativa);
-
-    TQuery atualiza;
-    atualiza.SetDatabaseName(QStringLiteral("Data_Base"));
-    atualiza.SQL().SetText(QStringLiteral(R"(UPDATE /*PRG# 9070*/ KALDO_FIN.TITULO_RECEBER
+        :LINHA_INSTRUCAO_8, :MENSAGEM_COMPLETA, :JUSTIFICATIVA))
+UPDATE KALDO_FIN.TITULO_RECEBER
    SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL_BOLETO
  WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)"));
-    atualiza.ParamByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).SetAsString(LinhaDigitavel);
-    atualiza.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
-
-    // The row and the title's line are one unit: a savepoint inside the
-    // caller's transaction, else a transaction of their own.
-    TDatabase* banco = insere.Database();
-    if (banco->InTransaction()) {
-        banco->ExecDirect("SAVEPOINT kaldo_gravar_boleto");
-        try {
-            insere.ExecSQL();
-            atualiza.ExecSQL();
-        } catch (...) {
-            try {
-                banco->ExecDirect("ROLLBACK TO SAVEPOINT kaldo_gravar_boleto");
-            } catch (...) {
-            }
-            throw;
-        }
-        banco->ExecDirect("RELEASE SAVEPOINT kaldo_gravar_boleto");
-    } else {
-        TTransaction t(banco);
-        insere.ExecSQL();
-        atualiza.ExecSQL();
-        t.Commit();
-    }
+    grava.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
+    grava.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(nome);
+    grava.ParamByName(QStringLiteral("BOLETO_IMPRESSO")).SetAsBlob(bytes);
+    grava.ParamByName(QStringLiteral("ORIGEM")).SetAsString(Origem);
+    grava.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(ValorBoleto);
+    linhasParam(grava);
+    grava.ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).SetAsString(MensagemCompleta.join(QStringLiteral("\r\n")));
+    grava.ParamByName(QStringLiteral("JUSTIFICATIVA")).SetAsString(Justificativa);
+    grava.ParamByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).SetAsString(LinhaDigitavel);
+    grava.ExecSQL();
     return true;
 }
 
