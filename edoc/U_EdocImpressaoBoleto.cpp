@@ -192,20 +192,12 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
 QString TF_eDocImpressaoBoleto::GerarNossoNumeroTitulo() {
     TDatabase* banco = Q_Impressao_Boleto_Laser->Database();
     const double titulo = Numero(Q_Impressao_Boleto_Laser, "SEQUENCIAL_TITULO_RECEBER");
-    // Only a transaction opened here is committed or rolled back here; inside
-    // a caller's the number goes with the caller's commit or rollback.
-    const bool propria = !banco->InTransaction();
-    if (propria) banco->StartTransaction();
-    try {
-        TParams p;
-        p.CreateParam(ftFloat, QStringLiteral("p_sequencial_titulo_receber"), ptInput).SetAsFloat(titulo);
-        banco->Execute(QStringLiteral("SELECT KALDO_FIN_PKG_TITULO_RECEBER.GERANOSSONUMERO(:p_sequencial_titulo_receber)"),
-                       &p);
-        if (propria) banco->Commit();
-    } catch (...) {
-        if (propria && banco->InTransaction()) banco->Rollback();
-        throw;
-    }
+    // One statement: outside a transaction it is a transaction of its own,
+    // committed with the counter's lock released as it ends; inside a
+    // caller's the number goes with the caller's commit or rollback.
+    TParams p;
+    p.CreateParam(ftFloat, QStringLiteral("p_sequencial_titulo_receber"), ptInput).SetAsFloat(titulo);
+    banco->Execute(QStringLiteral("SELECT KALDO_FIN_PKG_TITULO_RECEBER.GERANOSSONUMERO(:p_sequencial_titulo_receber)"), &p);
     return VarToStr(BuscaValorCampo(QStringLiteral("KALDO_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
                                     QStringLiteral("sequencial_titulo_receber"), titulo));
 }
@@ -415,7 +407,7 @@ void TF_eDocImpressaoBoleto::PreencherBoleto(int OpcaoValor, bool Laser) {
                                        Texto(Q_AgenciaBoleto, "NUMERO_CONTA_CORRESPONDENTE"),
                                        Texto(Q_AgenciaBoleto, "DIGITO_CONTA_CORRESPONDENTE")}
                                .join(u'|');
-    Q_AgenciaBoleto->Close();
+    // Left open: the run's next title of the same accounts reads it again.
 
     // Document, portfolio and values.
     b.SetDataDocumento(q->FieldByName(QStringLiteral("DATA_EMISSAO"))->AsDateTime());
@@ -541,6 +533,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     } fimCorrida{variaveisCorrida_};
 
     bool flagEnviar = false, flagLista = false;
+    bool agenciaLida = false;
+    Variant agenciaConta, agenciaCorrespondente;
     while (!q->Eof()) {
         const double titulo = Numero(q, "SEQUENCIAL_TITULO_RECEBER");
         if (Texto(q, "SITUACAO_APROVACAO") != QLatin1String("A") && !SomenteLinhaDigitavel)
@@ -592,11 +586,19 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             Codigo_Banco = Numero(q, "CODIGO_BANCO");
             Banco_Correspondente = q->FieldByName(QStringLiteral("BANCO_CORRESPONDENTE"))->Value();
             conta_correspondente = q->FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))->Value();
-            Q_AgenciaBoleto->Close();
-            Q_AgenciaBoleto->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-                .SetValue(q->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))->Value());
-            Q_AgenciaBoleto->ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).SetValue(conta_correspondente);
-            Q_AgenciaBoleto->Open();
+            // The accounts' agencies are read again only when the title's
+            // accounts differ from the last one's: the run does not change them.
+            const Variant contaDefault = q->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))->Value();
+            if (!agenciaLida || !Q_AgenciaBoleto->Active() || contaDefault != agenciaConta ||
+                conta_correspondente != agenciaCorrespondente) {
+                Q_AgenciaBoleto->Close();
+                Q_AgenciaBoleto->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(contaDefault);
+                Q_AgenciaBoleto->ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).SetValue(conta_correspondente);
+                Q_AgenciaBoleto->Open();
+                agenciaLida = true;
+                agenciaConta = contaDefault;
+                agenciaCorrespondente = conta_correspondente;
+            }
             NumeroBoletoTitulo = GerarNossoNumeroTitulo();
             if (!VarIsNull(Banco_Correspondente)) {
                 banco_NN = Banco_Correspondente.toDouble();

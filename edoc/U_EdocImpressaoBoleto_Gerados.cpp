@@ -74,9 +74,13 @@ bool TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& Caminho, const QS
         return true;
     }
 
-    TQuery insere;
-    insere.SetDatabaseName(QStringLiteral("Data_Base"));
-    insere.SQL().SetText(QStringLiteral(R"(INSERT /*PRG# 9070*/ INTO KALDO_FIN.TITULO_RECEBER_BOLETO
+    // The stored row and the title's line as one statement: one unit by
+    // itself, under the statement's own savepoint inside a caller's
+    // transaction, else a transaction of its own.
+    TQuery grava;
+    grava.SetDatabaseName(QStringLiteral("Data_Base"));
+    grava.SQL().SetText(QStringLiteral(R"(WITH BOLETO AS (
+INSERT /*PRG# 9070*/ INTO KALDO_FIN.TITULO_RECEBER_BOLETO
        (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO,
         DATA_CRIACAO, ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3,
         LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8,
@@ -84,55 +88,51 @@ bool TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& Caminho, const QS
 VALUES (nextval('KALDO_FIN.SQ_TITULO_RECEBER_BOLETO'), :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO, :BOLETO_IMPRESSO,
         upper(session_user), LOCALTIMESTAMP(0), :ORIGEM, :VALOR_BOLETO, :LINHA_INSTRUCAO_1, :LINHA_INSTRUCAO_2,
         :LINHA_INSTRUCAO_3, :LINHA_INSTRUCAO_4, :LINHA_INSTRUCAO_5, :LINHA_INSTRUCAO_6, :LINHA_INSTRUCAO_7,
-        :LINHA_INSTRUCAO_8, :MENSAGEM_COMPLETA, :JUSTIFICATIVA))"));
-    insere.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
-    insere.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(nome);
-    insere.ParamByName(QStringLiteral("BOLETO_IMPRESSO")).SetAsBlob(bytes);
-    insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(Origem);
-    insere.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(ValorBoleto);
-    linhasParam(insere);
-    insere.ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).SetAsString(MensagemCompleta.join(QStringLiteral("\r\n")));
-    insere.ParamByName(QStringLiteral("JUSTIFICATIVA")).SetAsString(Justificativa);
-
-    TQuery atualiza;
-    atualiza.SetDatabaseName(QStringLiteral("Data_Base"));
-    atualiza.SQL().SetText(QStringLiteral(R"(UPDATE /*PRG# 9070*/ KALDO_FIN.TITULO_RECEBER
+        :LINHA_INSTRUCAO_8, :MENSAGEM_COMPLETA, :JUSTIFICATIVA))
+UPDATE KALDO_FIN.TITULO_RECEBER
    SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL_BOLETO
  WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)"));
-    atualiza.ParamByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).SetAsString(LinhaDigitavel);
-    atualiza.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
+    grava.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
+    grava.ParamByName(QStringLiteral("NOME_ARQUIVO")).SetAsString(nome);
+    grava.ParamByName(QStringLiteral("BOLETO_IMPRESSO")).SetAsBlob(bytes);
+    grava.ParamByName(QStringLiteral("ORIGEM")).SetAsString(Origem);
+    grava.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(ValorBoleto);
+    linhasParam(grava);
+    grava.ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).SetAsString(MensagemCompleta.join(QStringLiteral("\r\n")));
+    grava.ParamByName(QStringLiteral("JUSTIFICATIVA")).SetAsString(Justificativa);
+    grava.ParamByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).SetAsString(LinhaDigitavel);
+    if (!SeNaoArmazenado) {
+        grava.ExecSQL();
+        return true;
+    }
 
     // A run that found no stored boleto for the title stores one only if no
     // other workstation stored it meanwhile: under the title's lock, which the
-    // other's store holds until it commits, so the two never both store.
-    auto grava = [&] {
-        if (SeNaoArmazenado) {
-            TQuery trava;
-            trava.SetDatabaseName(QStringLiteral("Data_Base"));
-            trava.SQL().SetText(QStringLiteral(
-                "SELECT /*PRG# 9070*/ 1 FROM KALDO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ FOR UPDATE"));
-            trava.ParamByName(QStringLiteral("SEQ")).SetAsFloat(SequencialTitulo);
-            trava.Open();
-            trava.Close();
-            TQuery existe;
-            existe.SetDatabaseName(QStringLiteral("Data_Base"));
-            existe.SQL().SetText(QStringLiteral(
-                "SELECT /*PRG# 9070*/ 1 FROM KALDO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ LIMIT 1"));
-            existe.ParamByName(QStringLiteral("SEQ")).SetAsFloat(SequencialTitulo);
-            existe.Open();
-            if (!existe.IsEmpty()) return;
-        }
-        insere.ExecSQL();
-        atualiza.ExecSQL();
-    };
-
-    // The row and the title's line are one unit: a savepoint inside the
+    // other's store holds until it commits, so the two never both store. The
+    // lock, the check and the store are one unit: a savepoint inside the
     // caller's transaction, else a transaction of their own.
-    TDatabase* banco = insere.Database();
+    auto armazenaSeAusente = [&] {
+        TQuery trava;
+        trava.SetDatabaseName(QStringLiteral("Data_Base"));
+        trava.SQL().SetText(QStringLiteral(
+            "SELECT /*PRG# 9070*/ 1 FROM KALDO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ FOR UPDATE"));
+        trava.ParamByName(QStringLiteral("SEQ")).SetAsFloat(SequencialTitulo);
+        trava.Open();
+        trava.Close();
+        TQuery existe;
+        existe.SetDatabaseName(QStringLiteral("Data_Base"));
+        existe.SQL().SetText(QStringLiteral(
+            "SELECT /*PRG# 9070*/ 1 FROM KALDO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ LIMIT 1"));
+        existe.ParamByName(QStringLiteral("SEQ")).SetAsFloat(SequencialTitulo);
+        existe.Open();
+        if (!existe.IsEmpty()) return;
+        grava.ExecSQL();
+    };
+    TDatabase* banco = grava.Database();
     if (banco->InTransaction()) {
         banco->ExecDirect("SAVEPOINT kaldo_gravar_boleto");
         try {
-            grava();
+            armazenaSeAusente();
         } catch (...) {
             try {
                 banco->ExecDirect("ROLLBACK TO SAVEPOINT kaldo_gravar_boleto");
@@ -143,7 +143,7 @@ VALUES (nextval('KALDO_FIN.SQ_TITULO_RECEBER_BOLETO'), :SEQUENCIAL_TITULO_RECEBE
         banco->ExecDirect("RELEASE SAVEPOINT kaldo_gravar_boleto");
     } else {
         TTransaction t(banco);
-        grava();
+        armazenaSeAusente();
         t.Commit();
     }
     return true;

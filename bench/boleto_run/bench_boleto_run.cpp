@@ -1,62 +1,86 @@
-// A boleto run over 1,000 open titles of 100 notes (list 9, as the invoice
-// run and the document centre start it): each title numbered, its slip
+// A boleto run over the open titles of 1 note (10 titles) and of 100 notes
+// (1,000 titles), list 9, as the invoice run and the document centre start
+// it, locally and through the latency proxy: each title numbered, its slip
 // written as a PDF and stored, then all joined into "Merge.pdf". Prints the
-// wall time and the database round trips, in total and per title.
+// wall time and the database round trips of the run. Each round gives the
+// titles back their state before any boleto first.
 //
 // Environment as for the test suites (KALDO_PG_HOST, KALDO_PG_PORT,
 // KALDO_PG_ADMIN, KALDO_PG_TEMPLATE); a private database is cloned for the run.
+#include "bench/BenchNet.h"
+#include "bench/BenchScreen.h"
 #include "bench/BoletoBenchData.h"
 #include "core/U_KALDO_SQL.h"
 #include "edoc/U_EdocImpressaoBoleto.h"
 #include "platform/db/db.h"
-#include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 using namespace vcl;
-using bench::Clock;
 using bench::Exec;
-using bench::Ms;
 
 namespace {
 constexpr int kNotas = 100;
 constexpr int kTitulos = 1000;
+
+// The titles as before any boleto: no number, no stored slip, the account's
+// counter where the data leaves it.
+void Restaura(PGconn* c) {
+    Exec(c, "DELETE FROM kaldo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 100001 AND 101000;"
+            "UPDATE kaldo_fin.titulo_receber SET numero_titulo_banco = NULL, linha_digitavel_boleto = NULL "
+            "WHERE sequencial_titulo_receber BETWEEN 100001 AND 101000;"
+            "UPDATE kaldo_fin.conta_corrente SET numero_boleto = 35000 WHERE sequencial_conta_corrente = 35001");
+}
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PGconn* conn = kaldo::test::Connect();
+    PGconn* raw = kaldo::test::Connect();
     bench::InsereTitulosBoleto(conn, kNotas, kTitulos);
+    bool ok = true;
     {
         TDatabase banco;
         banco.SetDatabaseName(QStringLiteral("Data_Base"));
         banco.SetHandle(conn);
         vcl::test::ScriptedUi ui;
-        ui.OnFailure = [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); };
-        for (int i = 1; i <= kNotas; ++i) kaldo::InsereClausulaIn(9, 35000 + i);
-        auto* f = new kaldo::TF_eDocImpressaoBoleto(nullptr);
-        f->Imprimir = 0;
-        const long long idas0 = DatabaseRoundTrips();
-        const auto t0 = Clock::now();
-        const std::clock_t cpu0 = std::clock();
-        const bool ok = f->GerenciarGeracaoBoleto(kaldo::opVisualizar, false, false);
-        const double ms = Ms(t0, Clock::now());
-        const double cpu = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-        const long long idas = DatabaseRoundTrips() - idas0;
-        delete f;
-        std::printf("boleto run of %d titles (%d notes): %s\n", kTitulos, kNotas, ok ? "ok" : "FAILED");
-        std::printf("  wall time        %9.0f ms   %7.2f ms per title\n", ms, ms / kTitulos);
-        std::printf("  round trips      %9lld      %7.2f per title\n", idas, double(idas) / kTitulos);
-        // The rest of the wall time is spent waiting on the database server.
-        std::printf("  library CPU      %9.0f ms   %7.2f ms per title\n", cpu, cpu / kTitulos);
-        std::printf("  joined file      %s\n", ui.shellCalls.empty() ? "-" : ui.shellCalls.back().file.toUtf8().constData());
+        ui.OnFailure = [&ok](const QString& m) {
+            std::fprintf(stderr, "bench_boleto_run: %s\n", m.toUtf8().constData());
+            ok = false;
+        };
+        for (const bench::Rede& rede : bench::kRedes)
+            for (const int notas : {1, kNotas}) {
+                const int titulos = kTitulos / kNotas * notas;
+                bench::Medida m;
+                bench::NaRede(banco, rede, false, [&] {
+                    kaldo::LimpaClausulaIn(9);
+                    for (int i = 1; i <= notas; ++i) kaldo::InsereClausulaIn(9, 35000 + i);
+                    const int rodadas = notas == kNotas ? (rede.proxy ? 1 : 2) : 3;
+                    for (int r = 0; r < rodadas && ok; ++r) {
+                        Restaura(raw);
+                        auto* f = new kaldo::TF_eDocImpressaoBoleto(nullptr);
+                        f->Imprimir = 0;
+                        bool gerou = false;
+                        bench::Mede(m, [&] { gerou = f->GerenciarGeracaoBoleto(kaldo::opVisualizar, false, false); });
+                        delete f;
+                        if (!gerou) ok = false;
+                        PGresult* res = PQexec(raw, "SELECT count(*) FROM kaldo_fin.titulo_receber_boleto");
+                        if (std::atoi(PQgetvalue(res, 0, 0)) != titulos) ok = false;
+                        PQclear(res);
+                    }
+                });
+                if (!ok) break;
+                bench::Relata("boleto run (titles)", titulos, rede, m.Mediana(), m.viagens);
+            }
+        std::printf("joined file: %s\n", ui.shellCalls.empty() ? "-" : ui.shellCalls.back().file.toUtf8().constData());
     }
+    PQfinish(raw);
     PQfinish(conn);
-    return 0;
+    if (!ok) std::fprintf(stderr, "bench_boleto_run: a run failed or did not store one slip per title\n");
+    return ok ? 0 : 1;
 }
