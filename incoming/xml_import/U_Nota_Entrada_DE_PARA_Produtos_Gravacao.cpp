@@ -378,14 +378,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         u->ExecSQLIn(confere);
     }
     confere.Run();
-    // A situation code is looked up once per save.
-    std::map<QString, TSituacaoEntrada> situacoesIpi, situacoesIcms, situacoesPisCofins;
-    auto situacaoDe = [](std::map<QString, TSituacaoEntrada>& vistas, const QString& codigo,
-                         TSituacaoEntrada (*busca)(const QString&)) {
-        auto it = vistas.find(codigo);
-        if (it == vistas.end()) it = vistas.emplace(codigo, busca(codigo)).first;
-        return it->second;
-    };
+    TSituacoesDaGravacao situacoes;
     // The items are written together, each row as it was built; what
     // follows an item (its freight parameter, its cost shares) after it.
     TStatementBatch itens(db);
@@ -422,7 +415,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         p("SITUACAO_TRIBUTARIA_PIS").SetAsString(t("CofinsPara"));
         const double base = BaseArredondadaItem(v("ProdutoValor"), v("DescontoItem"), v("DespesasAcessorias"), v("ValorFrete"));
         // 5: a taxed IPI is credited, so the XML's IPI leaves the cost; one not taxed stays in it.
-        const TSituacaoEntrada ipi = situacaoDe(situacoesIpi, ZerosEsquerda3(t("IpiPara")), SituacaoIpiEntrada);
+        const TSituacaoEntrada ipi = situacoes.Ipi(ZerosEsquerda3(t("IpiPara")));
         if (!ipi.Tributada()) {
             p("VALOR_IPI").SetAsFloat(v("ValorIPI"));
             p("CREDITA_IPI").SetAsFloat(0);
@@ -439,7 +432,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         p("IPI").SetAsFloat(v("AliquotaIPI"));
         p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
         // 6
-        const TSituacaoEntrada icms = situacaoDe(situacoesIcms, ZerosEsquerda3(t("IcmsPara")), SituacaoIcmsEntrada);
+        const TSituacaoEntrada icms = situacoes.Icms(ZerosEsquerda3(t("IcmsPara")));
         if (!icms.Tributada()) {
             p("ICMS").SetAsFloat(0);
             p("ALIQUOTA_ICMS_NFE").SetAsFloat(0);
@@ -461,7 +454,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItensNota(double nota) {
         p("VALOR_ICMS_ST").SetAsFloat(v("ValorIcmsST"));
         p("REDUCAO_ICMS").SetAsFloat(v("ReducaoIcms"));
         // 7
-        const TSituacaoEntrada pc = situacaoDe(situacoesPisCofins, t("CofinsPara"), SituacaoPisCofinsEntrada);
+        const TSituacaoEntrada pc = situacoes.PisCofins(t("CofinsPara"));
         const bool credita = !pc.Encontrada || (pc.Tipo == 1 && pc.AliquotaZero != 1);
         p("ALIQUOTA_PIS").SetAsFloat(credita ? v("AliquotaPis") : 0);
         p("ALIQUOTA_COFINS").SetAsFloat(credita ? v("AliquotaCofins") : 0);

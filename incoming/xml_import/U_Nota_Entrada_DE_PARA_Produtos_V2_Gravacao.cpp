@@ -495,14 +495,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
                      {{"cod_material", Variant(material)}, {"unidade", Variant(t("UnidadeMaterial"))}});
     }
     confere.Run();
-    // A situation code is looked up once per save.
-    std::map<QString, TSituacaoEntrada> situacoesIpi, situacoesIcms, situacoesPisCofins;
-    auto situacaoDe = [](std::map<QString, TSituacaoEntrada>& vistas, const QString& codigo,
-                         TSituacaoEntrada (*busca)(const QString&)) {
-        auto it = vistas.find(codigo);
-        if (it == vistas.end()) it = vistas.emplace(codigo, busca(codigo)).first;
-        return it->second;
-    };
+    TSituacoesDaGravacao situacoes;
     // The items are written together at the end, each row as it was built.
     TStatementBatch itens(db);
     int n = 0;
@@ -570,7 +563,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
         };
 
         // IPI: a situation of another taxation type takes no credit; one not registered counts as taxed.
-        const TSituacaoEntrada ipi = situacaoDe(situacoesIpi, ZerosEsquerda3(t("IpiPara")), SituacaoIpiEntrada);
+        const TSituacaoEntrada ipi = situacoes.Ipi(ZerosEsquerda3(t("IpiPara")));
         double aliquotaIpi = 0, baseIpi = 0;
         if (ipi.Tributada()) {
             aliquotaIpi = v("AliquotaIPI");
@@ -584,7 +577,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
         if (aliquotaIpi > 0) guarda("ValorIPI", aliquotaIpi * baseIpi / 100.0);
         p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
 
-        const TSituacaoEntrada icms = situacaoDe(situacoesIcms, ZerosEsquerda3(t("IcmsPara")), SituacaoIcmsEntrada);
+        const TSituacaoEntrada icms = situacoes.Icms(ZerosEsquerda3(t("IcmsPara")));
         p("ICMS").SetAsFloat(icms.Tributada() ? v("AliquotaIcms") : 0);
         p("VALOR_ICMS_NFE").SetAsFloat(icms.Tributada() ? v("ValorIcms") : 0);
         p("CREDITA_ICMS").SetAsFloat(icms.Tributada() ? 1 : 0);
@@ -593,7 +586,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItensNota(double nota) {
         if (icms.Substituicao == 1) geraCustoMedio = true;
         p("BASE_CALCULO_ICMS").SetAsFloat(cte ? totalNota : baseNfe("BaseCalculoIcms"));
 
-        const TSituacaoEntrada pc = situacaoDe(situacoesPisCofins, t("CofinsPara"), SituacaoPisCofinsEntrada);
+        const TSituacaoEntrada pc = situacoes.PisCofins(t("CofinsPara"));
         const bool creditaPc = !pc.Encontrada || (pc.Tipo == 1 && pc.AliquotaZero != 1);
         const double basePis = cte ? v("BaseCalculoPIS") : baseNfe("BaseCalculoPIS");
         const double baseCofins = cte ? v("BaseCalculoCofins") : baseNfe("BaseCalculoCofins");

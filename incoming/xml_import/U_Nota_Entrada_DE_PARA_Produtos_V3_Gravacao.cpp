@@ -417,14 +417,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
             unidadeRecusada.push_back(confere.RecordCount(2 * i + 1) == 0);
         }
     }
-    // A situation code is looked up once per save.
-    std::map<QString, TSituacaoEntrada> situacoesIpi, situacoesIcms, situacoesPisCofins;
-    auto situacao = [](std::map<QString, TSituacaoEntrada>& vistas, const QString& codigo,
-                       TSituacaoEntrada (*busca)(const QString&)) {
-        auto it = vistas.find(codigo);
-        if (it == vistas.end()) it = vistas.emplace(codigo, busca(codigo)).first;
-        return it->second;
-    };
+    TSituacoesDaGravacao situacoes;
     // The items are written together at the end, each row as it was built.
     TStatementBatch itens(db);
     int item = 0;
@@ -459,7 +452,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         p("VALOR_UNITARIO_ITEM").SetAsFloat(v("ProdutoUnitario"));
 
         // IPI: a situation not taxed keeps the XML's rate and value but no credit; an unknown one counts as taxed.
-        const TSituacaoEntrada ipi = situacao(situacoesIpi, Zeros3(t("IpiPara")), SituacaoIpiEntrada);
+        const TSituacaoEntrada ipi = situacoes.Ipi(Zeros3(t("IpiPara")));
         double aliquotaIpiNfe = 0, baseIpi = 0;
         if (!ipi.Tributada()) {
             p("CREDITA_IPI").SetAsFloat(0);
@@ -481,7 +474,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         p("VALOR_IPI_NFE").SetAsFloat(v("ValorIPI"));
 
         // ICMS.
-        const TSituacaoEntrada icms = situacao(situacoesIcms, Zeros3(t("IcmsPara")), SituacaoIcmsEntrada);
+        const TSituacaoEntrada icms = situacoes.Icms(Zeros3(t("IcmsPara")));
         if (!icms.Tributada()) {
             p("ICMS").SetAsFloat(0);
             p("ALIQUOTA_ICMS_NFE").SetAsFloat(0);
@@ -520,7 +513,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItensNota(double nota) {
         for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"}) p(c).SetValue(a->FieldByName(QString::fromLatin1(c))->Value());
 
         // PIS/COFINS: credited when taxed and not at rate zero, or for an unknown situation.
-        const TSituacaoEntrada pc = situacao(situacoesPisCofins, t("CofinsPara"), SituacaoPisCofinsEntrada);
+        const TSituacaoEntrada pc = situacoes.PisCofins(t("CofinsPara"));
         const bool credita = !pc.Encontrada || (pc.Tipo == 1 && pc.AliquotaZero != 1);
         if (!cte) {
             if (v("BaseCalculoPIS") == 0) guarda("BaseCalculoPIS", base);

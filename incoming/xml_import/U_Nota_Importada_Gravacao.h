@@ -9,6 +9,7 @@
 #include "platform/sys/SysUtils.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 #include <QStringList>
@@ -92,6 +93,23 @@ struct TSituacaoEntrada {
 TSituacaoEntrada SituacaoIpiEntrada(const QString& codigo);
 TSituacaoEntrada SituacaoIcmsEntrada(const QString& codigo);
 TSituacaoEntrada SituacaoPisCofinsEntrada(const QString& codigo);
+
+// The situations one save meets, each code looked up once.
+class TSituacoesDaGravacao {
+public:
+    TSituacaoEntrada Ipi(const QString& codigo) { return Busca(ipi_, codigo, SituacaoIpiEntrada); }
+    TSituacaoEntrada Icms(const QString& codigo) { return Busca(icms_, codigo, SituacaoIcmsEntrada); }
+    TSituacaoEntrada PisCofins(const QString& codigo) { return Busca(pisCofins_, codigo, SituacaoPisCofinsEntrada); }
+
+private:
+    using TVistas = std::map<QString, TSituacaoEntrada>;
+    static TSituacaoEntrada Busca(TVistas& vistas, const QString& codigo, TSituacaoEntrada (*busca)(const QString&)) {
+        auto it = vistas.find(codigo);
+        if (it == vistas.end()) it = vistas.emplace(codigo, busca(codigo)).first;
+        return it->second;
+    }
+    TVistas ipi_, icms_, pisCofins_;
+};
 
 // One cost object of an item (empty objeto and almoxarifado store NULL).
 void InsereObjetoCustoItemEntrada(double material, const vcl::Variant& almoxarifado, double nota,
