@@ -498,6 +498,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
             MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation,
                        TMsgDlgButtons() << mbOK);
     }
+    // The value-changed handling first: the rules below decide the tab at show.
+    RG_OrigemChange(RG_Origem);
     // 14.
     RegrasAntesDaEntrada();
     // 15.
@@ -528,7 +530,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     }
     // 21.
     RegrasFinais();
-    RG_OrigemChange(RG_Origem);
     TF_DetailGrid2::FormShow(Sender);
 }
 
