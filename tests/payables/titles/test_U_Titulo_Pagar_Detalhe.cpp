@@ -480,6 +480,30 @@ TEST_F(DetalheTest, PercentagesGiveTheirAmountsAndInterestKindsExcludeEachOther)
     T()->Cancel();
 }
 
+// Leaving the due date only checks it and the discount's limit date.
+TEST_F(DetalheTest, LeavingTheDueDateDoesNotRecomputeTheNetValue) {
+    Grava(Titulo{752150});
+    Abre(752150);
+    T()->Edit();
+    C("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(Dia(2025, 1, 10));
+    C("DATA_VENCIMENTO")->SetAsDateTime(Dia(2025, 1, 10));
+    C("MULTA")->SetAsFloat(10);
+    d()->HojeEstacao = [] { return Dia(2025, 1, 20); };
+    C("VALOR_LIQUIDO")->SetAsFloat(1);
+    C("VALOR_ATUALIZADO")->SetAsFloat(1);
+    d()->DBDateEdit3Exit(nullptr);
+    EXPECT_DOUBLE_EQ(C("VALOR_LIQUIDO")->AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(C("VALOR_ATUALIZADO")->AsFloat(), 1);
+    // A limit date past the due date is cleared, still without recomputing.
+    C("DATA_DESCONTO")->SetAsDateTime(Dia(2025, 1, 15));
+    ui.ExpectMessage(mtInformation, Q("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"));
+    d()->DBDateEdit3Exit(nullptr);
+    EXPECT_TRUE(C("DATA_DESCONTO")->IsNull());
+    EXPECT_DOUBLE_EQ(C("VALOR_LIQUIDO")->AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(C("VALOR_ATUALIZADO")->AsFloat(), 1);
+    T()->Cancel();
+}
+
 // ===================================================================== enabling
 
 TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
