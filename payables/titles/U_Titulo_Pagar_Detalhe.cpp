@@ -193,10 +193,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     DBText28 = texto(d, "DBText28", "COTACAO_DIA", 130, 120, 200);
     rotulo(d, QStringLiteral("Label_Valor"), QStringLiteral("Valor"), 8, 147);
     DBEdit7 = edit(d, "DBEdit7", "VALOR", 130, 143, 110);
-    rotulo(d, QStringLiteral("Label_Multa"), QStringLiteral("Multa %"), 350, 12);
+    rotulo(d, QStringLiteral("Label_Multa"), QStringLiteral("Multa"), 350, 12);
     dbMultaPerc = edit(d, "dbMultaPerc", "JUROS_MULTA", 460, 8, 60);
     DBEdit8 = edit(d, "DBEdit8", "MULTA", 525, 8, 100);
-    rotulo(d, QStringLiteral("Label_Mora"), QStringLiteral("Mora Diária %"), 350, 39);
+    rotulo(d, QStringLiteral("Label_Mora"), QStringLiteral("Mora Diária"), 350, 39);
     dbMoraPerc = edit(d, "dbMoraPerc", "JUROS_MORA", 460, 35, 60);
     DBEdit9 = edit(d, "DBEdit9", "MORA_DIARIA", 525, 35, 100);
     rotulo(d, QStringLiteral("Label_Juros"), QStringLiteral("Valor Juros"), 350, 66);

@@ -936,6 +936,11 @@ TEST_F(DetalheTest, ScreenshotsOfANewAForeignCurrencyAndAPayeesTitle) {
     Altera(752190, foto("titulo_pagar_moeda.png", [](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_TRUE(e.pnlFechamentoCambio->Visible());
         EXPECT_EQ(e.DBEdit7->Text(), Q("1.234,56"));
+        for (auto [nome, texto] : {std::pair{"Label_Multa", "Multa"}, std::pair{"Label_Mora", "Mora Diária"}}) {
+            auto* l = dynamic_cast<TLabel*>(e.FindComponent(Q(nome)));
+            ASSERT_NE(l, nullptr) << nome;
+            EXPECT_EQ(l->Caption(), Q(texto));
+        }
     }));
     Altera(752191, foto("titulo_pagar_favorecido.png", [this](TF_Titulo_Pagar_Detalhe& e) {
         e.PageControl1->SetActivePage(e.tbFavorecido);
