@@ -215,8 +215,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     rotulo(d, QStringLiteral("Label_DescDiario"), QStringLiteral("Desconto Diário"), 350, 147, 105);
     DBEdit16 = edit(d, "DBEdit16", "DESCONTO_DIARIO", 460, 143, 100);
     rotulo(d, QStringLiteral("Label_AteVenc"), QStringLiteral("Até Vencimento"), 565, 147, 100);
+    rotulo(d, QStringLiteral("Label_Banco"), QStringLiteral("Banco Portador"), 350, 201, 105);
+    DBEdit10 = edit(d, "DBEdit10", "CODIGO_BANCO", 460, 197, 60);
+    b_Banco = lupa(d, "b_Banco", 522, 196);
+    DBText_Banco = texto(d, "DBText_Banco", "NOME_BANCO", 550, 201, 200);
+    rotulo(d, QStringLiteral("Label_TituloBanco"), QStringLiteral("Nº Título Banco"), 350, 228, 105);
+    DBEdit11 = edit(d, "DBEdit11", "NUMERO_TITULO_BANCO", 460, 224, 150);
     rotulo(d, QStringLiteral("Label_Despesas"), QStringLiteral("Despesas"), 350, 174);
     DBEdit14 = edit(d, "DBEdit14", "DESPESAS", 460, 170, 100);
+    // The read-only amounts after the editors in the tab order.
     rotulo(d, QStringLiteral("Label_Abatimento"), QStringLiteral("Abatimento"), 8, 174);
     DBEdit_Abatimento = edit(d, "DBEdit_Abatimento", "ABATIMENTO", 130, 170, 110);
     DBEdit_Abatimento->SetReadOnly(true);
@@ -226,12 +233,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     rotulo(d, QStringLiteral("Label_Liquido"), QStringLiteral("Valor Líquido"), 8, 228);
     DBEdit_ValorLiquido = edit(d, "DBEdit_ValorLiquido", "VALOR_LIQUIDO", 130, 224, 110);
     DBEdit_ValorLiquido->SetReadOnly(true);
-    rotulo(d, QStringLiteral("Label_Banco"), QStringLiteral("Banco Portador"), 350, 201, 105);
-    DBEdit10 = edit(d, "DBEdit10", "CODIGO_BANCO", 460, 197, 60);
-    b_Banco = lupa(d, "b_Banco", 522, 196);
-    DBText_Banco = texto(d, "DBText_Banco", "NOME_BANCO", 550, 201, 200);
-    rotulo(d, QStringLiteral("Label_TituloBanco"), QStringLiteral("Nº Título Banco"), 350, 228, 105);
-    DBEdit11 = edit(d, "DBEdit11", "NUMERO_TITULO_BANCO", 460, 224, 150);
     pnlFechamentoCambio = Make<TPanel>(this, d, QStringLiteral("pnlFechamentoCambio"), {760, 8, 230, 80});
     pnlFechamentoCambio->SetCaption(QString());
     rotulo(pnlFechamentoCambio, QStringLiteral("Label_FechCambio"), QStringLiteral("Fechamento Câmbio"), 8, 4, 150);

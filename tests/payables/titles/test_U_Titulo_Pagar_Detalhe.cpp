@@ -504,6 +504,23 @@ TEST_F(DetalheTest, LeavingTheDueDateDoesNotRecomputeTheNetValue) {
     T()->Cancel();
 }
 
+// The "Documento" editors end with the daily discount, the bank, the bank's
+// title number and the expenses; the read-only amounts come after them.
+TEST_F(DetalheTest, TheDocumentTabsOrderEndsWithBankThenExpenses) {
+    std::vector<TWinControl*> lista;
+    d()->TabSheet1->GetTabOrderList(lista);
+    const QStringList editores{Q("DBDateEdit1"), Q("DBDateEdit2"), Q("DBDateEdit3"), Q("DBEdit4"), Q("DBEdit7"), Q("dbMultaPerc"),
+                               Q("DBEdit8"), Q("dbMoraPerc"), Q("DBEdit9"), Q("DBEdit12"), Q("dbEdtTaxaBoleto"), Q("AdrockDBCalcEdit4"),
+                               Q("DBComboBox1"), Q("DBDateEdit4"), Q("DBEdit16"), Q("DBEdit10"), Q("DBEdit11"), Q("DBEdit14"),
+                               Q("DBEdit_Abatimento"), Q("DBEdit_ValorAtualizado"), Q("DBEdit_ValorLiquido")};
+    QStringList ordem;
+    for (TWinControl* c : lista)
+        if (editores.contains(c->Name())) ordem << c->Name();
+    ASSERT_EQ(ordem.size(), editores.size());
+    EXPECT_EQ(ordem.mid(ordem.size() - 7), editores.mid(editores.size() - 7));
+    EXPECT_EQ(ordem.indexOf(Q("DBEdit7")), ordem.indexOf(Q("dbMultaPerc")) - 1);
+}
+
 // ===================================================================== enabling
 
 TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
