@@ -248,3 +248,12 @@ TEST_F(Ocorrencias, DeletingInReturnModeLeavesTheOpenersTransactionOpen) {
     EXPECT_EQ(Titulo("observacao"), "<none>");
     EXPECT_EQ(Guardados(), "7535:devolução");
 }
+
+TEST_F(Ocorrencias, ARowOfAMissingTypeIsNotListed) {
+    Grava(753101, 7535, "listada", "2026-12-01 10:00:00");
+    Grava(753102, 7539, "sem tipo", "2026-12-02 10:00:00");
+    Abre();
+    EXPECT_EQ(H()->RecordCount(), 1);
+    EXPECT_TRUE(Localiza(753101));
+    EXPECT_FALSE(Localiza(753102));
+}
