@@ -193,10 +193,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     DBText28 = texto(d, "DBText28", "COTACAO_DIA", 130, 120, 200);
     rotulo(d, QStringLiteral("Label_Valor"), QStringLiteral("Valor"), 8, 147);
     DBEdit7 = edit(d, "DBEdit7", "VALOR", 130, 143, 110);
-    rotulo(d, QStringLiteral("Label_Multa"), QStringLiteral("Multa %"), 350, 12);
+    rotulo(d, QStringLiteral("Label_Multa"), QStringLiteral("Multa"), 350, 12);
     dbMultaPerc = edit(d, "dbMultaPerc", "JUROS_MULTA", 460, 8, 60);
     DBEdit8 = edit(d, "DBEdit8", "MULTA", 525, 8, 100);
-    rotulo(d, QStringLiteral("Label_Mora"), QStringLiteral("Mora Diária %"), 350, 39);
+    rotulo(d, QStringLiteral("Label_Mora"), QStringLiteral("Mora Diária"), 350, 39);
     dbMoraPerc = edit(d, "dbMoraPerc", "JUROS_MORA", 460, 35, 60);
     DBEdit9 = edit(d, "DBEdit9", "MORA_DIARIA", 525, 35, 100);
     rotulo(d, QStringLiteral("Label_Juros"), QStringLiteral("Valor Juros"), 350, 66);
@@ -215,8 +215,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     rotulo(d, QStringLiteral("Label_DescDiario"), QStringLiteral("Desconto Diário"), 350, 147, 105);
     DBEdit16 = edit(d, "DBEdit16", "DESCONTO_DIARIO", 460, 143, 100);
     rotulo(d, QStringLiteral("Label_AteVenc"), QStringLiteral("Até Vencimento"), 565, 147, 100);
+    rotulo(d, QStringLiteral("Label_Banco"), QStringLiteral("Banco Portador"), 350, 201, 105);
+    DBEdit10 = edit(d, "DBEdit10", "CODIGO_BANCO", 460, 197, 60);
+    b_Banco = lupa(d, "b_Banco", 522, 196);
+    DBText_Banco = texto(d, "DBText_Banco", "NOME_BANCO", 550, 201, 200);
+    rotulo(d, QStringLiteral("Label_TituloBanco"), QStringLiteral("Nº Título Banco"), 350, 228, 105);
+    DBEdit11 = edit(d, "DBEdit11", "NUMERO_TITULO_BANCO", 460, 224, 150);
     rotulo(d, QStringLiteral("Label_Despesas"), QStringLiteral("Despesas"), 350, 174);
     DBEdit14 = edit(d, "DBEdit14", "DESPESAS", 460, 170, 100);
+    // The read-only amounts after the editors in the tab order.
     rotulo(d, QStringLiteral("Label_Abatimento"), QStringLiteral("Abatimento"), 8, 174);
     DBEdit_Abatimento = edit(d, "DBEdit_Abatimento", "ABATIMENTO", 130, 170, 110);
     DBEdit_Abatimento->SetReadOnly(true);
@@ -226,12 +233,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, TF_Titulo_Pa
     rotulo(d, QStringLiteral("Label_Liquido"), QStringLiteral("Valor Líquido"), 8, 228);
     DBEdit_ValorLiquido = edit(d, "DBEdit_ValorLiquido", "VALOR_LIQUIDO", 130, 224, 110);
     DBEdit_ValorLiquido->SetReadOnly(true);
-    rotulo(d, QStringLiteral("Label_Banco"), QStringLiteral("Banco Portador"), 350, 201, 105);
-    DBEdit10 = edit(d, "DBEdit10", "CODIGO_BANCO", 460, 197, 60);
-    b_Banco = lupa(d, "b_Banco", 522, 196);
-    DBText_Banco = texto(d, "DBText_Banco", "NOME_BANCO", 550, 201, 200);
-    rotulo(d, QStringLiteral("Label_TituloBanco"), QStringLiteral("Nº Título Banco"), 350, 228, 105);
-    DBEdit11 = edit(d, "DBEdit11", "NUMERO_TITULO_BANCO", 460, 224, 150);
     pnlFechamentoCambio = Make<TPanel>(this, d, QStringLiteral("pnlFechamentoCambio"), {760, 8, 230, 80});
     pnlFechamentoCambio->SetCaption(QString());
     rotulo(pnlFechamentoCambio, QStringLiteral("Label_FechCambio"), QStringLiteral("Fechamento Câmbio"), 8, 4, 150);
@@ -498,6 +499,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
             MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation,
                        TMsgDlgButtons() << mbOK);
     }
+    // The value-changed handling first: the rules below decide the tab at show.
+    RG_OrigemChange(RG_Origem);
     // 14.
     RegrasAntesDaEntrada();
     // 15.
@@ -528,7 +531,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender) {
     }
     // 21.
     RegrasFinais();
-    RG_OrigemChange(RG_Origem);
     TF_DetailGrid2::FormShow(Sender);
 }
 

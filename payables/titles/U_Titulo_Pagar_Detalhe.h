@@ -474,6 +474,8 @@ public:
     void RB_RelatorioBeforePrint();
 
 private:
+    // The discount's limit date against the due date: message, cleared and focused.
+    void ConfereDataDesconto();
     void CriaResumo();
     void MontaRelatorioHistorico();
     void MostraValoresResumo();

@@ -193,8 +193,12 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*) {
              mtError);
     // 2.
     if (F(t, "DATA_BAIXA")->IsNull() && t->State() == dsEdit) {
-        Grava();
-        if (!EmEdicao(t)) t->Edit();
+        // In return mode commit or rollback belongs to the wizard.
+        if (browse_->utiliza_devolucao) Gravar(t);
+        else {
+            Grava();
+            if (!EmEdicao(t)) t->Edit();
+        }
     }
     // 3.
     if (F(h, "ID_OCORRENCIA_LOGISTICA")->AsFloat() > 0)

@@ -3,14 +3,14 @@
 
 namespace kaldo::sql_ocorrencia {
 
-// Q_HistoricoOcorrencia: the title's occurrences with their type and logistics link.
+// Q_HistoricoOcorrencia: the title's occurrences of a known type, with their logistics link.
 inline constexpr const char* kHistoricoOcorrencia = R"(SELECT /*PRG #6020 */
        H.ID_HISTORICO_OCORRENCIA, H.ID_OCORRENCIA_PAGAR, H.SEQUENCIAL_TITULO_PAGAR, H.DATA, H.USUARIO, H.COMPLEMENTO,
        H.OBSERVACAO, H.DATA_CRIACAO, H.SEQUENCIAL_NOTA_ENTRADA, H.ORIGEM,
        O.DESCRICAO DESCRICAO_OCORRENCIA, O.CAMPO_MODIFICACAO,
        substr(H.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR, L.ID_OCORRENCIA_LOGISTICA
   FROM KALDO_FIN.HISTORICO_OCORRENCIA H
-  LEFT JOIN KALDO_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR
+  JOIN KALDO_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR
   LEFT JOIN KALDO_FIN.OCORRENCIA_LOGISTICA L ON L.ID_HISTORICO_OCORRENCIA = H.ID_HISTORICO_OCORRENCIA
  WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar
  ORDER BY H.DATA_CRIACAO, H.SEQUENCIAL_TITULO_PAGAR)";
@@ -38,8 +38,7 @@ inline constexpr const char* kTipoOcorrencia = R"(SELECT /*PRG #6020 */ O.TIPO_C
 inline constexpr const char* kPesquisaOcorrencia = R"(SELECT /*PRG #6020 */ O.DESCRICAO "Descrição", O.ID_OCORRENCIA_PAGAR "Código"
   FROM KALDO_FIN.OCORRENCIA_PAGAR O
  WHERE O.DESCRICAO LIKE :WordSearch ESCAPE ''
-   AND kaldo_fin_pkg_ocorrencia_pagar.permissao_usuario(O.ID_OCORRENCIA_PAGAR) = 1
- ORDER BY O.DESCRICAO)";
+   AND kaldo_fin_pkg_ocorrencia_pagar.permissao_usuario(O.ID_OCORRENCIA_PAGAR) = 1)";
 
 // The user's right to delete occurrences.
 inline constexpr const char* kPermiteExcluir = R"(SELECT /*PRG #6020 */ F.PERMITE_EXCLUIR_OCORRENCIA

@@ -91,6 +91,7 @@ void TF_Titulo_Pagar_Detalhe::CriaOrigem() {
     };
 
     RG_Origem->OnEnter = Method(this, &TF_Titulo_Pagar_Detalhe::RG_OrigemEnter);
+    RG_Origem->OnChange = Method(this, &TF_Titulo_Pagar_Detalhe::RG_OrigemChange);
     RG_Origem->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::RG_OrigemClick);
     RG_Origem->OnExit = Method(this, &TF_Titulo_Pagar_Detalhe::RG_OrigemExit);
     B_Contrato->OnClick = Method(this, &TF_Titulo_Pagar_Detalhe::B_ContratoClick);
@@ -120,7 +121,9 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TObject*) {
     const QString v = RG_Origem->Value();
     TDataSet* t = Titulo();
     // 1.
-    Label32->SetVisible(v == QLatin1String("M") || v == QLatin1String("T") || v == QLatin1String("A"));
+    const bool comNota = v == QLatin1String("M") || v == QLatin1String("T") || v == QLatin1String("A");
+    TabSheet6->SetTabVisible(comNota);
+    Label32->SetVisible(comNota);
     // 2.
     const bool contrato = v == QLatin1String("T") && t->Active() && N(t, "CONTRATO_CAMBIO") == 0;
     for (TControl* c : std::initializer_list<TControl*>{Label40, DBEdit18, B_Contrato}) c->SetVisible(contrato);
@@ -135,8 +138,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TObject*) {
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject* Sender) {
-    RG_OrigemChange(Sender);
+void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*) {
     TDataSet* t = Titulo();
     const int i = RG_Origem->ItemIndex();
     // 1.

@@ -436,7 +436,7 @@ void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit(TObject*) {
     Calcula_Valor_Liquido();
 }
 
-void TF_Titulo_Pagar_Detalhe::DataDescontoExit(TObject*) {
+void TF_Titulo_Pagar_Detalhe::ConfereDataDesconto() {
     TDataSet* t = Titulo();
     if (!F(t, "DATA_VENCIMENTO")->IsNull() && !F(t, "DATA_DESCONTO")->IsNull() &&
         F(t, "DATA_VENCIMENTO")->AsDateTime() < F(t, "DATA_DESCONTO")->AsDateTime()) {
@@ -445,6 +445,10 @@ void TF_Titulo_Pagar_Detalhe::DataDescontoExit(TObject*) {
         if (EmEdicao(t)) F(t, "DATA_DESCONTO")->Clear();
         Foca(DBDateEdit4);
     }
+}
+
+void TF_Titulo_Pagar_Detalhe::DataDescontoExit(TObject*) {
+    ConfereDataDesconto();
     Calcula_Valor_Liquido();
 }
 
@@ -487,7 +491,7 @@ void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit(TObject*) {
     TDataSet* t = Titulo();
     if (F(t, "Data_Vencimento")->IsNull()) Para(QStringLiteral("Atenção! Informe a data de vencimento! "), mtInformation, DBDateEdit3);
-    DataDescontoExit(DBDateEdit4);
+    ConfereDataDesconto();
 }
 
 } // namespace kaldo

@@ -323,7 +323,10 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {
     values_.OnChange = [this] { DataChange(); };
 }
 
-TDBRadioGroup::~TDBRadioGroup() { link_->SetDataSource(nullptr); }
+TDBRadioGroup::~TDBRadioGroup() {
+    OnChange = nullptr;
+    link_->SetDataSource(nullptr);
+}
 
 bool TDBRadioGroup::ReadOnly() const { return link_->ReadOnly(); }
 void TDBRadioGroup::SetReadOnly(bool v) { link_->SetReadOnly(v); }
@@ -336,6 +339,7 @@ QString TDBRadioGroup::ButtonValue(int index) const {
 }
 
 void TDBRadioGroup::SetValue(const QString& v) {
+    const bool mudou = v != value_;
     value_ = v;
     int index = -1;
     for (int i = 0; i < Items()->Count(); ++i)
@@ -351,6 +355,8 @@ void TDBRadioGroup::SetValue(const QString& v) {
         throw;
     }
     syncing_ = false;
+    // A form that goes detaches its links: its handlers must not run on half of it.
+    if (mudou && OnChange && !Destroying() && !(Owner() && Owner()->Destroying())) OnChange(this);
 }
 
 void TDBRadioGroup::DataChange() {

@@ -136,6 +136,8 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool v);
     void Click() override;
+    // After the value changed, by a click or by the data; not while the form goes.
+    TNotifyEvent OnChange;
 
 private:
     void DataChange() override;

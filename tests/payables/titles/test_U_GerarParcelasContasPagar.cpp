@@ -5,6 +5,7 @@
 
 #include "payables/titles/U_GerarParcelasContasPagar.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ExtEdits.h"
@@ -155,6 +156,33 @@ TEST_F(ParcelasTest, WithoutAValueTheDialogNeverOpens) {
     form->Q_TituloPagar->FieldByName(Q("VALOR"))->Clear();
     F_Titulo_Pagar_Detalhe->b_parcelaClick(nullptr);
     EXPECT_EQ(Um(Q(kGeradas)), "<none>");
+    form->Q_TituloPagar->Cancel();
+}
+
+// A forecast instalment of an incoming-invoice title: the detail goes on to
+// the new "P" title, whose origin has no invoice tab.
+TEST_F(ParcelasTest, AForecastInstalmentOfAnInvoiceTitleDropsTheInvoiceTab) {
+    Fonte("NF20-1", 100, Dia(2025, 4, 1));
+    Run(Q("UPDATE kaldo_fin.titulo_pagar SET origem = 'M', codigo_empresa_local = 7520, data_emissao = DATE '2025-03-01'"
+          " WHERE sequencial_titulo_pagar = 752300"));
+    Abre(752300);
+    TF_Titulo_Pagar_Detalhe* d = F_Titulo_Pagar_Detalhe;
+    EXPECT_TRUE(d->TabSheet6->TabVisible());
+    EXPECT_TRUE(d->Label32->Visible());
+    ui.ExpectModal<TF_GerarParcelasContasPagar>([&](TF_GerarParcelasContasPagar& g) {
+        g.AdrockRadioGroup1->SetItemIndex(2);
+        g.Edit1->SetText(Q("1"));
+        g.cxRadioGroup1->SetItemIndex(1);
+        ASSERT_EQ(g.EditEmpresaLocal->Text(), Q("7520"));
+        ui.ExpectConfirm(Q("Confirma a criação das parcelas?"), mrYes);
+        Sucesso();
+        g.B_OKClick(nullptr);
+        g.Close();
+    });
+    d->b_parcelaClick(nullptr);
+    ASSERT_EQ(form->Q_TituloPagar->FieldByName(Q("ORIGEM"))->AsString(), Q("P"));
+    EXPECT_FALSE(d->TabSheet6->TabVisible());
+    EXPECT_FALSE(d->Label32->Visible());
     form->Q_TituloPagar->Cancel();
 }
 

@@ -480,6 +480,47 @@ TEST_F(DetalheTest, PercentagesGiveTheirAmountsAndInterestKindsExcludeEachOther)
     T()->Cancel();
 }
 
+// Leaving the due date only checks it and the discount's limit date.
+TEST_F(DetalheTest, LeavingTheDueDateDoesNotRecomputeTheNetValue) {
+    Grava(Titulo{752150});
+    Abre(752150);
+    T()->Edit();
+    C("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(Dia(2025, 1, 10));
+    C("DATA_VENCIMENTO")->SetAsDateTime(Dia(2025, 1, 10));
+    C("MULTA")->SetAsFloat(10);
+    d()->HojeEstacao = [] { return Dia(2025, 1, 20); };
+    C("VALOR_LIQUIDO")->SetAsFloat(1);
+    C("VALOR_ATUALIZADO")->SetAsFloat(1);
+    d()->DBDateEdit3Exit(nullptr);
+    EXPECT_DOUBLE_EQ(C("VALOR_LIQUIDO")->AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(C("VALOR_ATUALIZADO")->AsFloat(), 1);
+    // A limit date past the due date is cleared, still without recomputing.
+    C("DATA_DESCONTO")->SetAsDateTime(Dia(2025, 1, 15));
+    ui.ExpectMessage(mtInformation, Q("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"));
+    d()->DBDateEdit3Exit(nullptr);
+    EXPECT_TRUE(C("DATA_DESCONTO")->IsNull());
+    EXPECT_DOUBLE_EQ(C("VALOR_LIQUIDO")->AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(C("VALOR_ATUALIZADO")->AsFloat(), 1);
+    T()->Cancel();
+}
+
+// The "Documento" editors end with the daily discount, the bank, the bank's
+// title number and the expenses; the read-only amounts come after them.
+TEST_F(DetalheTest, TheDocumentTabsOrderEndsWithBankThenExpenses) {
+    std::vector<TWinControl*> lista;
+    d()->TabSheet1->GetTabOrderList(lista);
+    const QStringList editores{Q("DBDateEdit1"), Q("DBDateEdit2"), Q("DBDateEdit3"), Q("DBEdit4"), Q("DBEdit7"), Q("dbMultaPerc"),
+                               Q("DBEdit8"), Q("dbMoraPerc"), Q("DBEdit9"), Q("DBEdit12"), Q("dbEdtTaxaBoleto"), Q("AdrockDBCalcEdit4"),
+                               Q("DBComboBox1"), Q("DBDateEdit4"), Q("DBEdit16"), Q("DBEdit10"), Q("DBEdit11"), Q("DBEdit14"),
+                               Q("DBEdit_Abatimento"), Q("DBEdit_ValorAtualizado"), Q("DBEdit_ValorLiquido")};
+    QStringList ordem;
+    for (TWinControl* c : lista)
+        if (editores.contains(c->Name())) ordem << c->Name();
+    ASSERT_EQ(ordem.size(), editores.size());
+    EXPECT_EQ(ordem.mid(ordem.size() - 7), editores.mid(editores.size() - 7));
+    EXPECT_EQ(ordem.indexOf(Q("DBEdit7")), ordem.indexOf(Q("dbMultaPerc")) - 1);
+}
+
 // ===================================================================== enabling
 
 TEST_F(DetalheTest, TheEnablingRulesFollowTheTitle) {
@@ -912,6 +953,11 @@ TEST_F(DetalheTest, ScreenshotsOfANewAForeignCurrencyAndAPayeesTitle) {
     Altera(752190, foto("titulo_pagar_moeda.png", [](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_TRUE(e.pnlFechamentoCambio->Visible());
         EXPECT_EQ(e.DBEdit7->Text(), Q("1.234,56"));
+        for (auto [nome, texto] : {std::pair{"Label_Multa", "Multa"}, std::pair{"Label_Mora", "Mora Diária"}}) {
+            auto* l = dynamic_cast<TLabel*>(e.FindComponent(Q(nome)));
+            ASSERT_NE(l, nullptr) << nome;
+            EXPECT_EQ(l->Caption(), Q(texto));
+        }
     }));
     Altera(752191, foto("titulo_pagar_favorecido.png", [this](TF_Titulo_Pagar_Detalhe& e) {
         e.PageControl1->SetActivePage(e.tbFavorecido);

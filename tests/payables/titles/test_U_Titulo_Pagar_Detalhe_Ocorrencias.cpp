@@ -229,3 +229,31 @@ TEST_F(Ocorrencias, AClickOnTheDescriptionShowsTheRemark) {
     ASSERT_TRUE(Localiza(753102));
     d()->DBGrid4CellClick(d()->DBGrid4->Columns()->Items(4));
 }
+
+TEST_F(Ocorrencias, DeletingInReturnModeLeavesTheOpenersTransactionOpen) {
+    Grava(753101, 7535, "devolução", "2026-12-01 10:00:00");
+    Abre();
+    F_Titulo_Pagar->utiliza_devolucao = true;
+    db->StartTransaction();
+    form->Q_TituloPagar->Edit();
+    form->Q_TituloPagar->FieldByName(Q("OBSERVACAO"))->SetAsString(Q("da devolução"));
+    ASSERT_TRUE(Localiza(753101));
+    // The row goes at once, without the question, and commit or rollback stays the wizard's.
+    EXPECT_NO_THROW(d()->b_del_ocorrenciaClick(nullptr));
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(form->Q_TituloPagar->State(), dsEdit);
+    EXPECT_TRUE(H()->IsEmpty());
+    form->Q_TituloPagar->Cancel();
+    db->Rollback();
+    EXPECT_EQ(Titulo("observacao"), "<none>");
+    EXPECT_EQ(Guardados(), "7535:devolução");
+}
+
+TEST_F(Ocorrencias, ARowOfAMissingTypeIsNotListed) {
+    Grava(753101, 7535, "listada", "2026-12-01 10:00:00");
+    Grava(753102, 7539, "sem tipo", "2026-12-02 10:00:00");
+    Abre();
+    EXPECT_EQ(H()->RecordCount(), 1);
+    EXPECT_TRUE(Localiza(753101));
+    EXPECT_FALSE(Localiza(753102));
+}

@@ -292,3 +292,23 @@ TEST(DBCtrlGrid, PanelsShowEachRecordAndTheLiveOneFollowsTheCursor) {
     EXPECT_EQ(grid->PanelIndexOf(0), -1);
     delete f;
 }
+
+TEST_F(DBCtrlsTest, TheRadioGroupTellsEachChangeOfItsValueByClickOrByTheData) {
+    QStringList vistos;
+    form->rgTipo->OnChange = [&](TObject*) { vistos << form->rgTipo->Value(); };
+    // Rows "A", "P", "X": a row of the same value tells nothing, one outside the list tells.
+    form->Q->Next();
+    form->Q->Next();
+    form->Q->First();
+    form->Q->First();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("P"), QStringLiteral("X"), QStringLiteral("A")}));
+    vistos.clear();
+    ASSERT_TRUE(ui.robot.Select(form->rgTipo, 1).Ok());
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("P")});
+    EXPECT_EQ(form->Q->FieldByName(QStringLiteral("TIPO"))->AsString(), QStringLiteral("P"));
+    form->Q->FieldByName(QStringLiteral("TIPO"))->SetAsString(QStringLiteral("A"));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("P"), QStringLiteral("A")}));
+    form->Q->Cancel();
+    // Its form going tells nothing.
+    form->rgTipo->OnChange = [&](TObject*) { ADD_FAILURE() << "OnChange while the form goes"; };
+}
