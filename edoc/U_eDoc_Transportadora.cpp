@@ -89,8 +89,9 @@ void TF_eDoc::EnviarEmailTransportadora(TQuery* notas) {
         } else {
             bool enviado = false;
             for (Q_DadosEmailTransp->First(); !Q_DadosEmailTransp->Eof(); Q_DadosEmailTransp->Next()) {
+                // Only the insert is guarded: a sequence that fails goes to the caller.
+                const double id = ProximoSequencial(QStringLiteral("KALDO.SQ_NOTIFICACAO"));
                 try {
-                    const double id = ProximoSequencial(QStringLiteral("KALDO.SQ_NOTIFICACAO"));
                     TQuery q;
                     q.SetDatabaseName(QStringLiteral("Data_Base"));
                     q.SetName(QStringLiteral("Q_InserirNotificacao"));
@@ -112,6 +113,8 @@ VALUES
                     q.ParamByName(QStringLiteral("CHAVE")).SetAsString(chave);
                     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(empresa);
                     q.ExecSQL();
+                    // The block's COMMIT: each queued row stays, whatever fails later.
+                    DatabaseByName(QStringLiteral("Data_Base"))->CommitPoint();
                     enviado = true;
                 } catch (const EAbort&) {
                     throw;

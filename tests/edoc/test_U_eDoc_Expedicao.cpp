@@ -383,11 +383,52 @@ TEST_F(Transportadora, NothingAuthorisedIsSilentAndCarriersThatDoNotAskAreLeftOu
     EXPECT_TRUE(Log().isEmpty());
     EXPECT_EQ(ContaLista(15), 0);
     Exec("UPDATE kaldo_nfe.nota_fiscal SET situacao = 'A'");
-    Exec("UPDATE kaldo_ven.transportadora SET enviar_email_transportadora = 0");
+    const char* casos[] = {
+        "UPDATE kaldo_ven.transportadora SET enviar_email_transportadora = 0",
+        "UPDATE kaldo_ven.transportadora SET id_entidade = NULL",   // no entity, so no addresses either
+    };
+    for (const char* preparo : casos) {
+        Exec(preparo);
+        Form()->RichProgresso->Lines()->Clear();
+        Form()->EnviarEmailTransportadora(Entrada());
+        EXPECT_TRUE(Log().isEmpty()) << preparo << ": " << Log().join(u'\n').toStdString();
+        EXPECT_EQ(ContaLista(15), 3) << preparo;
+        EXPECT_TRUE(Notificacoes().isEmpty()) << preparo;
+        Exec("UPDATE kaldo_ven.transportadora SET enviar_email_transportadora = 1, id_entidade = 801");
+    }
+}
+
+// A transaction the caller left open on the connection does not hold the
+// queued rows back: each goes with its own commit.
+TEST_F(Transportadora, EachQueuedRowIsCommittedByItsOwnBlock) {
+    Romaneio(1001, 1, 2, "A");
+    TDatabase* base = DatabaseByName(QStringLiteral("Data_Base"));
+    base->StartTransaction();
     Form()->EnviarEmailTransportadora(Entrada());
-    EXPECT_TRUE(Log().isEmpty());
-    EXPECT_EQ(ContaLista(15), 3);
+    base->Rollback();
+    const QStringList n = Notificacoes();
+    ASSERT_EQ(n.size(), 2);
+    EXPECT_TRUE(n[0].startsWith("trafego@rodovia.example|Romaneio 1001"));
+    EXPECT_TRUE(n[1].startsWith("contas@rodovia.example|Romaneio 1001"));
+}
+
+// Only the insert is caught and logged; a sequence that cannot be read
+// stops the call.
+TEST_F(Transportadora, ASequenceFailurePropagates) {
+    Romaneio(1001, 1, 2, "A");
+    TDatabase* base = DatabaseByName(QStringLiteral("Data_Base"));
+    base->StartTransaction();   // the sequence is missing only inside this transaction
+    {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().SetText(QStringLiteral("ALTER SEQUENCE kaldo.sq_notificacao RENAME TO sq_notificacao_fora"));
+        q.ExecSQL();
+    }
+    EXPECT_THROW(Form()->EnviarEmailTransportadora(Entrada()), Exception);
+    base->Rollback();
+    EXPECT_EQ(Log(), QStringList{"Enviando e-mail para Transportadora ..."});
     EXPECT_TRUE(Notificacoes().isEmpty());
+    EXPECT_EQ(Sql1("SELECT count(*) FROM pg_class WHERE relname = 'sq_notificacao'"), "1");
 }
 
 } // namespace
