@@ -127,8 +127,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
             if (ufEmpresa != ufParte && ufParte != QLatin1String("EX") && natureza != QLatin1String("FE"))
                 Recusa(QStringLiteral("Não pode utilizar este CFOP, pois não é Fora do Estado!"), DBEdit18);
         }
-        // The item's CFOP name is its NOME_NATUREZA_OPERACAO.
-        if (TField* nome = i->FindField(QStringLiteral("NOME_NATUREZA_OPERACAO"))) nome->SetValue(q.FieldByName(QStringLiteral("NOME"))->Value());
+        if (TField* nome = i->FindField(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO"))) nome->SetValue(q.FieldByName(QStringLiteral("NOME"))->Value());
     }
     // 4
     Valor_Unitario(DBEdit18);

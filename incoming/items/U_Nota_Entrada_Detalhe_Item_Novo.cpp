@@ -320,7 +320,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     rotulo(GroupBox1, "CFOP", 8, 16);
     DBEdit18 = edita(GroupBox1, "DBEdit18", "CODIGO_NATUREZA_OPERACAO", {8, 32, 60, 21});
     b_cfop = busca(GroupBox1, "b_cfop", 70, 31);
-    DBText5 = texto(GroupBox1, "DBText5", "NOME_NATUREZA_OPERACAO", {96, 35, 250, 17});
+    DBText5 = texto(GroupBox1, "DBText5", "DESCRICAO_NATUREZA_OPERACAO", {96, 35, 250, 17});
     rotulo(GroupBox1, "NCM", 350, 16);
     txtCodigoNCM = texto(GroupBox1, "txtCodigoNCM", "CODIGO_NCM", {350, 35, 80, 17});
     cbNaoConsideraDesconto = caixa(GroupBox1, "cbNaoConsideraDesconto", "NAO_CONSIDERA_DESCONTO",

@@ -84,7 +84,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bloqueiaCamposImpostoEntrada() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::limpaCamposImpostoEntrada() {
     TDataSet* i = MainTable;
     if (i && (i->State() == dsEdit || i->State() == dsInsert)) {
-        for (const char* c : {"CODIGO_NATUREZA_OPERACAO", "DESCRICAO_NATUREZA_OPERACAO", "NOME_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA",
+        for (const char* c : {"CODIGO_NATUREZA_OPERACAO", "DESCRICAO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA",
                               "DESCRICAO_SITUACAO_TRIBUTARIA", "ICMS", "REDUCAO_ICMS", "ICMS_DIFERIDO", "DIFERENCIAL_ALIQUOTA",
                               "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_REDUCAO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_ESTADO_ORIGEM",
                               "FORMATO_ICMS_ST_RETIDO", "SITUACAO_TRIBUTARIA_IPI", "DESCRICAO_SITUACAO_IPI", "IPI", "CODIGO_BASE_CREDITO",

@@ -913,6 +913,11 @@ TEST_F(EditorItem, TheCfopMustFitTheNotesStatesAndBringsItsCreditsAndACstChangeR
             EXPECT_TRUE(sai(2102).Ok());
             EXPECT_EQ(F(e, "CODIGO_BASE_CREDITO")->AsInteger(), 1);
             EXPECT_EQ(F(e, "CODIGO_TIPO_CREDITO")->AsInteger(), 1);
+            // The CFOP's name lands in the item's description, which the label beside the edit shows.
+            EXPECT_EQ(F(e, "DESCRICAO_NATUREZA_OPERACAO")->AsString(),
+                      Valor(Q("SELECT MIN(nome) FROM kaldo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2102")));
+            EXPECT_FALSE(F(e, "DESCRICAO_NATUREZA_OPERACAO")->AsString().isEmpty());
+            EXPECT_EQ(e.DBText5->DataField(), Q("DESCRICAO_NATUREZA_OPERACAO"));
             EXPECT_TRUE(e.tbDifal->TabVisible());
             // The search lists the entry CFOPs of the note's states only.
             ui.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
@@ -1985,8 +1990,10 @@ TEST_F(EditorItem, FromTheStartDayTheRulesFillAndLockTheTaxFieldsAndAMissingRule
                 EXPECT_FALSE(m.grpPISCOFINS->Visible());
                 ui.robot.Click(m.btnOK);
             });
+            F(e, "DESCRICAO_NATUREZA_OPERACAO")->SetAsString(Q("Compra para industrialização"));
             EXPECT_TRUE(sai().Ok()) << ui.Failures().join(u'\n').toStdString();
             EXPECT_TRUE(F(e, "ICMS")->IsNull());
+            EXPECT_TRUE(F(e, "DESCRICAO_NATUREZA_OPERACAO")->IsNull());
             EXPECT_TRUE(F(e, "ALIQUOTA_PERCENTUAL_PIS")->IsNull());
             EXPECT_TRUE(F(e, "CODIGO_NATUREZA_OPERACAO")->IsNull());
             for (TControl* c : std::initializer_list<TControl*>{e.DBEdit4, e.DBEdit18, e.DBEdit20, e.DBEdit38, e.DBEdit53})
