@@ -35,8 +35,7 @@ constexpr const char* kExcluiDistribuicao = R"(DELETE /*PRG #1757*/ FROM KALDO_M
 constexpr const char* kPesquisaAlmoxarifado = R"(SELECT /*PRG #1757*/ A.NOME "Nome", A.CODIGO_ALMOXARIFADO "Código"
   FROM KALDO_MAT.V_ALMOXARIFADO A
   JOIN KALDO_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO
- WHERE A.CODIGO_EMPRESA = :empresa AND E.ATIVO = 1 AND E.CODIGO_MATERIAL = :codigo_material
- ORDER BY A.NOME)";
+ WHERE A.CODIGO_EMPRESA = :empresa AND E.ATIVO = 1 AND E.CODIGO_MATERIAL = :codigo_material)";
 
 // The warehouses of the note's physical reception that its stored items share.
 constexpr const char* kValidaNotaAlmoxarifado = R"(SELECT /*PRG #1757*/ IRP.CODIGO_ALMOXARIFADO ALMOXARIFADO_RECEPCAO, NE.NOTA_ENTRADA,

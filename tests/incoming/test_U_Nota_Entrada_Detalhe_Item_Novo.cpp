@@ -2,6 +2,7 @@
 // the release, relief and DIFAL routines of the item taxes, the screen as it
 // is configured on show, and the save, leave and close with their checks.
 #include "core/U_KALDO.h"
+#include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "incoming/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/invoices/list/U_Nota_Entrada_Novo.h"
@@ -1287,6 +1288,36 @@ TEST_F(EditorItem, TheMaterialCodeIsCheckedAndANewItemFindsItsWarehouseByTheFall
     Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material BETWEEN 136692 AND 136695"));
     Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material BETWEEN 136692 AND 136695"));
     Run(Q("DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado IN (136693, 136694)"));
+}
+
+TEST_F(EditorItem, TheWarehouseSearchOffersTheCompanysActiveStockOfTheMaterialAndAChoiceIsChecked) {
+    Run(Q("INSERT INTO kaldo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (136694, 1360, 'Outra empresa')"));
+    Run(Q("INSERT INTO kaldo_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado) VALUES "
+          "(136693, 'Em dois depositos', 'UN', 'D', 136602)"));
+    Run(Q("INSERT INTO kaldo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES "
+          "(136693, 136601, 0), (136693, 136602, 1), (136693, 136694, 1)"));
+    NaNota(136301, [&](Detalhe& d) {
+        NoEditor(d, 0, [&](Editor& e) {
+            F(e, "CODIGO_MATERIAL")->SetAsInteger(136693);
+            F(e, "CODIGO_ALMOXARIFADO")->Clear();
+            ui.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+                // Only the note's company and an active stock row; the list keeps the order the database gives.
+                EXPECT_FALSE(p.Query->SQL().Text().contains(Q("ORDER BY"), Qt::CaseInsensitive));
+                EXPECT_EQ(p.Query->RecordCount(), 1);
+                EXPECT_TRUE(p.Query->Locate(Q("Código"), 136602));
+                EXPECT_NE(p.Query->FindField(Q("Nome")), nullptr);
+                EXPECT_EQ(p.ResultField, 2);
+                EXPECT_FALSE(p.WordSearch);
+                EXPECT_TRUE(ui.robot.Click(p.B_OK).Ok());
+            });
+            EXPECT_TRUE(ui.robot.Click(e.b_almoxarifado).Ok()) << ui.Failures().join(u'\n').toStdString();
+            EXPECT_EQ(F(e, "CODIGO_ALMOXARIFADO")->AsInteger(), 136602);
+            SaiSemGravar(e);
+        });
+    });
+    Run(Q("DELETE FROM kaldo_mat.estoque WHERE codigo_material = 136693"));
+    Run(Q("DELETE FROM kaldo_mat.material WHERE codigo_material = 136693"));
+    Run(Q("DELETE FROM kaldo_mat.almoxarifado WHERE codigo_almoxarifado = 136694"));
 }
 
 TEST_F(EditorItem, TheSupplierCodeIsFoundLiterallyAndTheSearchListsMaterialsWithoutOneInRedWhenBlocked) {
