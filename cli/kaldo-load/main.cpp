@@ -141,7 +141,7 @@ const char* kPreparo = R"SQL(
 DROP SCHEMA IF EXISTS kaldo_carga CASCADE;
 CREATE SCHEMA kaldo_carga;
 CREATE TABLE kaldo_carga.barreira (par int, rodada int, estacao int, PRIMARY KEY (par, rodada, estacao));
-CREATE FUNCTION kaldo_carga.romaneio(p_seq numeric, p_pedidos int) RETURNS void LANGUAGE plpgsql AS $$
+CREATE FUNCTION kaldo_carga.cria_romaneio(p_seq numeric, p_pedidos int) RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
   INSERT INTO kaldo_pec.pesagem (id_pesagem, codigo_empresa, placa, tara, peso_bruto, pesagem_local_embarque,
               data_criacao, data_tara)
@@ -169,7 +169,7 @@ BEGIN
     FROM generate_series(1, p_pedidos) g
   ON CONFLICT DO NOTHING;
 END $$;
-CREATE FUNCTION kaldo_carga.nota_avulsa(p_seq numeric) RETURNS void LANGUAGE sql AS $$
+CREATE FUNCTION kaldo_carga.cria_nota_avulsa(p_seq numeric) RETURNS void LANGUAGE sql AS $$
   INSERT INTO kaldo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, origem, situacao, codigo_cliente,
               sequencial_categoria_pedido, data_emissao, data_saida, total_produtos, valor_total, tipo_frete, frete,
               sequencial_transportadora, placa_veiculo, quantidade_volumes, especie_volumes, peso_bruto, peso_liquido,
@@ -207,7 +207,7 @@ INSERT INTO kaldo_fin.historico_bancario (codigo_historico_bancario, descricao, 
 INSERT INTO kaldo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente,
  permite_alterar_conta, codigo_historico_bancario, permite_alterar_historico)
 VALUES (93, 'Banco da carga', 'B', 1, 709001, 1, 709, 1) ON CONFLICT DO NOTHING;
-CREATE FUNCTION kaldo_carga.titulo(p_seq numeric) RETURNS void LANGUAGE sql AS $$
+CREATE FUNCTION kaldo_carga.cria_titulo(p_seq numeric) RETURNS void LANGUAGE sql AS $$
   INSERT INTO kaldo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local,
               sequencial_especie_titulo, codigo_cliente, valor, multa, mora_diaria, desconto, origem, codigo_indice,
               data_emissao, data_vencimento)
@@ -405,7 +405,7 @@ private:
         const int par = o_.estacao / 2;
         const long long romaneio = compartilhado ? kRomaneioPar + par * 100000LL + (++rodadaPar_)
                                                  : kRomaneioEstacao + o_.estacao * 100000LL + (++rodada_);
-        Exec(dados_, "SELECT kaldo_carga.romaneio(" + std::to_string(romaneio) + ", " +
+        Exec(dados_, "SELECT kaldo_carga.cria_romaneio(" + std::to_string(romaneio) + ", " +
                          std::to_string(kPedidosRomaneio) + ")");
         if (compartilhado) Barreira(par, rodadaPar_);
         Registro r = Prende(compartilhado ? "invoice-same" : "invoice", [&] {
@@ -477,7 +477,7 @@ private:
     void NotaAvulsa() {
         const long long nota = kNotaAvulsa + o_.estacao * 100000LL + (++avulsas_);
         const std::string n = std::to_string(nota);
-        Exec(dados_, "SELECT kaldo_carga.nota_avulsa(" + n + ")");
+        Exec(dados_, "SELECT kaldo_carga.cria_nota_avulsa(" + n + ")");
         Registro r = Prende("standalone", [&] {
             kaldo::LimpaClausulaIn(0);
             kaldo::InsereClausulaIn(0, double(nota));
@@ -502,7 +502,7 @@ private:
         const int par = temPar ? o_.estacao / 2 : 1000 + o_.estacao;
         const long long titulo = kTituloPar + par * 100000LL + (++rodadaBaixa_);
         const std::string t = std::to_string(titulo);
-        Exec(dados_, "SELECT kaldo_carga.titulo(" + t + ")");
+        Exec(dados_, "SELECT kaldo_carga.cria_titulo(" + t + ")");
         if (!rec_) {
             Exec(sessao_, "select kaldo_pkg_kaldo.set_empresa(7090)");
             rec_ = CreateForm<kaldo::TF_Recebimento_Titulo>(Application);
